@@ -1,0 +1,40 @@
+# Set-up, build and test in one step each. On a fresh Debian 12 machine `make run` and
+# `make test` install whatever is missing first (through sudo when not root).
+
+BUILD_DIR  ?= build
+TEST_DIR   ?= build-test
+JOBS       ?= $(shell nproc)
+CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+
+PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \
+            libgl-dev fontconfig fonts-urw-base35 fonts-liberation2 clang-format
+
+.PHONY: all deps build run test screenshots format clean
+
+all: build
+
+deps:
+	@tools/install-deps $(PACKAGES)
+
+build: deps
+	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) $(CMAKE_GEN) \
+	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+run: build
+	$(BUILD_DIR)/program/pellacor
+
+test: deps
+	@test -f $(TEST_DIR)/CMakeCache.txt || cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) \
+	    -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DPELLACOR_WARNINGS_AS_ERRORS=ON
+	cmake --build $(TEST_DIR) -j $(JOBS)
+	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+screenshots: build
+	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/pellacor_screenshots $(BUILD_DIR)/screenshots
+
+format:
+	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+clean:
+	rm -rf $(BUILD_DIR) $(TEST_DIR)

@@ -1,0 +1,117 @@
+#include "app/controls.h"
+
+#include "app/look.h"
+
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+
+namespace {
+
+template <class Control>
+Control* Placed(Control* control, const QString& name, const Place& place) {
+    control->setObjectName(name);
+    control->setGeometry(ToPixels(place));
+    return control;
+}
+
+void Colour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+void SetBackground(QWidget* widget, const Background& background) {
+    if (!background) {
+        widget->setAutoFillBackground(false);
+        return;
+    }
+    Colour(widget, widget->backgroundRole(), *background);
+    widget->setAutoFillBackground(true);
+}
+
+} // namespace
+
+Shape::Shape(QWidget* parent, const QColor& fill, const QColor& outline)
+    : QWidget(parent), fill_(fill), outline_(outline) {}
+
+void Shape::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.fillRect(rect(), fill_);
+    painter.setPen(QPen(outline_, 1));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const Place& place,
+                 const QFont& font, const QColor& textColour, const Background& background) {
+    auto* label = Placed(new QLabel(caption, parent), name, place);
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setFont(font);
+    // A heading whose line is taller than its box keeps its letters whole: the clipped
+    // part is the line's empty leading above and below.
+    const bool lineTallerThanBox = QFontMetrics(font).height() > label->height();
+    label->setAlignment(Qt::AlignLeft | (lineTallerThanBox ? Qt::AlignVCenter : Qt::AlignTop));
+    Colour(label, QPalette::WindowText, textColour);
+    SetBackground(label, background);
+    return label;
+}
+
+QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
+                      TextBoxBorder border) {
+    auto* box = Placed(new QLineEdit(parent), name, place);
+    box->setFont(Look::StandardFont());
+    box->setFrame(border == TextBoxBorder::Bordered);
+    box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    return box;
+}
+
+QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place) {
+    auto* box = AddTextBox(parent, name, place, TextBoxBorder::None);
+    box->setReadOnly(true);
+    box->setTextMargins(0, 0, 0, 0);
+    return box;
+}
+
+QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
+                       const Place& place) {
+    auto* button = Placed(new QPushButton(caption, parent), name, place);
+    button->setFont(Look::ButtonFont());
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+QRadioButton* AddOption(QWidget* parent, const QString& name, const QString& caption,
+                        const Place& place, const Background& background) {
+    auto* option = Placed(new QRadioButton(caption, parent), name, place);
+    option->setFont(Look::StandardFont());
+    SetBackground(option, background);
+    return option;
+}
+
+QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption,
+                    const Place& place, const QFont& font, const QColor& background,
+                    const QColor& textColour) {
+    auto* frame = Placed(new QGroupBox(caption, parent), name, place);
+    frame->setFont(font);
+    frame->setFocusPolicy(Qt::NoFocus);
+    Colour(frame, QPalette::WindowText, textColour);
+    SetBackground(frame, background);
+    return frame;
+}
+
+Shape* AddShape(QWidget* parent, const QString& name, const Place& place,
+                const std::optional<QColor>& fill) {
+    auto* shape = new Shape(parent, fill.value_or(Look::SystemWindowColour()),
+                            Look::SystemWindowTextColour());
+    return Placed(shape, name, place);
+}
+
+QString ArrayName(const QString& arrayName, int index) {
+    return QStringLiteral("%1(%2)").arg(arrayName).arg(index);
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "app/twips.h"
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+#include <QWidget>
+
+#include <optional>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// The controls every window is built from. Each helper names the control, puts it in
+// its place and gives it its look; controls are stacked in the order they are made,
+// the later in front.
+
+// A plain rectangle with an opaque fill and a thin solid outline.
+class Shape : public QWidget {
+    Q_OBJECT
+public:
+    Shape(QWidget* parent, const QColor& fill, const QColor& outline);
+
+    QColor fill() const { return fill_; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QColor fill_;
+    QColor outline_;
+};
+
+// std::nullopt as a background leaves the control transparent.
+using Background = std::optional<QColor>;
+
+QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const Place& place,
+                 const QFont& font, const QColor& textColour, const Background& background);
+
+enum class TextBoxBorder { Bordered, None };
+
+QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
+                      TextBoxBorder border = TextBoxBorder::Bordered);
+
+// A borderless, read-only text box that shows one result.
+QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place);
+
+QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
+                       const Place& place);
+
+QRadioButton* AddOption(QWidget* parent, const QString& name, const QString& caption,
+                        const Place& place, const Background& background);
+
+QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption,
+                    const Place& place, const QFont& font, const QColor& background,
+                    const QColor& textColour = QColor(0, 0, 0));
+
+// A shape with no colour of its own takes the desktop's window colour, outlined in its
+// window-text colour.
+Shape* AddShape(QWidget* parent, const QString& name, const Place& place,
+                const std::optional<QColor>& fill = std::nullopt);
+
+// The objectName of a control-array member, such as "OptChoice(3)".
+QString ArrayName(const QString& arrayName, int index);

@@ -1,0 +1,94 @@
+#include "app/form.h"
+
+#include "app/look.h"
+#include "app/twips.h"
+#include "app/window_model.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+#include <QVBoxLayout>
+
+Form::Form(WindowModel& model, const FormLook& look)
+    : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model),
+      look_(look), client_(new QWidget(this)) {
+    setObjectName(look.name);
+    setWindowTitle(look.caption);
+    setWindowModality(Qt::ApplicationModal);
+    setFont(Look::StandardFont());
+
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::Window, look.background);
+    setPalette(palette);
+    setAutoFillBackground(true);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(client_);
+
+    const QSize clientSize(Twips(look.clientWidth), Twips(look.clientHeight));
+    if (look.border == FormLook::Border::Fixed) {
+        setWindowFlag(Qt::MSWindowsFixedSizeDialogHint);
+        client_->setFixedSize(clientSize);
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    } else {
+        client_->setMinimumSize(1, 1);
+        resize(clientSize);
+    }
+}
+
+Form::~Form() = default;
+
+QMenuBar* Form::addMenuBar() {
+    auto* menuBar = new QMenuBar(this);
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(menuBar);
+    if (look_.border == FormLook::Border::Resizable)
+        resize(width(), height() + menuBar->sizeHint().height());
+    return menuBar;
+}
+
+void Form::setFocusOrder(std::initializer_list<QWidget*> controls) {
+    focusOrder_.assign(controls);
+    for (std::size_t i = 1; i < focusOrder_.size(); ++i)
+        QWidget::setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
+}
+
+void Form::closeEvent(QCloseEvent* event) {
+    // The windows have no close box: they are left only through their own buttons.
+    if (model_.isEnding())
+        event->accept();
+    else
+        event->ignore();
+}
+
+void Form::placeForFirstShowing() {
+    shown_ = true;
+    if (look_.border == FormLook::Border::Fixed)
+        adjustSize();
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    switch (look_.placement) {
+    case FormLook::Placement::Centred: {
+        QRect area(QPoint(), size());
+        area.moveCenter(screen.center());
+        move(area.topLeft());
+        break;
+    }
+    case FormLook::Placement::FixedPosition:
+        setGeometry(
+            QRect(QPoint(Twips(look_.clientTopLeft.x()), Twips(look_.clientTopLeft.y())), size()));
+        break;
+    case FormLook::Placement::DesktopDefault:
+        break;
+    }
+}
+
+void Form::focusFirstControl() {
+    for (QWidget* control : focusOrder_) {
+        if (control->isEnabled() && control->isVisible()) {
+            control->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <initializer_list>
+#include <vector>
+
+class QMenuBar;
+class WindowModel;
+
+// How a window looks and where it first appears.
+struct FormLook {
+    enum class Border { Fixed, Resizable };
+    enum class Placement { Centred, FixedPosition, DesktopDefault };
+
+    QString name;
+    QString caption;
+    int clientWidth;  // twips
+    int clientHeight; // twips
+    QColor background;
+    Border border = Border::Resizable;
+    Placement placement = Placement::Centred;
+    QPoint clientTopLeft; // twips from the screen's top-left corner, for FixedPosition
+};
+
+// A top-level window of the program: titled, without a control box, its controls laid
+// out in twips on its client area. The window model creates, shows and hides it; a
+// close request from the desktop is refused, so the user always has a window to work in.
+class Form : public QWidget {
+    Q_OBJECT
+public:
+    Form(WindowModel& model, const FormLook& look);
+    ~Form() override;
+
+    // Runs on every showing, once the window is on the screen, and at no other time.
+    virtual void Form_Activate() {}
+
+    // The area the controls are laid out on, below the menu bar if there is one.
+    QWidget* client() const { return client_; }
+
+    bool hasBeenShown() const { return shown_; }
+
+protected:
+    WindowModel& model() const { return model_; }
+
+    // A menu bar above the client area; the client area keeps its size.
+    QMenuBar* addMenuBar();
+
+    // Tab order of the controls that take the focus; the first has it on the first showing.
+    void setFocusOrder(std::initializer_list<QWidget*> controls);
+
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    friend class WindowModel;
+    void placeForFirstShowing();
+    void focusFirstControl();
+
+    WindowModel& model_;
+    FormLook look_;
+    QWidget* client_;
+    std::vector<QWidget*> focusOrder_;
+    bool shown_ = false;
+};

@@ -1,0 +1,54 @@
+#include "app/look.h"
+
+#include <QGuiApplication>
+#include <QPalette>
+#include <QStringList>
+
+namespace Look {
+
+namespace {
+
+QStringList Families(Face face) {
+    switch (face) {
+    case Face::BookmanOldStyle:
+        return {"Bookman Old Style", "URW Bookman", "URW Bookman L", "serif"};
+    case Face::BookAntiqua:
+        return {"Book Antiqua", "Palatino Linotype", "P052", "URW Palladio L", "serif"};
+    case Face::Arial:
+        return {"Arial", "Liberation Sans", "Arimo", "DejaVu Sans", "sans-serif"};
+    case Face::MSSansSerif:
+        return {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans",
+                "sans-serif"};
+    case Face::System:
+        return {"System", "Liberation Sans", "DejaVu Sans", "sans-serif"};
+    }
+    return {"sans-serif"};
+}
+
+} // namespace
+
+QFont Font(Face face, double pointSize, bool bold) {
+    QFont font;
+    font.setFamilies(Families(face));
+    font.setPointSizeF(pointSize);
+    font.setBold(bold);
+    return font;
+}
+
+QFont StandardFont() {
+    return Font(Face::MSSansSerif, 8.25);
+}
+
+QFont ButtonFont() {
+    return Font(Face::System, 9.75, true);
+}
+
+QColor SystemWindowColour() {
+    return QGuiApplication::palette().color(QPalette::Base);
+}
+
+QColor SystemWindowTextColour() {
+    return QGuiApplication::palette().color(QPalette::Text);
+}
+
+} // namespace Look

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+// The application's title, used as the caption of its message boxes.
+inline constexpr char kApplicationTitle[] = "Pellacor";
+
+// Shows the text in a modal box with one OK button and no icon, over the window that
+// takes input now, and returns when the user has closed it (OK, Enter or Esc).
+void ShowMessage(const QString& text);

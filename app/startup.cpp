@@ -1,0 +1,22 @@
+#include "app/startup.h"
+
+#include "app/look.h"
+#include "app/message.h"
+#include "app/window_model.h"
+
+#include <QApplication>
+#include <QStyleFactory>
+
+void ConfigureApplication(QApplication& application) {
+    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    // One style on every desktop keeps the laid-out controls looking as designed.
+    if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
+        QApplication::setStyle(style);
+    QApplication::setFont(Look::StandardFont());
+    // Hiding the main window on the way to an analysis must not end the run.
+    application.setQuitOnLastWindowClosed(false);
+}
+
+void StartRun(WindowModel& model) {
+    model.show(QStringLiteral("frmSwitchboard"));
+}

@@ -1,0 +1,63 @@
+#include "app/window_model.h"
+
+#include "app/form.h"
+
+#include <QApplication>
+
+#include <stdexcept>
+
+WindowModel::WindowModel() : endRunAction_([] { QCoreApplication::quit(); }) {}
+
+WindowModel::~WindowModel() {
+    ending_ = true;
+    windows_.clear();
+}
+
+void WindowModel::registerWindow(const QString& name, Factory factory) {
+    factories_[name] = std::move(factory);
+}
+
+bool WindowModel::hasWindow(const QString& name) const {
+    return factories_.count(name) != 0;
+}
+
+Form& WindowModel::window(const QString& name) {
+    if (auto found = windows_.find(name); found != windows_.end())
+        return *found->second;
+    auto factory = factories_.find(name);
+    if (factory == factories_.end())
+        throw std::logic_error("no window is registered as " + name.toStdString());
+    auto made = factory->second(*this);
+    Form& form = *made;
+    windows_.emplace(name, std::move(made));
+    return form;
+}
+
+void WindowModel::show(const QString& name) {
+    Form& form = window(name);
+    const bool firstShowing = !form.hasBeenShown();
+    if (firstShowing)
+        form.placeForFirstShowing();
+    form.show();
+    form.raise();
+    form.activateWindow();
+    form.Form_Activate();
+    if (firstShowing)
+        form.focusFirstControl();
+}
+
+void WindowModel::navigate(Form& from, const QString& to) {
+    hide(from);
+    show(to);
+}
+
+void WindowModel::hide(Form& form) {
+    form.hide();
+}
+
+void WindowModel::endRun() {
+    ending_ = true;
+    for (auto& [name, form] : windows_)
+        form->hide();
+    endRunAction_();
+}

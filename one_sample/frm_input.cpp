@@ -1,0 +1,119 @@
+#include "one_sample/frm_input.h"
+
+#include "app/controls.h"
+#include "app/look.h"
+#include "app/message.h"
+#include "app/window_model.h"
+#include "stats/number_rules.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+constexpr char kNotANumber[] = "Only numbers can be entered. Try again.";
+constexpr char kInsufficient[] = "Insufficient data.";
+constexpr char kTooLarge[] = "This number is too large to be used. Try again.";
+constexpr char kSampleFull[] = "No more values can be entered: a sample holds at most 32767.";
+
+// Adds a power formed in double to a single-precision sum, rounding the total once.
+float Accumulated(float sum, double power) {
+    return static_cast<float>(static_cast<double>(sum) + power);
+}
+
+} // namespace
+
+frmInput::frmInput(WindowModel& model)
+    : Form(model, {.name = "frmInput",
+                   .caption = "Statistics for one character in one sample",
+                   .clientWidth = 4830,
+                   .clientHeight = 3645,
+                   .background = Look::kCyan,
+                   .border = FormLook::Border::Resizable,
+                   .placement = FormLook::Placement::FixedPosition,
+                   .clientTopLeft = {4065, 3270}}) {
+    using Look::Face;
+    QWidget* area = client();
+    lblDeviations =
+        AddLabel(area, "lblDeviations", "Mean and Standard Deviations", {720, 240, 3495, 375},
+                 Look::Font(Face::BookAntiqua, 12, true), Look::kHeadingBrown, std::nullopt);
+    Label1 = AddLabel(area, "Label1", "You must enter 4 values", {1320, 600, 2175, 255},
+                      Look::Font(Face::BookAntiqua, 9.75, true), Look::kHeadingBrown, Look::kCyan);
+    fra1 = AddFrame(area, "fra1", "Enter values one at a time:", {840, 1200, 3135, 855},
+                    Look::Font(Face::Arial, 9), Look::kPaleCyan);
+    txtValue = AddTextBox(area, "txtValue", {1080, 1440, 1215, 495});
+    cmdEnter = AddButton(area, "cmdEnter", "&Enter", {2760, 1485, 1095, 375});
+    cmdCalculate = AddButton(area, "cmdCalculate", "&Calculate", {1920, 2400, 1095, 375});
+    cmdCancel = AddButton(area, "cmdCancel", "C&ancel", {1920, 3120, 1095, 375});
+    setFocusOrder({txtValue, cmdEnter, cmdCalculate, cmdCancel});
+
+    connect(cmdEnter, &QPushButton::clicked, this, &frmInput::cmdEnter_Click);
+    connect(cmdCalculate, &QPushButton::clicked, this, &frmInput::cmdCalculate_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmInput::cmdCancel_Click);
+}
+
+void frmInput::Form_Activate() {
+    // A new sample on every showing; the box text and cmdCancel stay as they were.
+    N = 0;
+    Sum1 = Sum2 = Sum3 = Sum4 = 0;
+    Shifted.reset();
+}
+
+void frmInput::rejectValue(const char* message) {
+    ShowMessage(QString::fromLatin1(message));
+    txtValue->setFocus();
+}
+
+void frmInput::cmdEnter_Click() {
+    const std::string text = txtValue->text().toStdString();
+    if (!numrules::IsNumberText(text))
+        return rejectValue(kNotANumber);
+    const std::optional<float> value = numrules::LeadingValue(text);
+    if (!value)
+        return rejectValue(kTooLarge);
+    if (N == std::numeric_limits<std::int16_t>::max())
+        return rejectValue(kSampleFull);
+
+    const float x = *value;
+    const double x1 = x;
+    const float sum1 = Accumulated(Sum1, x1);
+    const float sum2 = Accumulated(Sum2, x1 * x1);
+    const float sum3 = Accumulated(Sum3, x1 * x1 * x1);
+    const float sum4 = Accumulated(Sum4, x1 * x1 * x1 * x1);
+    // A value whose powers or sums pass the single-precision range is not counted.
+    if (!std::isfinite(sum4) || !std::isfinite(sum3) || !std::isfinite(sum2) ||
+        !std::isfinite(sum1))
+        return rejectValue(kTooLarge);
+
+    Sum1 = sum1;
+    N = static_cast<std::int16_t>(N + 1);
+    Sum2 = sum2;
+    Sum3 = sum3;
+    Sum4 = sum4;
+    Shifted.add(x);
+
+    txtValue->clear();
+    txtValue->setFocus();
+    if (N >= 1 && N <= 4)
+        cmdCancel->setEnabled(false);
+}
+
+void frmInput::cmdCalculate_Click() {
+    if (!txtValue->text().isEmpty())
+        cmdEnter_Click();
+    if (N < 4) {
+        ShowMessage(QString::fromLatin1(kInsufficient));
+        model().navigate(*this, "frmSwitchboard");
+        return;
+    }
+    model().navigate(*this, "frmResultsMeanStandard");
+}
+
+void frmInput::cmdCancel_Click() {
+    model().navigate(*this, "frmSwitchboard");
+}

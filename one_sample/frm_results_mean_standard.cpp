@@ -1,0 +1,198 @@
+#include "one_sample/frm_results_mean_standard.h"
+
+#include "app/controls.h"
+#include "app/look.h"
+#include "app/window_model.h"
+#include "one_sample/frm_input.h"
+#include "stats/mdl_stats.h"
+#include "stats/number_rules.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+QString Text(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+QString Rounded(float x) {
+    return Text(numrules::RoundedText(x));
+}
+
+QString Interval(float mean, float halfWidth) {
+    return Rounded(mean) + QStringLiteral(" +/- ") + Rounded(halfWidth);
+}
+
+QString NormalityVerdict(float z) {
+    switch (MdlStats::Judge(z, 1.96f, 2.576f)) {
+    case MdlStats::Verdict::NotSignificant:
+        return QStringLiteral("does not differ significantly from Normal");
+    case MdlStats::Verdict::AtP05:
+        return QStringLiteral("differs significantly from Normal at p.05");
+    case MdlStats::Verdict::AtP01:
+        return QStringLiteral("differs significantly from Normal at p.01");
+    }
+    return {};
+}
+
+// Standard error of the skewness: the quotient is held in single before its root.
+float SkewnessStandardError(double n) {
+    const auto quotient =
+        static_cast<float>((6.0 * n * (n - 1.0)) / ((n - 2.0) * (n + 1.0) * (n + 3.0)));
+    return static_cast<float>(std::sqrt(static_cast<double>(quotient)));
+}
+
+// Standard error of the kurtosis: numerator, denominator and quotient each held in single.
+float KurtosisStandardError(double n) {
+    const auto numerator = static_cast<float>(24.0 * n * (n - 1.0) * (n - 1.0));
+    const auto denominator = static_cast<float>((n - 3.0) * (n - 2.0) * (n + 3.0) * (n + 5.0));
+    const auto quotient =
+        static_cast<float>(static_cast<double>(numerator) / static_cast<double>(denominator));
+    return static_cast<float>(std::sqrt(static_cast<double>(quotient)));
+}
+
+float AbsoluteRatio(float a, float b) {
+    return static_cast<float>(std::fabs(static_cast<double>(a) / static_cast<double>(b)));
+}
+
+} // namespace
+
+frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInput& input)
+    : Form(model, {.name = "frmResultsMeanStandard",
+                   .caption = "Statistics for a character measured in one sample",
+                   .clientWidth = 7335,
+                   .clientHeight = 6660,
+                   .background = Look::kLightGreen,
+                   .border = FormLook::Border::Resizable,
+                   .placement = FormLook::Placement::Centred,
+                   .clientTopLeft = {}}),
+      input_(input) {
+    using Look::Face;
+    QWidget* area = client();
+    const QFont line = Look::Font(Face::Arial, 9.75);
+    const QColor ink = Look::kBlack;
+    const Background white = Look::kWhite;
+
+    // Shapes first, then labels, then boxes and the button: each in front of the last.
+    sha1 = AddShape(area, "sha1", {120, 1200, 3135, 495});
+    sha2 = AddShape(area, "sha2", {3600, 1200, 1815, 495});
+    sha3 = AddShape(area, "sha3", {120, 1920, 3135, 495});
+    sha4 = AddShape(area, "sha4", {3600, 1920, 3495, 495});
+    sha5 = AddShape(area, "sha5", {120, 2640, 4695, 495}, Look::kWhite);
+    sha6 = AddShape(area, "sha6", {120, 3360, 4695, 495});
+    sha7 = AddShape(area, "sha7", {120, 4080, 6495, 495});
+    sha8 = AddShape(area, "sha8", {120, 4800, 6495, 495});
+
+    lblResults =
+        AddLabel(area, "lblResults", "Results", {2520, 240, 2055, 495},
+                 Look::Font(Face::BookmanOldStyle, 26.25, true), Look::kHeadingRed, std::nullopt);
+    lblDegrees = AddLabel(area, "lblDegrees", "Degrees of freedom  = ", {240, 1320, 2175, 255},
+                          line, ink, white);
+    lblMean = AddLabel(area, "lblMean", "Mean  =", {3720, 1320, 975, 255}, line, ink, white);
+    lblDeviation = AddLabel(area, "lblDeviation", "Standard deviation  =", {240, 2040, 1935, 255},
+                            line, ink, white);
+    lblStandardError =
+        AddLabel(area, "lblStandardError", "Standard error of mean  = ", {3720, 2040, 2415, 255},
+                 line, ink, white);
+    lblConfidenceInterval95 =
+        AddLabel(area, "lblConfidenceInterval95",
+                 "95 % confidence interval of mean  = ", {240, 2760, 4455, 255}, line, ink, white);
+    lblConfidenceInterval99 =
+        AddLabel(area, "lblConfidenceInterval99",
+                 "99 % confidence interval of mean  =", {240, 3480, 4455, 255}, line, ink, white);
+    lblSkewness =
+        AddLabel(area, "lblSkewness", "Skewness  = ", {240, 4200, 2535, 255}, line, ink, white);
+    lblDifferFromNormal =
+        AddLabel(area, "lblDifferFromNormal", "does not differ significantly from Normal",
+                 {2640, 4200, 3735, 255}, line, ink, white);
+    lblKurtosis =
+        AddLabel(area, "lblKurtosis", "Kurtosis  = ", {240, 4920, 1095, 255}, line, ink, white);
+    lblDifferFromNormal2 =
+        AddLabel(area, "lblDifferFromNormal2", "does not differ significantly from Normal",
+                 {2640, 4920, 3495, 255}, line, ink, white);
+
+    txtResult1 = AddResultBox(area, "txtResult1", {2280, 1320, 855, 255});
+    txtResult2 = AddResultBox(area, "txtResult2", {4560, 1320, 735, 255});
+    txtResult3 = AddResultBox(area, "txtResult3", {2160, 2040, 975, 285});
+    txtResult4 = AddResultBox(area, "txtResult4", {6120, 2040, 855, 255});
+    txtResults5 = AddResultBox(area, "txtResults5", {3480, 2760, 1095, 285});
+    txtResults6 = AddResultBox(area, "txtResults6", {3480, 3480, 1215, 315});
+    txtResults7 = AddResultBox(area, "txtResults7", {1440, 4200, 1095, 255});
+    txtResults8 = AddResultBox(area, "txtResults8", {1320, 4920, 1335, 255});
+    cmdExit = AddButton(area, "cmdExit", "&E&xit", {3120, 6000, 1215, 495});
+    connect(cmdExit, &QPushButton::clicked, this, &frmResultsMeanStandard::cmdExit_Click);
+
+    setFocusOrder({cmdExit, txtResult1, txtResult2, txtResult3, txtResult4, txtResults5,
+                   txtResults6, txtResults7, txtResults8});
+}
+
+void frmResultsMeanStandard::Form_Activate() {
+    lblDifferFromNormal->hide();
+    lblDifferFromNormal2->hide();
+
+    const std::int16_t n = input_.N;
+    const double count = n;
+    const float sum1 = input_.Sum1;
+    const float sum2 = input_.Sum2;
+
+    const auto df = static_cast<std::int16_t>(n - 1);
+    const auto mean = static_cast<float>(static_cast<double>(sum1) / count);
+    // Values too close together for their size leave the single-precision corrected sum
+    // of squares as rounding noise; the sums about the first value resolve it.
+    const float specifiedSS = MdlStats::CorrectedSumOfSquares(sum1, sum2, n);
+    const float ss =
+        MdlStats::ResolvedCorrectedSS(specifiedSS, sum2, n, input_.Shifted.sumOfSquaresAboutMean());
+    const float sd = MdlStats::StdDevFromCorrected(ss, n);
+    const auto se = static_cast<float>(static_cast<double>(sd) / std::sqrt(count));
+
+    txtResult1->setText(Text(numrules::NumberText(df)));
+    txtResult2->setText(Rounded(mean));
+    txtResult3->setText(Rounded(sd));
+    txtResult4->setText(Rounded(se));
+
+    const std::int16_t row = MdlStats::TTableRow(df);
+    const auto h95 = static_cast<float>(static_cast<double>(MdlStats::TCrit05(row)) * se);
+    const auto h99 = static_cast<float>(static_cast<double>(MdlStats::TCrit01(row)) * se);
+    txtResults5->setText(Interval(mean, h95));
+    txtResults6->setText(Interval(mean, h99));
+
+    // The shape is taken from the sums about the first value: formed from the raw power
+    // sums in single precision, its terms cancel to noise on ordinary measurements.
+    if (!input_.Shifted.hasSpread())
+        return showShapeUndefined(QStringLiteral("not defined when all values are equal"));
+    if (sd > 0) {
+        const MdlStats::Shape shape = MdlStats::SkewnessKurtosis(input_.Shifted, sd);
+        const auto skewness = static_cast<float>(shape.skewness);
+        const auto kurtosis = static_cast<float>(shape.kurtosis);
+        if (std::isfinite(skewness) && std::isfinite(kurtosis))
+            return showShape(skewness, kurtosis, SkewnessStandardError(count),
+                             KurtosisStandardError(count));
+    }
+    showShapeUndefined(QStringLiteral("cannot be computed: the spread is too small"));
+}
+
+void frmResultsMeanStandard::showShape(float skewness, float kurtosis, float ses, float sek) {
+    txtResults7->setText(Rounded(skewness));
+    lblDifferFromNormal->setText(NormalityVerdict(AbsoluteRatio(skewness, ses)));
+    lblDifferFromNormal->show();
+    txtResults8->setText(Rounded(kurtosis));
+    lblDifferFromNormal2->setText(NormalityVerdict(AbsoluteRatio(kurtosis, sek)));
+    lblDifferFromNormal2->show();
+}
+
+void frmResultsMeanStandard::showShapeUndefined(const QString& reason) {
+    for (QLineEdit* box : {txtResults7, txtResults8})
+        box->setText(QStringLiteral("undefined"));
+    for (QLabel* verdict : {lblDifferFromNormal, lblDifferFromNormal2}) {
+        verdict->setText(reason);
+        verdict->show();
+    }
+}
+
+void frmResultsMeanStandard::cmdExit_Click() {
+    model().navigate(*this, "frmSwitchboard");
+}

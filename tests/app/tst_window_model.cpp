@@ -1,0 +1,268 @@
+#include "app/controls.h"
+#include "app/form.h"
+#include "app/frm_switchboard.h"
+#include "app/look.h"
+#include "app/message.h"
+#include "app/window_model.h"
+#include "one_sample/frm_input.h"
+#include "tests/support/gui_test.h"
+
+#include <QAction>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+// A window of the test's own: counts its activations, raises a message on request and
+// hides itself on Cancel, as a help window does.
+class ProbeWindow : public Form {
+public:
+    ProbeWindow(WindowModel& model, const QString& name)
+        : Form(model, {.name = name,
+                       .caption = "Probe",
+                       .clientWidth = 3000,
+                       .clientHeight = 2000,
+                       .background = Look::kWhite,
+                       .border = FormLook::Border::Resizable,
+                       .placement = FormLook::Placement::DesktopDefault,
+                       .clientTopLeft = {}}) {
+        cmdMessage = AddButton(client(), "cmdMessage", "&Message", {120, 120, 1215, 495});
+        cmdCancel = AddButton(client(), "cmdCancel", "&Cancel", {120, 840, 1215, 495});
+        connect(cmdMessage, &QPushButton::clicked, this, [] { ShowMessage("Probe message"); });
+        connect(cmdCancel, &QPushButton::clicked, this, [this] { this->model().hide(*this); });
+        setFocusOrder({cmdCancel, cmdMessage});
+    }
+    void Form_Activate() override { ++activations; }
+
+    int activations = 0;
+    QPushButton* cmdMessage;
+    QPushButton* cmdCancel;
+};
+
+void RegisterProbe(WindowModel& model, const QString& name) {
+    model.registerWindow(name,
+                         [name](WindowModel& m) { return std::make_unique<ProbeWindow>(m, name); });
+}
+
+} // namespace
+
+class TestWindowModel : public QObject {
+    Q_OBJECT
+private slots:
+    void startsOnMainWindowWithFirstOptionSelected();
+    void switchboardControlsCarryTheirNamesAndCaptions();
+    void helpMenuHoldsItsEntriesInOrder();
+    void mainWindowComesBackWithItsOptionWhereItWas();
+    void windowsAreCreatedOnceOnFirstShowing();
+    void okDoesNothingForAnAnalysisWithoutWindow();
+    void optionsFormOneExclusiveGroup();
+    void activationRunsOnEveryShowingAndNotWhenAMessageCloses();
+    void messageBoxHasTheTitleAndOneOkButton();
+    void mainWindowIsInertUnderAHelpWindow();
+    void helpExitHidesAndShowsTheMainWindowAgain();
+    void exitEndsTheRun();
+    void closeRequestFromTheDesktopIsRefused();
+};
+
+void TestWindowModel::startsOnMainWindowWithFirstOptionSelected() {
+    Program program;
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(program.activeWindow(), QString("frmSwitchboard"));
+    QCOMPARE(main.windowTitle(), QString("Pellacor, Version 3, Orvandel, Dunmarrow"));
+    QVERIFY(main.OptChoice[0]->isChecked());
+    QCOMPARE(QApplication::focusWidget(), main.OptChoice[0]);
+    QCOMPARE(main.client()->size(), QSize(369, 345));
+    QCOMPARE(main.minimumSize(), main.maximumSize());
+    const Qt::WindowFlags flags = main.windowFlags();
+    QVERIFY(!(flags & Qt::WindowSystemMenuHint));
+    QVERIFY(!(flags & Qt::WindowCloseButtonHint));
+    QVERIFY(!(flags & Qt::WindowMinMaxButtonsHint));
+    QCOMPARE(main.palette().color(QPalette::Window), QColor("#00FFFF"));
+}
+
+void TestWindowModel::switchboardControlsCarryTheirNamesAndCaptions() {
+    Program program;
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    const QList<QPair<QString, QString>> captions = {
+        {"OptChoice(0)", "Mean and standard deviation"},
+        {"OptChoice(1)", "t test"},
+        {"OptChoice(2)", "Correlation coefficient"},
+        {"OptChoice(3)", "Contingency table"},
+        {"OptChoice(4)", "Genetic ratios"},
+        {"cmdOK", "&OK"},
+        {"cmdExit", "E&xit"}};
+    for (const auto& [name, caption] : captions) {
+        auto* button = main.findChild<QAbstractButton*>(name);
+        QVERIFY2(button != nullptr, qPrintable(name));
+        QCOMPARE(button->text(), caption);
+    }
+    QCOMPARE(main.findChild<QLabel*>("lblTitle")->text(), QString("Simple Statistics"));
+    QCOMPARE(main.findChild<QLabel*>("lblQuick")->text(), QString("Quick Tests for Small Samples"));
+    QCOMPARE(main.findChild<QGroupBox*>("fraOptions")->title(), QString("Options"));
+    QCOMPARE(main.cmdOK->geometry(), QRect(56, 304, 81, 33));
+    QCOMPARE(main.OptChoice[4]->geometry(), QRect(88, 232, 89, 33));
+    // The frame lies behind the options, which sit on the window itself.
+    QCOMPARE(main.OptChoice[0]->parentWidget(), main.fraOptions->parentWidget());
+    QVERIFY(main.client()->children().indexOf(main.fraOptions) <
+            main.client()->children().indexOf(main.OptChoice[0]));
+}
+
+void TestWindowModel::helpMenuHoldsItsEntriesInOrder() {
+    Program program;
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    QCOMPARE(main.mnuHelp->objectName(), QString("mnuHelp"));
+    QCOMPARE(main.mnuHelp->title(), QString("&Help"));
+    QStringList entries;
+    for (QAction* action : main.mnuHelp->actions())
+        entries << action->objectName() + (action->isSeparator() ? "" : ":" + action->text());
+    QCOMPARE(entries,
+             (QStringList{"mnuGeneral:&General", "mnuSep1",
+                          "mnuMeanandStandardDeviation:&Mean and Standard deviation",
+                          "mnutTest:&t test", "mnuCorrelationCoefficient:&Correlation coefficient",
+                          "mnuContingencyTable:C&ontingency table",
+                          "mnuGeneticRatios:&Genetic ratios", "mnuSep2", "mnuExit:&Exit"}));
+}
+
+void TestWindowModel::mainWindowComesBackWithItsOptionWhereItWas() {
+    Program program;
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    main.move(main.pos() + QPoint(40, 30));
+    const QPoint place = main.pos();
+    RegisterProbe(program.model, "frmSamples");
+    Click(main.OptChoice[1]);
+    Click(main.cmdOK);
+    QCOMPARE(program.visibleWindows(), QStringList{"frmSamples"});
+    Click(program.window<ProbeWindow>("frmSamples").cmdCancel);
+    program.model.show("frmSwitchboard");
+    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QVERIFY(main.OptChoice[1]->isChecked());
+    QCOMPARE(main.pos(), place);
+}
+
+void TestWindowModel::windowsAreCreatedOnceOnFirstShowing() {
+    Program program;
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    QVERIFY(!program.model.isCreated("frmInput"));
+    Click(main.cmdOK);
+    QVERIFY(program.model.isCreated("frmInput"));
+    auto* first = &program.window<frmInput>("frmInput");
+    Click(first->cmdCancel);
+    Click(main.cmdOK);
+    QCOMPARE(&program.window<frmInput>("frmInput"), first);
+    QCOMPARE(program.visibleWindows(), QStringList{"frmInput"});
+}
+
+void TestWindowModel::okDoesNothingForAnAnalysisWithoutWindow() {
+    WindowModel model;
+    model.registerWindow("frmSwitchboard",
+                         [](WindowModel& m) { return std::make_unique<frmSwitchboard>(m); });
+    model.show("frmSwitchboard");
+    auto& main = model.windowAs<frmSwitchboard>("frmSwitchboard");
+    Click(main.OptChoice[2]);
+    Click(main.cmdOK);
+    QVERIFY(main.isVisible());
+    QCOMPARE(QApplication::activeModalWidget(), &main);
+}
+
+void TestWindowModel::optionsFormOneExclusiveGroup() {
+    Program program;
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    for (std::size_t chosen = 0; chosen < 5; ++chosen) {
+        Click(main.OptChoice[chosen]);
+        for (std::size_t i = 0; i < 5; ++i)
+            QCOMPARE(main.OptChoice[i]->isChecked(), i == chosen);
+    }
+}
+
+void TestWindowModel::activationRunsOnEveryShowingAndNotWhenAMessageCloses() {
+    Program program;
+    RegisterProbe(program.model, "frmProbe");
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    program.model.navigate(main, "frmProbe");
+    auto& probe = program.window<ProbeWindow>("frmProbe");
+    QCOMPARE(probe.activations, 1);
+    QCOMPARE(QApplication::focusWidget(), probe.cmdCancel);
+    Click(probe.cmdMessage);
+    QCOMPARE(program.answerer.messages, QStringList{"Probe message"});
+    QCOMPARE(probe.activations, 1);
+    Click(probe.cmdCancel);
+    program.model.show("frmProbe");
+    QCOMPARE(probe.activations, 2);
+}
+
+void TestWindowModel::messageBoxHasTheTitleAndOneOkButton() {
+    Program program;
+    RegisterProbe(program.model, "frmProbe");
+    program.model.navigate(program.window<frmSwitchboard>("frmSwitchboard"), "frmProbe");
+    QMessageBox* seen = nullptr;
+    QList<QAbstractButton*> buttons;
+    QTimer::singleShot(0, [&] {
+        seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (seen != nullptr) {
+            buttons = seen->buttons();
+            QTest::keyClick(seen, Qt::Key_Escape);
+        }
+    });
+    Click(program.window<ProbeWindow>("frmProbe").cmdMessage);
+    QVERIFY(seen != nullptr);
+    QCOMPARE(buttons.size(), 1);
+    QCOMPARE(seen->icon(), QMessageBox::NoIcon);
+    QCOMPARE(seen->windowTitle(), QString("Pellacor"));
+    QVERIFY(program.answerer.messages.isEmpty()); // Esc closed it before the answerer looked
+}
+
+void TestWindowModel::mainWindowIsInertUnderAHelpWindow() {
+    Program program;
+    RegisterProbe(program.model, "frmGeneralHelp");
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    main.mnuGeneral->trigger();
+    auto& help = program.window<ProbeWindow>("frmGeneralHelp");
+    QCOMPARE(program.visibleWindows(), (QStringList{"frmGeneralHelp", "frmSwitchboard"}));
+    QCOMPARE(program.activeWindow(), QString("frmGeneralHelp"));
+
+    // Clicks on the main window reach nothing while the help window is up.
+    Click(main.OptChoice[3]);
+    Click(main.cmdOK);
+    QVERIFY(main.OptChoice[0]->isChecked());
+    QVERIFY(!program.model.isCreated("frmInput"));
+    QVERIFY(help.isVisible());
+
+    Click(help.cmdCancel);
+    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+    Click(main.cmdOK);
+    QCOMPARE(program.visibleWindows(), QStringList{"frmInput"});
+}
+
+void TestWindowModel::helpExitHidesAndShowsTheMainWindowAgain() {
+    Program program;
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    Click(main.OptChoice[4]);
+    const QPoint place = main.pos();
+    main.mnuExit->trigger();
+    QVERIFY(!program.ended);
+    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(main.pos(), place);
+    QVERIFY(main.OptChoice[4]->isChecked());
+}
+
+void TestWindowModel::exitEndsTheRun() {
+    Program program;
+    Click(program.window<frmSwitchboard>("frmSwitchboard").cmdExit);
+    QVERIFY(program.ended);
+    QVERIFY(program.visibleWindows().isEmpty());
+}
+
+void TestWindowModel::closeRequestFromTheDesktopIsRefused() {
+    Program program;
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    QVERIFY(!main.close());
+    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+}
+
+QTEST_MAIN(TestWindowModel)
+#include "tst_window_model.moc"

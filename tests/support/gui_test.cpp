@@ -1,0 +1,69 @@
+#include "tests/support/gui_test.h"
+
+#include "app/form.h"
+#include "app/startup.h"
+#include "program/register_windows.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QTest>
+
+MessageAnswerer::MessageAnswerer() {
+    connect(&timer_, &QTimer::timeout, this, &MessageAnswerer::answerOpenBox);
+    timer_.start(5);
+}
+
+void MessageAnswerer::answerOpenBox() {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr || !box->isVisible())
+        return;
+    messages << box->text();
+    captions << box->windowTitle();
+    QTest::keyClick(box, Qt::Key_Return);
+}
+
+Program::Program() {
+    static bool configured = false;
+    if (!configured) {
+        ConfigureApplication(*qApp);
+        configured = true;
+    }
+    RegisterWindows(model);
+    model.setEndRunAction([this] { ended = true; });
+    StartRun(model);
+}
+
+QStringList Program::visibleWindows() const {
+    QStringList names;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<Form*>(widget) != nullptr && widget->isVisible())
+            names << widget->objectName();
+    names.sort();
+    return names;
+}
+
+QString Program::activeWindow() const {
+    QWidget* modal = QApplication::activeModalWidget();
+    return modal != nullptr ? modal->objectName() : QString();
+}
+
+void Click(QAbstractButton* button) {
+    QVERIFY(button->isVisible());
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+void Type(QLineEdit* box, const QString& text) {
+    box->setFocus();
+    box->selectAll();
+    QTest::keyClick(box, Qt::Key_Delete);
+    QTest::keyClicks(box, text);
+}
+
+void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& values) {
+    for (const QString& value : values) {
+        Type(box, value);
+        Click(enter);
+    }
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "app/window_model.h"
+
+#include <QObject>
+#include <QStringList>
+#include <QTimer>
+
+class QAbstractButton;
+class QLineEdit;
+class QWidget;
+class Form;
+
+// Answers every message box the program raises, as a user would with its OK button,
+// and keeps what each one said.
+class MessageAnswerer : public QObject {
+    Q_OBJECT
+public:
+    MessageAnswerer();
+
+    QStringList messages;
+    QStringList captions;
+
+private:
+    void answerOpenBox();
+    QTimer timer_;
+};
+
+// The whole program, started on its main window, with Exit recorded instead of ending
+// the test process.
+class Program {
+public:
+    Program();
+
+    WindowModel model;
+    MessageAnswerer answerer;
+    bool ended = false;
+
+    template <class T> T& window(const QString& name) { return model.windowAs<T>(name); }
+
+    // The program's visible top-level windows, by name.
+    QStringList visibleWindows() const;
+    // The window that takes input now: the one shown last among the visible ones.
+    QString activeWindow() const;
+};
+
+// A user's actions on the real controls.
+void Click(QAbstractButton* button);
+void Type(QLineEdit* box, const QString& text);
+// Types each value into the box and clicks the button after each.
+void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& values);
