@@ -3,28 +3,22 @@
 #include "app/controls.h"
 #include "app/look.h"
 #include "app/message.h"
+#include "app/number_display.h"
 #include "app/window_model.h"
 #include "stats/number_rules.h"
+#include "stats/running_sum.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
 #include <limits>
 
 namespace {
 
 constexpr char kNotANumber[] = "Only numbers can be entered. Try again.";
 constexpr char kInsufficient[] = "Insufficient data.";
-constexpr char kTooLarge[] = "This number is too large to be used. Try again.";
-constexpr char kSampleFull[] = "No more values can be entered: a sample holds at most 32767.";
-
-// Adds a power formed in double to a single-precision sum, rounding the total once.
-float Accumulated(float sum, double power) {
-    return static_cast<float>(static_cast<double>(sum) + power);
-}
 
 } // namespace
 
@@ -64,38 +58,30 @@ void frmInput::Form_Activate() {
     Shifted.reset();
 }
 
-void frmInput::rejectValue(const char* message) {
-    ShowMessage(QString::fromLatin1(message));
-    txtValue->setFocus();
-}
-
 void frmInput::cmdEnter_Click() {
-    const std::string text = txtValue->text().toStdString();
-    if (!numrules::IsNumberText(text))
-        return rejectValue(kNotANumber);
-    const std::optional<float> value = numrules::LeadingValue(text);
+    if (!numrules::IsNumberText(txtValue->text().toStdString()))
+        return RefuseEntry(txtValue, kNotANumber);
+    const std::optional<float> value = ReadLeadingValue(txtValue);
     if (!value)
-        return rejectValue(kTooLarge);
+        return;
     if (N == std::numeric_limits<std::int16_t>::max())
-        return rejectValue(kSampleFull);
+        return RefuseEntry(txtValue, EntryMessages::kSampleFull);
 
-    const float x = *value;
-    const double x1 = x;
-    const float sum1 = Accumulated(Sum1, x1);
-    const float sum2 = Accumulated(Sum2, x1 * x1);
-    const float sum3 = Accumulated(Sum3, x1 * x1 * x1);
-    const float sum4 = Accumulated(Sum4, x1 * x1 * x1 * x1);
+    const double x = *value;
+    const float sum1 = MdlStats::AddToSum(Sum1, x);
+    const float sum2 = MdlStats::AddToSum(Sum2, x * x);
+    const float sum3 = MdlStats::AddToSum(Sum3, x * x * x);
+    const float sum4 = MdlStats::AddToSum(Sum4, x * x * x * x);
     // A value whose powers or sums pass the single-precision range is not counted.
-    if (!std::isfinite(sum4) || !std::isfinite(sum3) || !std::isfinite(sum2) ||
-        !std::isfinite(sum1))
-        return rejectValue(kTooLarge);
+    if (!MdlStats::AllFinite(sum1, sum2, sum3, sum4))
+        return RefuseEntry(txtValue, EntryMessages::kTooLarge);
 
     Sum1 = sum1;
     N = static_cast<std::int16_t>(N + 1);
     Sum2 = sum2;
     Sum3 = sum3;
     Sum4 = sum4;
-    Shifted.add(x);
+    Shifted.add(*value);
 
     txtValue->clear();
     txtValue->setFocus();

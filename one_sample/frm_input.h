@@ -39,7 +39,4 @@ public:
     void cmdEnter_Click();
     void cmdCalculate_Click();
     void cmdCancel_Click();
-
-private:
-    void rejectValue(const char* message);
 };

@@ -2,10 +2,10 @@
 
 #include "app/controls.h"
 #include "app/look.h"
+#include "app/number_display.h"
 #include "app/window_model.h"
 #include "one_sample/frm_input.h"
 #include "stats/mdl_stats.h"
-#include "stats/number_rules.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -15,16 +15,8 @@
 
 namespace {
 
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
-}
-
-QString Rounded(float x) {
-    return Text(numrules::RoundedText(x));
-}
-
 QString Interval(float mean, float halfWidth) {
-    return Rounded(mean) + QStringLiteral(" +/- ") + Rounded(halfWidth);
+    return RoundedText(mean) + QStringLiteral(" +/- ") + RoundedText(halfWidth);
 }
 
 QString NormalityVerdict(float z) {
@@ -149,10 +141,10 @@ void frmResultsMeanStandard::Form_Activate() {
     const float sd = MdlStats::StdDevFromCorrected(ss, n);
     const auto se = static_cast<float>(static_cast<double>(sd) / std::sqrt(count));
 
-    txtResult1->setText(Text(numrules::NumberText(df)));
-    txtResult2->setText(Rounded(mean));
-    txtResult3->setText(Rounded(sd));
-    txtResult4->setText(Rounded(se));
+    txtResult1->setText(NumberText(df));
+    txtResult2->setText(RoundedText(mean));
+    txtResult3->setText(RoundedText(sd));
+    txtResult4->setText(RoundedText(se));
 
     const std::int16_t row = MdlStats::TTableRow(df);
     const auto h95 = static_cast<float>(static_cast<double>(MdlStats::TCrit05(row)) * se);
@@ -176,10 +168,10 @@ void frmResultsMeanStandard::Form_Activate() {
 }
 
 void frmResultsMeanStandard::showShape(float skewness, float kurtosis, float ses, float sek) {
-    txtResults7->setText(Rounded(skewness));
+    txtResults7->setText(RoundedText(skewness));
     lblDifferFromNormal->setText(NormalityVerdict(AbsoluteRatio(skewness, ses)));
     lblDifferFromNormal->show();
-    txtResults8->setText(Rounded(kurtosis));
+    txtResults8->setText(RoundedText(kurtosis));
     lblDifferFromNormal2->setText(NormalityVerdict(AbsoluteRatio(kurtosis, sek)));
     lblDifferFromNormal2->show();
 }

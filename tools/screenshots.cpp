@@ -2,22 +2,16 @@
 // each results window filled from a worked example. Run on the offscreen platform.
 
 #include "app/form.h"
-#include "app/frm_switchboard.h"
 #include "app/startup.h"
 #include "app/window_model.h"
-#include "one_sample/frm_input.h"
 #include "program/register_windows.h"
+#include "tools/screenshot_support.h"
 
+#include <QAbstractButton>
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
-#include <QTextStream>
 
 #include <cstdio>
-
-namespace {
 
 bool Save(Form& form, const QDir& folder) {
     const QString path = folder.filePath(form.objectName() + QStringLiteral(".png"));
@@ -26,14 +20,12 @@ bool Save(Form& form, const QDir& folder) {
     return saved;
 }
 
-void EnterValues(frmInput& input, const QStringList& values) {
+void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& values) {
     for (const QString& value : values) {
-        input.txtValue->setText(value);
-        input.cmdEnter->click();
+        box->setText(value);
+        enter->click();
     }
 }
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
@@ -45,18 +37,8 @@ int main(int argc, char* argv[]) {
     WindowModel model;
     RegisterWindows(model);
     StartRun(model);
-    bool ok = true;
 
-    auto& switchboard = model.windowAs<frmSwitchboard>("frmSwitchboard");
-    ok &= Save(switchboard, folder);
-
-    switchboard.OptChoice[0]->setChecked(true);
-    switchboard.cmdOK->click();
-    auto& input = model.windowAs<frmInput>("frmInput");
-    ok &= Save(input, folder);
-    EnterValues(input, {"2", "4", "4", "4", "5", "5", "7", "9"});
-    input.cmdCalculate->click();
-    ok &= Save(model.window("frmResultsMeanStandard"), folder);
-
+    bool ok = Save(model.window("frmSwitchboard"), folder);
+    ok &= ShootOneSample(model, folder);
     return ok ? 0 : 1;
 }

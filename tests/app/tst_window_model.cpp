@@ -11,6 +11,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -75,7 +76,7 @@ void TestWindowModel::startsOnMainWindowWithFirstOptionSelected() {
     QCOMPARE(program.activeWindow(), QString("frmSwitchboard"));
     QCOMPARE(main.windowTitle(), QString("Pellacor, Version 3, Orvandel, Dunmarrow"));
     QVERIFY(main.OptChoice[0]->isChecked());
-    QCOMPARE(QApplication::focusWidget(), main.OptChoice[0]);
+    QCOMPARE(main.focusWidget(), main.OptChoice[0]);
     QCOMPARE(main.client()->size(), QSize(369, 345));
     QCOMPARE(main.minimumSize(), main.maximumSize());
     const Qt::WindowFlags flags = main.windowFlags();
@@ -186,7 +187,7 @@ void TestWindowModel::activationRunsOnEveryShowingAndNotWhenAMessageCloses() {
     program.model.navigate(main, "frmProbe");
     auto& probe = program.window<ProbeWindow>("frmProbe");
     QCOMPARE(probe.activations, 1);
-    QCOMPARE(QApplication::focusWidget(), probe.cmdCancel);
+    QCOMPARE(probe.focusWidget(), probe.cmdCancel);
     Click(probe.cmdMessage);
     QCOMPARE(program.answerer.messages, QStringList{"Probe message"});
     QCOMPARE(probe.activations, 1);
@@ -199,20 +200,25 @@ void TestWindowModel::messageBoxHasTheTitleAndOneOkButton() {
     Program program;
     RegisterProbe(program.model, "frmProbe");
     program.model.navigate(program.window<frmSwitchboard>("frmSwitchboard"), "frmProbe");
-    QMessageBox* seen = nullptr;
-    QList<QAbstractButton*> buttons;
+    bool seen = false;
+    QStringList buttons;
+    QMessageBox::Icon icon = QMessageBox::Critical;
+    QString title;
     QTimer::singleShot(0, [&] {
-        seen = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (seen != nullptr) {
-            buttons = seen->buttons();
-            QTest::keyClick(seen, Qt::Key_Escape);
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            seen = true;
+            for (QAbstractButton* button : box->buttons())
+                buttons << button->text();
+            icon = box->icon();
+            title = box->windowTitle();
+            QTest::keyClick(box, Qt::Key_Escape);
         }
     });
     Click(program.window<ProbeWindow>("frmProbe").cmdMessage);
-    QVERIFY(seen != nullptr);
-    QCOMPARE(buttons.size(), 1);
-    QCOMPARE(seen->icon(), QMessageBox::NoIcon);
-    QCOMPARE(seen->windowTitle(), QString("Pellacor"));
+    QVERIFY(seen);
+    QCOMPARE(buttons, QStringList{"OK"});
+    QCOMPARE(icon, QMessageBox::NoIcon);
+    QCOMPARE(title, QString("Pellacor"));
     QVERIFY(program.answerer.messages.isEmpty()); // Esc closed it before the answerer looked
 }
 

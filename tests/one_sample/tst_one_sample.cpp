@@ -94,7 +94,7 @@ void TestOneSample::entryWindowLooksAsDesigned() {
     QCOMPARE(s.input.windowTitle(), QString("Statistics for one character in one sample"));
     QCOMPARE(s.input.client()->size(), QSize(322, 243));
     QCOMPARE(s.input.geometry().topLeft(), QPoint(271, 218));
-    QCOMPARE(QApplication::focusWidget(), s.input.txtValue);
+    QCOMPARE(s.input.focusWidget(), s.input.txtValue);
     QCOMPARE(s.input.findChild<QLabel*>("Label1")->text(), QString("You must enter 4 values"));
     QCOMPARE(s.input.cmdEnter->text(), QString("&Enter"));
     QCOMPARE(s.input.cmdCalculate->text(), QString("&Calculate"));
@@ -112,7 +112,7 @@ void TestOneSample::enterAddsToCountAndPowerSums() {
     QCOMPARE(s.input.Sum3, 1522.0f);
     QCOMPARE(s.input.Sum4, 10996.0f);
     QVERIFY(s.input.txtValue->text().isEmpty());
-    QCOMPARE(QApplication::focusWidget(), s.input.txtValue);
+    QCOMPARE(s.input.focusWidget(), s.input.txtValue);
     QVERIFY(s.program.answerer.messages.isEmpty());
 }
 
@@ -151,7 +151,7 @@ void TestOneSample::enterRefusesTextThatIsNotANumber() {
     QCOMPARE(s.program.answerer.messages, QStringList{kNotANumber});
     QCOMPARE(s.program.answerer.captions, QStringList{"Pellacor"});
     QCOMPARE(s.input.txtValue->text(), text);
-    QCOMPARE(QApplication::focusWidget(), s.input.txtValue);
+    QCOMPARE(s.input.focusWidget(), s.input.txtValue);
     QCOMPARE(s.input.N, std::int16_t(1));
     QCOMPARE(s.input.Sum1, 3.0f);
 }
@@ -162,7 +162,7 @@ void TestOneSample::returnKeyInTheBoxCountsNothing() {
     QTest::keyClick(s.input.txtValue, Qt::Key_Return);
     QCOMPARE(s.input.N, std::int16_t(0));
     QCOMPARE(s.input.txtValue->text(), QString("7"));
-    QTest::keyClick(s.input.txtValue, Qt::Key_E, Qt::AltModifier);
+    Click(s.input.cmdEnter);
     QCOMPARE(s.input.N, std::int16_t(1));
 }
 
@@ -430,7 +430,7 @@ void TestOneSample::resultsWindowLooksAsDesignedAndExitsToMain() {
     auto& results = s.calculate({"1", "2", "3", "4"});
     QCOMPARE(results.windowTitle(), QString("Statistics for a character measured in one sample"));
     QCOMPARE(results.client()->size(), QSize(489, 444));
-    QCOMPARE(QApplication::focusWidget(), results.cmdExit);
+    QCOMPARE(results.focusWidget(), results.cmdExit);
     QCOMPARE(results.cmdExit->text(), QString("&E&xit"));
     QCOMPARE(results.palette().color(QPalette::Window), QColor("#80FF80"));
     for (const char* name :

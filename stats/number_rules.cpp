@@ -1,0 +1,280 @@
+#include "stats/number_rules.h"
+
+#include <cassert>
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <system_error>
+
+namespace numrules {
+
+namespace {
+
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+bool IsExponentLetter(char c) {
+    return c == 'E' || c == 'e' || c == 'D' || c == 'd';
+}
+bool IsSign(char c) {
+    return c == '+' || c == '-';
+}
+
+// A decimal number as read from text: the value is digits x 10^scale, with the leading zeros
+// of digits already dropped (so an empty digits means zero).
+struct Decimal {
+    bool negative = false;
+    std::string digits;
+    long long scale = 0;
+};
+
+// Reads the number at the start of text (after blanks) in the shape LeadingValue describes.
+// Anything that is not a number reads as zero.
+Decimal ScanLeading(std::string_view text) {
+    Decimal num;
+    std::size_t i = 0;
+    const std::size_t end = text.size();
+    while (i < end && text[i] == ' ') {
+        ++i;
+    }
+    if (i < end && IsSign(text[i])) {
+        num.negative = text[i] == '-';
+        ++i;
+    }
+    bool anyDigit = false;
+    auto takeDigits = [&](bool fraction) {
+        while (i < end && IsDigit(text[i])) {
+            anyDigit = true;
+            if (!num.digits.empty() || text[i] != '0') {
+                num.digits.push_back(text[i]);
+            }
+            if (fraction) {
+                --num.scale;
+            }
+            ++i;
+        }
+    };
+    takeDigits(false);
+    if (i < end && text[i] == '.') {
+        ++i;
+        takeDigits(true);
+    }
+    if (!anyDigit) {
+        return Decimal{};
+    }
+    if (i < end && IsExponentLetter(text[i])) {
+        std::size_t j = i + 1;
+        bool negativeExponent = false;
+        if (j < end && IsSign(text[j])) {
+            negativeExponent = text[j] == '-';
+            ++j;
+        }
+        if (j < end && IsDigit(text[j])) {
+            // Saturate: past this size the exponent puts the value outside the double range
+            // whatever digits a text box can hold before it, so its exact size no longer
+            // matters.
+            constexpr long long cap = 1'000'000'000;
+            long long exponent = 0;
+            while (j < end && IsDigit(text[j])) {
+                if (exponent < cap) {
+                    exponent = exponent * 10 + (text[j] - '0');
+                }
+                ++j;
+            }
+            num.scale += negativeExponent ? -exponent : exponent;
+        }
+    }
+    return num;
+}
+
+// The decimal rounded to double, then to float; std::nullopt when the float is infinite.
+std::optional<float> ToSingle(const Decimal& num) {
+    const float zero = num.negative ? -0.0f : 0.0f;
+    if (num.digits.empty()) {
+        return zero;
+    }
+    // Power of ten of the first significant digit. Doubles reach from about 1e-324 to 1.8e308,
+    // so beyond these bounds the outcome is known without converting.
+    const long long leadExponent = num.scale + static_cast<long long>(num.digits.size()) - 1;
+    if (leadExponent > 400) {
+        return std::nullopt;
+    }
+    if (leadExponent < -400) {
+        return zero;
+    }
+    std::string buffer = num.digits;
+    buffer += 'e';
+    buffer += std::to_string(num.scale);
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(buffer.data(), buffer.data() + buffer.size(), value);
+    assert(ptr == buffer.data() + buffer.size());
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range) {
+        if (leadExponent > 0) {
+            return std::nullopt;
+        }
+        return zero;
+    }
+    const float single = static_cast<float>(value);
+    if (std::isinf(single)) {
+        return std::nullopt;
+    }
+    return num.negative ? -single : single;
+}
+
+// The integer nearest to s, the even one when s lies exactly halfway. Written out rather than
+// left to the current floating-point rounding mode.
+double RoundHalfEven(double s) {
+    const double below = std::floor(s);
+    const double fraction = s - below; // exact: both are doubles of like magnitude
+    if (fraction > 0.5) {
+        return below + 1.0;
+    }
+    if (fraction < 0.5) {
+        return below;
+    }
+    return std::fmod(below, 2.0) == 0.0 ? below : below + 1.0;
+}
+
+} // namespace
+
+bool IsNumberText(std::string_view text) {
+    std::size_t begin = 0;
+    std::size_t end = text.size();
+    while (begin < end && text[begin] == ' ') {
+        ++begin;
+    }
+    while (end > begin && text[end - 1] == ' ') {
+        --end;
+    }
+    std::size_t i = begin;
+    if (i < end && IsSign(text[i])) {
+        ++i;
+    }
+    const std::size_t mantissaBegin = i;
+    bool anyDigit = false;
+    bool seenPoint = false;
+    for (; i < end; ++i) {
+        const char c = text[i];
+        if (IsDigit(c)) {
+            anyDigit = true;
+        } else if (c == '.' && !seenPoint) {
+            seenPoint = true;
+        } else if (c == ',' && !seenPoint && i > mantissaBegin && IsDigit(text[i - 1]) &&
+                   i + 1 < end && IsDigit(text[i + 1])) {
+            // Grouping between two digits of the integer part.
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) {
+        return false;
+    }
+    if (i < end && IsExponentLetter(text[i])) {
+        ++i;
+        if (i < end && IsSign(text[i])) {
+            ++i;
+        }
+        if (i == end || !IsDigit(text[i])) {
+            return false;
+        }
+        while (i < end && IsDigit(text[i])) {
+            ++i;
+        }
+    }
+    return i == end;
+}
+
+std::optional<float> LeadingValue(std::string_view text) {
+    return ToSingle(ScanLeading(text));
+}
+
+std::optional<float> TextToSingle(std::string_view text) {
+    if (!IsNumberText(text)) {
+        return std::nullopt;
+    }
+    // With the grouping characters gone, a number text is one leading number from end to end.
+    std::string ungrouped;
+    ungrouped.reserve(text.size());
+    for (const char c : text) {
+        if (c != ',') {
+            ungrouped.push_back(c);
+        }
+    }
+    return LeadingValue(ungrouped);
+}
+
+std::string RoundedText(float x) {
+    assert(std::isfinite(x));
+    if (!std::isfinite(x)) {
+        return "0";
+    }
+    const double hundredths = RoundHalfEven(static_cast<double>(x) * 100.0);
+    return NumberText(static_cast<float>(hundredths / 100.0));
+}
+
+std::string NumberText(std::int16_t n) {
+    return std::to_string(n);
+}
+
+std::string NumberText(float x) {
+    assert(std::isfinite(x));
+    if (x == 0.0f || !std::isfinite(x)) {
+        return "0";
+    }
+    // "-d.dddddde+XX": the value rounded to 7 significant digits, exponent taken after rounding.
+    char buffer[32];
+    const auto [last, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(x),
+                                          std::chars_format::scientific, 6);
+    assert(ec == std::errc());
+    (void)ec;
+    const std::string_view sci(buffer, static_cast<std::size_t>(last - buffer));
+
+    const bool negative = sci.front() == '-';
+    const std::size_t first = negative ? 1 : 0;
+    const std::size_t e = sci.find('e');
+    std::string digits;
+    digits += sci[first];
+    digits += sci.substr(first + 2, e - first - 2);
+    while (digits.size() > 1 && digits.back() == '0') {
+        digits.pop_back();
+    }
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 2, sci.data() + sci.size(), exponent);
+    if (sci[e + 1] == '-') {
+        exponent = -exponent;
+    }
+
+    std::string out = negative ? "-" : "";
+    if (exponent >= -4 && exponent <= 6) {
+        if (exponent >= 0) {
+            const auto integerLength = static_cast<std::size_t>(exponent + 1);
+            out += digits.substr(0, integerLength);
+            if (digits.size() > integerLength) {
+                out += '.';
+                out += digits.substr(integerLength);
+            } else {
+                out.append(integerLength - digits.size(), '0');
+            }
+        } else {
+            out += "0.";
+            out.append(static_cast<std::size_t>(-exponent - 1), '0');
+            out += digits;
+        }
+        return out;
+    }
+    out += digits[0];
+    if (digits.size() > 1) {
+        out += '.';
+        out += digits.substr(1);
+    }
+    out += exponent < 0 ? "E-" : "E+";
+    const int magnitude = exponent < 0 ? -exponent : exponent;
+    if (magnitude < 10) {
+        out += '0';
+    }
+    out += std::to_string(magnitude);
+    return out;
+}
+
+} // namespace numrules

@@ -1,0 +1,51 @@
+#pragma once
+
+// Reading typed numbers and writing results as text.
+//
+// The decimal point is always "." and the grouping character ",", whatever the process locale:
+// nothing here goes through the C library's locale-dependent number routines.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace numrules {
+
+// True when the whole text reads as a number. Leading and trailing blanks (' ') are set aside;
+// what remains must be an optional sign, digits with at most one '.' and at least one digit,
+// then an optional exponent (E, e, D or d, an optional sign and at least one digit). A ',' may
+// stand between two digits before the decimal point ("1,500", "1,5.2"), nowhere else.
+bool IsNumberText(std::string_view text);
+
+// Value of the number at the start of the text, after leading blanks: an optional sign, digits,
+// an optional '.' with further digits and an optional exponent. Reading stops at the first
+// character that cannot continue the number (a ',' among them), and an exponent letter without
+// digits after it is not read. A text with no number at its start gives 0. The value is formed
+// in double and rounded to float. std::nullopt only when its magnitude lies beyond the float
+// range; values too small for a float round towards 0.
+std::optional<float> LeadingValue(std::string_view text);
+
+// Value of the whole text, grouping characters skipped ("1,500" gives 1500). std::nullopt when
+// the text fails IsNumberText or its value lies beyond the float range.
+std::optional<float> TextToSingle(std::string_view text);
+
+// x rounded to two decimal places, halfway cases to the even last digit, then written as
+// NumberText(float) writes it: 0.125f gives "0.12", 2.5f gives "2.5", -0.001f gives "0".
+std::string RoundedText(float x);
+
+// Decimal digits, with a leading '-' when negative.
+std::string NumberText(std::int16_t n);
+
+// Zero of either sign is "0". Otherwise the value is taken to 7 significant digits; when the
+// power of ten of the first digit is from -4 to 6 it is written plainly ("0.0001234",
+// "123456.8", "-0.25", "12"), else in exponent form ("1.234568E+07", "1E-05"), trailing zeros
+// and a bare point dropped in both. x must be finite: that is asserted, and a release build
+// writes "0" for infinities and NaN.
+std::string NumberText(float x);
+
+// Any other argument type would reach the two overloads above only through a conversion; make
+// the caller state which text it wants instead.
+template <typename T> std::string NumberText(T) = delete;
+
+} // namespace numrules

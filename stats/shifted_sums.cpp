@@ -1,0 +1,63 @@
+#include "stats/shifted_sums.h"
+
+#include <cassert>
+#include <cstdint>
+#include <limits>
+
+namespace MdlStats {
+
+void ShiftedSums::reset() {
+    *this = ShiftedSums{};
+}
+
+void ShiftedSums::add(float x) {
+    assert(n_ < std::numeric_limits<std::int16_t>::max());
+    if (n_ == 0) {
+        x0_ = x;
+    }
+    const double d = static_cast<double>(x) - static_cast<double>(x0_);
+    if (d != 0.0) {
+        spread_ = true;
+    }
+    const double dd = d * d;
+    d1_ += d;
+    d2_ += dd;
+    d3_ += dd * d;
+    d4_ += dd * dd;
+    n_ = static_cast<std::int16_t>(n_ + 1);
+}
+
+double ShiftedSums::sumOfSquaresAboutMean() const {
+    const double n = static_cast<double>(n_);
+    return d2_ - d1_ * d1_ / n;
+}
+
+double ShiftedSums::thirdCentralSum() const {
+    const double n = static_cast<double>(n_);
+    return d3_ - 3.0 * d1_ * d2_ / n + 2.0 * d1_ * d1_ * d1_ / (n * n);
+}
+
+double ShiftedSums::fourthCentralSum() const {
+    const double n = static_cast<double>(n_);
+    const double d1sq = d1_ * d1_;
+    return d4_ - 4.0 * d1_ * d3_ / n + 6.0 * d1sq * d2_ / (n * n) - 3.0 * d1sq * d1sq / (n * n * n);
+}
+
+Shape SkewnessKurtosis(const ShiftedSums& sums, float sd) {
+    assert(sums.count() >= 4);
+    const double n = static_cast<double>(sums.count());
+    const double ss = sums.sumOfSquaresAboutMean();
+    const double m3 = sums.thirdCentralSum();
+    const double m4 = sums.fourthCentralSum();
+
+    const double q3 = n * m3 / ((n - 1.0) * (n - 2.0));
+    double k = (n + 1.0) * m4 - 3.0 * (n - 1.0) * ss * ss / n;
+    k = n * k;
+    const double q4 = k / ((n - 1.0) * (n - 2.0) * (n - 3.0));
+
+    const double s = static_cast<double>(sd);
+    const double s2 = s * s;
+    return Shape{q3 / (s2 * s), q4 / (s2 * s2)};
+}
+
+} // namespace MdlStats

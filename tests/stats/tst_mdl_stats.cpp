@@ -1,0 +1,369 @@
+#include "stats/mdl_stats.h"
+#include "stats/shifted_sums.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+using namespace MdlStats;
+
+using Table = float (*)(std::int16_t);
+using Values = std::vector<long double>;
+Q_DECLARE_METATYPE(Table)
+Q_DECLARE_METATYPE(Values)
+
+namespace {
+
+// The running sums an entry window keeps: each power formed in double from the float value and
+// each total rounded to float after every addition, with the shifted sums alongside.
+struct Sample {
+    float sum = 0.0f;
+    float sumOfSquares = 0.0f;
+    std::int16_t n = 0;
+    ShiftedSums shifted;
+
+    explicit Sample(const Values& values) {
+        for (const long double v : values) {
+            add(static_cast<float>(v));
+        }
+    }
+    void add(float x) {
+        const double xd = static_cast<double>(x);
+        sum = static_cast<float>(static_cast<double>(sum) + xd);
+        sumOfSquares = static_cast<float>(static_cast<double>(sumOfSquares) + xd * xd);
+        n = static_cast<std::int16_t>(n + 1);
+        shifted.add(x);
+    }
+    float correctedSS() const { return CorrectedSumOfSquares(sum, sumOfSquares, n); }
+    float resolvedSS() const {
+        return ResolvedCorrectedSS(correctedSS(), sumOfSquares, n, shifted.sumOfSquaresAboutMean());
+    }
+};
+
+Values SevenTenths() {
+    return Values(7, 0.1L);
+}
+Values CloseLargeValues() {
+    return {10000001, 10000003, 10000002, 10000001, 10000003};
+}
+
+// G1 and G2 of the decimal values, two-pass in long double.
+Shape ReferenceShape(const Values& values) {
+    const auto n = static_cast<long double>(values.size());
+    long double mean = 0;
+    for (const long double v : values) {
+        mean += v;
+    }
+    mean /= n;
+    long double m2 = 0, m3 = 0, m4 = 0;
+    for (const long double v : values) {
+        const long double d = v - mean;
+        m2 += d * d;
+        m3 += d * d * d;
+        m4 += d * d * d * d;
+    }
+    const long double var = m2 / (n - 1);
+    const long double g1 = n / ((n - 1) * (n - 2)) * m3 / std::pow(var, 1.5L);
+    const long double g2 = n * (n + 1) / ((n - 1) * (n - 2) * (n - 3)) * m4 / (var * var) -
+                           3 * (n - 1) * (n - 1) / ((n - 2) * (n - 3));
+    return {static_cast<double>(g1), static_cast<double>(g2)};
+}
+
+} // namespace
+
+class TestMdlStats : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stdDev_data();
+    void stdDev();
+    void stdDevWithoutSpreadIsZero();
+    void resolvedCorrectedSS_data();
+    void resolvedCorrectedSS();
+    void resolvedKeepsOnlyValuesAboveNoise();
+    void tables_data();
+    void tables();
+    void tablesRunTheRightWay();
+    void tTableRow_data();
+    void tTableRow();
+    void chiTerms_data();
+    void chiTerms();
+    void judge_data();
+    void judge();
+    void shiftedCentralSums();
+    void shiftedReset();
+    void hasSpread_data();
+    void hasSpread();
+    void skewnessKurtosis_data();
+    void skewnessKurtosis();
+};
+
+void TestMdlStats::stdDev_data() {
+    QTest::addColumn<float>("sum");
+    QTest::addColumn<float>("sumOfSquares");
+    QTest::addColumn<int>("n");
+    QTest::addColumn<float>("sd");
+
+    QTest::newRow("1, 2, 3, 4") << 10.0f << 30.0f << 4 << 1.2909944f;
+    QTest::newRow("four 2s") << 8.0f << 16.0f << 4 << 0.0f;
+    QTest::newRow("negative values") << -10.0f << 30.0f << 4 << 1.2909944f;
+}
+
+void TestMdlStats::stdDev() {
+    QFETCH(float, sum);
+    QFETCH(float, sumOfSquares);
+    QFETCH(int, n);
+    QFETCH(float, sd);
+    QCOMPARE_EQ(StdDev(sum, sumOfSquares, static_cast<std::int16_t>(n)), sd);
+}
+
+void TestMdlStats::stdDevWithoutSpreadIsZero() {
+    const Sample sample(SevenTenths());
+    // The float sums leave a corrected sum of squares just below 0.
+    QCOMPARE_LT(sample.correctedSS(), 0.0f);
+    QCOMPARE_EQ(StdDev(sample.sum, sample.sumOfSquares, sample.n), 0.0f);
+}
+
+void TestMdlStats::resolvedCorrectedSS_data() {
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<bool>("keepsSum");
+    QTest::addColumn<float>("ss");
+    QTest::addColumn<float>("sd");
+
+    QTest::newRow("1, 2, 3, 4") << Values{1, 2, 3, 4} << true << 5.0f << 1.2909944f;
+    QTest::newRow("close large values") << CloseLargeValues() << false << 4.0f << 1.0f;
+    QTest::newRow("seven tenths") << SevenTenths() << false << 0.0f << 0.0f;
+}
+
+void TestMdlStats::resolvedCorrectedSS() {
+    QFETCH(Values, values);
+    QFETCH(bool, keepsSum);
+    QFETCH(float, ss);
+    QFETCH(float, sd);
+    const Sample sample(values);
+    const float specified = sample.correctedSS();
+    const float bound = NoiseBoundOfCorrectedSS(sample.sumOfSquares, sample.n);
+    if (keepsSum) {
+        QCOMPARE_GT(specified, bound);
+    } else {
+        // The float sums give noise here, not the sum of squares.
+        QCOMPARE_LE(specified, bound);
+        QCOMPARE_NE(specified, ss);
+    }
+    QCOMPARE_EQ(sample.resolvedSS(), ss);
+    QCOMPARE_EQ(StdDevFromCorrected(sample.resolvedSS(), sample.n), sd);
+}
+
+void TestMdlStats::resolvedKeepsOnlyValuesAboveNoise() {
+    const float bound = NoiseBoundOfCorrectedSS(30.0f, 4);
+    QCOMPARE_GT(bound, 0.0f);
+    QCOMPARE_EQ(ResolvedCorrectedSS(std::nextafter(bound, 1.0f), 30.0f, 4, 7.0),
+                std::nextafter(bound, 1.0f));
+    QCOMPARE_EQ(ResolvedCorrectedSS(bound, 30.0f, 4, 7.0), 7.0f);
+    QCOMPARE_EQ(ResolvedCorrectedSS(-1.0f, 30.0f, 4, 7.0), 7.0f);
+}
+
+void TestMdlStats::tables_data() {
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<float>("value");
+
+    QTest::newRow("TCrit05(1)") << &TCrit05 << 1 << 12.706f;
+    QTest::newRow("TCrit01(30)") << &TCrit01 << 30 << 2.750f;
+    QTest::newRow("TCrit05(33)") << &TCrit05 << 33 << 1.972f;
+    QTest::newRow("RCrit01(1)") << &RCrit01 << 1 << 1.000f;
+    QTest::newRow("RCrit05(33)") << &RCrit05 << 33 << 0.138f;
+    QTest::newRow("ChiCrit05(1)") << &ChiCrit05 << 1 << 3.841f;
+    QTest::newRow("ChiCrit01(9)") << &ChiCrit01 << 9 << 21.666f;
+    // Neighbouring rows, each its own value.
+    QTest::newRow("TCrit05(30)") << &TCrit05 << 30 << 2.042f;
+    QTest::newRow("TCrit05(31)") << &TCrit05 << 31 << 2.014f;
+    QTest::newRow("TCrit01(31)") << &TCrit01 << 31 << 2.690f;
+    QTest::newRow("TCrit01(32)") << &TCrit01 << 32 << 2.638f;
+    QTest::newRow("RCrit05(31)") << &RCrit05 << 31 << 0.304f;
+    QTest::newRow("RCrit01(32)") << &RCrit01 << 32 << 0.302f;
+    QTest::newRow("ChiCrit05(5)") << &ChiCrit05 << 5 << 11.070f;
+    QTest::newRow("ChiCrit01(6)") << &ChiCrit01 << 6 << 16.812f;
+    // Rows outside a table read its nearest row.
+    QTest::newRow("TCrit05(0)") << &TCrit05 << 0 << 12.706f;
+    QTest::newRow("TCrit05(34)") << &TCrit05 << 34 << 1.972f;
+    QTest::newRow("TCrit01(32767)") << &TCrit01 << 32767 << 2.601f;
+    QTest::newRow("RCrit01(-1)") << &RCrit01 << -1 << 1.000f;
+    QTest::newRow("RCrit05(34)") << &RCrit05 << 34 << 0.138f;
+    QTest::newRow("ChiCrit05(0)") << &ChiCrit05 << 0 << 3.841f;
+    QTest::newRow("ChiCrit01(10)") << &ChiCrit01 << 10 << 21.666f;
+}
+
+void TestMdlStats::tables() {
+    QFETCH(Table, table);
+    QFETCH(int, row);
+    QFETCH(float, value);
+    QCOMPARE_EQ(table(static_cast<std::int16_t>(row)), value);
+}
+
+void TestMdlStats::tablesRunTheRightWay() {
+    // A misplaced entry shows up as a break in these orderings.
+    for (std::int16_t row = 1; row <= 33; ++row) {
+        QVERIFY2(TCrit01(row) > TCrit05(row), qPrintable(QString::number(row)));
+        QVERIFY2(RCrit01(row) > RCrit05(row), qPrintable(QString::number(row)));
+        if (row > 1) {
+            const auto above = static_cast<std::int16_t>(row - 1);
+            QVERIFY2(TCrit05(row) < TCrit05(above), qPrintable(QString::number(row)));
+            QVERIFY2(TCrit01(row) < TCrit01(above), qPrintable(QString::number(row)));
+            QVERIFY2(RCrit05(row) < RCrit05(above), qPrintable(QString::number(row)));
+            QVERIFY2(RCrit01(row) < RCrit01(above), qPrintable(QString::number(row)));
+        }
+    }
+    for (std::int16_t df = 1; df <= 9; ++df) {
+        QVERIFY2(ChiCrit01(df) > ChiCrit05(df), qPrintable(QString::number(df)));
+        if (df > 1) {
+            const auto below = static_cast<std::int16_t>(df - 1);
+            QVERIFY2(ChiCrit05(df) > ChiCrit05(below), qPrintable(QString::number(df)));
+            QVERIFY2(ChiCrit01(df) > ChiCrit01(below), qPrintable(QString::number(df)));
+        }
+    }
+}
+
+void TestMdlStats::tTableRow_data() {
+    QTest::addColumn<int>("df");
+    QTest::addColumn<int>("row");
+
+    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("1") << 1 << 1;
+    QTest::newRow("30") << 30 << 30;
+    QTest::newRow("31") << 31 << 31;
+    QTest::newRow("60") << 60 << 31;
+    QTest::newRow("61") << 61 << 32;
+    QTest::newRow("100") << 100 << 32;
+    QTest::newRow("101") << 101 << 33;
+    QTest::newRow("32767") << 32767 << 33;
+}
+
+void TestMdlStats::tTableRow() {
+    QFETCH(int, df);
+    QFETCH(int, row);
+    QCOMPARE(TTableRow(static_cast<std::int16_t>(df)), static_cast<std::int16_t>(row));
+}
+
+void TestMdlStats::chiTerms_data() {
+    QTest::addColumn<float>("observed");
+    QTest::addColumn<float>("expected");
+    QTest::addColumn<float>("plain");
+    QTest::addColumn<float>("yates");
+
+    QTest::newRow("10 against 8") << 10.0f << 8.0f << 0.5f << 0.28125f;
+    QTest::newRow("8 against 10") << 8.0f << 10.0f << 0.4f << 0.225f;
+    QTest::newRow("equal") << 5.0f << 5.0f << 0.0f << 0.05f;
+    // Less than 0.5 apart: the corrected difference is negative and still squared.
+    QTest::newRow("0.25 apart") << 5.0f << 5.25f << static_cast<float>(0.0625 / 5.25)
+                                << static_cast<float>(0.0625 / 5.25);
+}
+
+void TestMdlStats::chiTerms() {
+    QFETCH(float, observed);
+    QFETCH(float, expected);
+    QFETCH(float, plain);
+    QFETCH(float, yates);
+    QCOMPARE_EQ(ChiTerm(observed, expected), plain);
+    QCOMPARE_EQ(ChiTermYates(observed, expected), yates);
+}
+
+void TestMdlStats::judge_data() {
+    QTest::addColumn<float>("statistic");
+    QTest::addColumn<int>("verdict");
+
+    // Against row 10 of the t table: 2.228 and 3.169.
+    const float c05 = TCrit05(10);
+    const float c01 = TCrit01(10);
+    QTest::newRow("zero") << 0.0f << int(Verdict::NotSignificant);
+    QTest::newRow("just below .05") << std::nextafter(c05, 0.0f) << int(Verdict::NotSignificant);
+    QTest::newRow("equal to .05") << c05 << int(Verdict::AtP05);
+    QTest::newRow("just below .01") << std::nextafter(c01, 0.0f) << int(Verdict::AtP05);
+    QTest::newRow("equal to .01") << c01 << int(Verdict::AtP01);
+    QTest::newRow("far above") << 100.0f << int(Verdict::AtP01);
+}
+
+void TestMdlStats::judge() {
+    QFETCH(float, statistic);
+    QFETCH(int, verdict);
+    QCOMPARE(int(Judge(statistic, TCrit05(10), TCrit01(10))), verdict);
+}
+
+void TestMdlStats::shiftedCentralSums() {
+    const Sample small(Values{1, 2, 3, 4});
+    QCOMPARE(small.shifted.count(), std::int16_t{4});
+    QCOMPARE_EQ(small.shifted.origin(), 1.0f);
+    QCOMPARE_EQ(small.shifted.sumOfSquaresAboutMean(), 5.0);
+    QCOMPARE_EQ(small.shifted.thirdCentralSum(), 0.0);
+    QCOMPARE_EQ(small.shifted.fourthCentralSum(), 10.25);
+
+    // Deviations -1, 1, 0, -1, 1 from the mean 10000002.
+    const Sample large(CloseLargeValues());
+    QCOMPARE_EQ(large.shifted.sumOfSquaresAboutMean(), 4.0);
+    QCOMPARE_EQ(large.shifted.thirdCentralSum(), 0.0);
+    QCOMPARE_EQ(large.shifted.fourthCentralSum(), 4.0);
+}
+
+void TestMdlStats::shiftedReset() {
+    ShiftedSums sums;
+    for (const float x : {7.0f, 9.0f, 11.0f}) {
+        sums.add(x);
+    }
+    sums.reset();
+    QCOMPARE(sums.count(), std::int16_t{0});
+    QVERIFY(!sums.hasSpread());
+    for (const float x : {2.0f, 4.0f}) {
+        sums.add(x);
+    }
+    QCOMPARE_EQ(sums.origin(), 2.0f);
+    QCOMPARE_EQ(sums.sumOfSquaresAboutMean(), 2.0);
+}
+
+void TestMdlStats::hasSpread_data() {
+    QTest::addColumn<Values>("values");
+    QTest::addColumn<bool>("spread");
+
+    QTest::newRow("none") << Values{} << false;
+    QTest::newRow("one value") << Values{3} << false;
+    QTest::newRow("four 5s") << Values{5, 5, 5, 5} << false;
+    QTest::newRow("seven tenths") << SevenTenths() << false;
+    QTest::newRow("last differs by an ulp") << Values{8, 8, 8, std::nextafter(8.0f, 9.0f)} << true;
+    QTest::newRow("close large values") << CloseLargeValues() << true;
+}
+
+void TestMdlStats::hasSpread() {
+    QFETCH(Values, values);
+    QFETCH(bool, spread);
+    QCOMPARE(Sample(values).shifted.hasSpread(), spread);
+}
+
+void TestMdlStats::skewnessKurtosis_data() {
+    QTest::addColumn<Values>("values");
+
+    // Leaf lengths whose float power sums cancel to noise in the fourth central sum.
+    QTest::newRow("leaf lengths, kurtosis 1.04") << Values{27.1L, 24.8L, 25.0L, 25.7L};
+    QTest::newRow("leaf lengths, kurtosis -0.95") << Values{20.2L, 21.1L, 20.0L, 20.6L};
+    QTest::newRow("close large values") << CloseLargeValues();
+    QTest::newRow("2, 4, 4, 4, 5, 5, 7, 9") << Values{2, 4, 4, 4, 5, 5, 7, 9};
+    QTest::newRow("one outlier") << Values{1, 1, 1, 1, 1, 1, 1, 20};
+    QTest::newRow("1 to 12") << Values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
+}
+
+void TestMdlStats::skewnessKurtosis() {
+    QFETCH(Values, values);
+    const Sample sample(values);
+    const float sd = StdDevFromCorrected(sample.resolvedSS(), sample.n);
+    const Shape shape = SkewnessKurtosis(sample.shifted, sd);
+    const Shape reference = ReferenceShape(values);
+    QVERIFY2(std::fabs(shape.skewness - reference.skewness) < 0.01,
+             qPrintable(
+                 QString("skewness %1, expected %2").arg(shape.skewness).arg(reference.skewness)));
+    QVERIFY2(std::fabs(shape.kurtosis - reference.kurtosis) < 0.01,
+             qPrintable(
+                 QString("kurtosis %1, expected %2").arg(shape.kurtosis).arg(reference.kurtosis)));
+}
+
+QTEST_APPLESS_MAIN(TestMdlStats)
+#include "tst_mdl_stats.moc"
