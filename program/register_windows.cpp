@@ -4,6 +4,8 @@
 #include "app/window_model.h"
 #include "one_sample/frm_input.h"
 #include "one_sample/frm_results_mean_standard.h"
+#include "two_sample/frm_samples.h"
+#include "two_sample/frm_t_test_results.h"
 
 #include <memory>
 
@@ -14,5 +16,11 @@ void RegisterWindows(WindowModel& model) {
     model.registerWindow("frmInput", [](WindowModel& m) { return std::make_unique<frmInput>(m); });
     model.registerWindow("frmResultsMeanStandard", [](WindowModel& m) {
         return std::make_unique<frmResultsMeanStandard>(m, m.windowAs<frmInput>("frmInput"));
+    });
+
+    model.registerWindow("frmSamples",
+                         [](WindowModel& m) { return std::make_unique<frmSamples>(m); });
+    model.registerWindow("frmtTestResults", [](WindowModel& m) {
+        return std::make_unique<frmtTestResults>(m, m.windowAs<frmSamples>("frmSamples"));
     });
 }

@@ -1,0 +1,23 @@
+#include "app/frm_switchboard.h"
+#include "app/window_model.h"
+#include "tools/screenshot_support.h"
+#include "two_sample/frm_samples.h"
+
+#include <QPushButton>
+#include <QRadioButton>
+
+bool ShootTwoSample(WindowModel& model, const QDir& folder) {
+    auto& main = model.windowAs<frmSwitchboard>("frmSwitchboard");
+    main.OptChoice[1]->setChecked(true);
+    main.cmdOK->click();
+    auto& samples = model.windowAs<frmSamples>("frmSamples");
+    bool ok = Save(samples, folder);
+    EnterValues(samples.txtValue, samples.cmdEnter, {"1", "2", "3", "4"});
+    samples.cmdCalculate->click();
+    EnterValues(samples.txtValue, samples.cmdEnter, {"5", "6", "7", "8"});
+    samples.cmdCalculate->click();
+    Form& results = model.window("frmtTestResults");
+    ok &= Save(results, folder);
+    model.navigate(results, "frmSwitchboard");
+    return ok;
+}
