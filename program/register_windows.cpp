@@ -2,6 +2,8 @@
 
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "genetic_ratios/frm_gen_ratios_results.h"
+#include "genetic_ratios/frm_genetic_ratios.h"
 #include "one_sample/frm_input.h"
 #include "one_sample/frm_results_mean_standard.h"
 
@@ -14,5 +16,12 @@ void RegisterWindows(WindowModel& model) {
     model.registerWindow("frmInput", [](WindowModel& m) { return std::make_unique<frmInput>(m); });
     model.registerWindow("frmResultsMeanStandard", [](WindowModel& m) {
         return std::make_unique<frmResultsMeanStandard>(m, m.windowAs<frmInput>("frmInput"));
+    });
+
+    model.registerWindow("frmGeneticRatios",
+                         [](WindowModel& m) { return std::make_unique<frmGeneticRatios>(m); });
+    model.registerWindow("frmGenRatiosResults", [](WindowModel& m) {
+        return std::make_unique<frmGenRatiosResults>(
+            m, m.windowAs<frmGeneticRatios>("frmGeneticRatios"));
     });
 }
