@@ -112,6 +112,10 @@ Shape* AddShape(QWidget* parent, const QString& name, const Place& place,
     return Placed(shape, name, place);
 }
 
+void SetLeft(QWidget* control, int left) {
+    control->move(Twips(left), control->y());
+}
+
 QString ArrayName(const QString& arrayName, int index) {
     return QStringLiteral("%1(%2)").arg(arrayName).arg(index);
 }

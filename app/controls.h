@@ -64,5 +64,8 @@ QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption
 Shape* AddShape(QWidget* parent, const QString& name, const Place& place,
                 const std::optional<QColor>& fill = std::nullopt);
 
+// Moves a control to this left position (twips), keeping its top and size.
+void SetLeft(QWidget* control, int left);
+
 // The objectName of a control-array member, such as "OptChoice(3)".
 QString ArrayName(const QString& arrayName, int index);

@@ -2,6 +2,8 @@
 
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "genetic_ratios/frm_gen_ratios_results.h"
+#include "genetic_ratios/frm_genetic_ratios.h"
 #include "one_sample/frm_input.h"
 #include "one_sample/frm_results_mean_standard.h"
 #include "two_sample/frm_samples.h"
@@ -22,5 +24,10 @@ void RegisterWindows(WindowModel& model) {
                          [](WindowModel& m) { return std::make_unique<frmSamples>(m); });
     model.registerWindow("frmtTestResults", [](WindowModel& m) {
         return std::make_unique<frmtTestResults>(m, m.windowAs<frmSamples>("frmSamples"));
+    model.registerWindow("frmGeneticRatios",
+                         [](WindowModel& m) { return std::make_unique<frmGeneticRatios>(m); });
+    model.registerWindow("frmGenRatiosResults", [](WindowModel& m) {
+        return std::make_unique<frmGenRatiosResults>(
+            m, m.windowAs<frmGeneticRatios>("frmGeneticRatios"));
     });
 }

@@ -41,5 +41,6 @@ int main(int argc, char* argv[]) {
     bool ok = Save(model.window("frmSwitchboard"), folder);
     ok &= ShootOneSample(model, folder);
     ok &= ShootTwoSample(model, folder);
+    ok &= ShootGeneticRatios(model, folder);
     return ok ? 0 : 1;
 }

@@ -1,0 +1,89 @@
+#include "genetic_ratios/frm_gen_ratios_results.h"
+
+#include "app/controls.h"
+#include "app/look.h"
+#include "app/number_display.h"
+#include "app/window_model.h"
+#include "genetic_ratios/frm_genetic_ratios.h"
+#include "stats/mdl_stats.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cstdint>
+
+namespace {
+
+QString FitVerdict(float chi, std::int16_t df) {
+    switch (MdlStats::Judge(chi, MdlStats::ChiCrit05(df), MdlStats::ChiCrit01(df))) {
+    case MdlStats::Verdict::NotSignificant:
+        return QStringLiteral("Observed numbers do not differ significantly from prediction");
+    case MdlStats::Verdict::AtP05:
+        return QStringLiteral("Observed numbers differ significantly from zero at p.05");
+    case MdlStats::Verdict::AtP01:
+        return QStringLiteral("Observed numbers differ significantly from zero at p.01");
+    }
+    return {};
+}
+
+// The window's own font, which only the heading uses: Bookman Old Style 21.75 pt, weight 600.
+QFont HeadingFont() {
+    QFont font = Look::Font(Look::Face::BookmanOldStyle, 21.75, true);
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+} // namespace
+
+frmGenRatiosResults::frmGenRatiosResults(WindowModel& model, const frmGeneticRatios& ratios)
+    : Form(model, {.name = "frmGenRatiosResults",
+                   .caption = "Compare phenotype counts with a theoretical ratio",
+                   .clientWidth = 5775,
+                   .clientHeight = 4365,
+                   .background = Look::kLightGreen,
+                   .border = FormLook::Border::Resizable,
+                   .placement = FormLook::Placement::Centred,
+                   .clientTopLeft = {}}),
+      ratios_(ratios) {
+    QWidget* area = client();
+    const QFont line = Look::Font(Look::Face::Arial, 9.75);
+    const QColor ink = Look::kBlack;
+    const Background white = Look::kWhite;
+
+    // Shapes first, then labels, then boxes and the button: each in front of the last.
+    sha1 = AddShape(area, "sha1", {1560, 1200, 2895, 495});
+    sha2 = AddShape(area, "sha2", {1800, 1920, 2415, 495});
+    sha3 = AddShape(area, "sha3", {120, 2640, 5535, 495});
+
+    lblGenRatiosResults = AddLabel(area, "lblGenRatiosResults", "Results", {2160, 360, 1695, 495},
+                                   HeadingFont(), Look::kHeadingBrown, std::nullopt);
+    lblDegFree = AddLabel(area, "lblDegFree", "Degrees of freedom = ", {1680, 1320, 1935, 255},
+                          line, ink, white);
+    lblChi = AddLabel(area, "lblChi", "Chi-squared = ", {1920, 2040, 1335, 255}, line, ink, white);
+    lblObservedNos = AddLabel(area, "lblObservedNos",
+                              "Observed numbers do not differ significantly from prediction",
+                              {240, 2760, 5295, 255}, line, ink, white);
+
+    txtDegFree = AddResultBox(area, "txtDegFree", {3600, 1320, 735, 285});
+    txtChi = AddResultBox(area, "txtChi", {3240, 2040, 735, 300});
+    for (QLineEdit* box : {txtDegFree, txtChi})
+        box->setFont(line);
+    cmdExit = AddButton(area, "cmdExit", "E&xit", {2400, 3600, 1215, 495});
+    connect(cmdExit, &QPushButton::clicked, this, &frmGenRatiosResults::cmdExit_Click);
+
+    setFocusOrder({cmdExit, txtDegFree, txtChi});
+}
+
+void frmGenRatiosResults::Form_Activate() {
+    const auto df = static_cast<std::int16_t>(ratios_.N - 1);
+    const float chi = ratios_.Chi;
+    txtDegFree->setText(NumberText(df));
+    txtChi->setText(RoundedText(chi));
+    // The stored chi-squared is judged, not its rounded text.
+    lblObservedNos->setText(FitVerdict(chi, df));
+}
+
+void frmGenRatiosResults::cmdExit_Click() {
+    model().navigate(*this, "frmSwitchboard");
+}

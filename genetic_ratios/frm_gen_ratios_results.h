@@ -1,0 +1,34 @@
+#pragma once
+
+#include "app/form.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class Shape;
+class frmGeneticRatios;
+
+// Genetic-ratio results: the degrees of freedom, chi-squared and its verdict, recomputed
+// from the entry window's N and Chi on every showing.
+class frmGenRatiosResults : public Form {
+    Q_OBJECT
+public:
+    frmGenRatiosResults(WindowModel& model, const frmGeneticRatios& ratios);
+
+    QLabel* lblGenRatiosResults;
+    Shape* sha1;
+    QLabel* lblDegFree;
+    QLineEdit* txtDegFree;
+    Shape* sha2;
+    QLabel* lblChi;
+    QLineEdit* txtChi;
+    Shape* sha3;
+    QLabel* lblObservedNos;
+    QPushButton* cmdExit;
+
+    void Form_Activate() override;
+    void cmdExit_Click();
+
+private:
+    const frmGeneticRatios& ratios_;
+};

@@ -1,0 +1,262 @@
+#include "genetic_ratios/frm_genetic_ratios.h"
+
+#include "app/controls.h"
+#include "app/look.h"
+#include "app/message.h"
+#include "app/number_display.h"
+#include "app/window_model.h"
+#include "stats/mdl_stats.h"
+#include "stats/number_rules.h"
+#include "stats/running_sum.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <cmath>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr int kMaxPhenotypes = frmGeneticRatios::kMaxPhenotypes;
+using Boxes = std::array<QLineEdit*, kMaxPhenotypes>;
+
+// Each box stands this far (twips) to the right of the one before it.
+constexpr int kBoxSpacing = 720;
+constexpr int kBoxTop = 3840;
+constexpr int kBoxSize = 495;
+
+// One row of boxes as the messages name it.
+struct BoxRow {
+    const char* title; // at the start of a message
+    const char* name;  // inside a message
+    const Boxes& boxes;
+};
+
+struct Entry {
+    float predicted = 0;
+    float observed = 0;
+};
+// Entry 0 holds the totals, entries 1 to N the phenotypes.
+using RatioTable = std::array<Entry, kMaxPhenotypes + 1>;
+
+// Chi-squared, or the message saying which input it cannot be computed from.
+struct ChiOutcome {
+    float chi = 0;
+    QString fault;
+};
+
+QString BoxNumber(int i) {
+    return NumberText(static_cast<std::int16_t>(i));
+}
+
+QLineEdit* Box(const Boxes& boxes, int i) {
+    return boxes[static_cast<std::size_t>(i - 1)];
+}
+
+std::string TextOf(const Boxes& boxes, int i) {
+    return Box(boxes, i)->text().toStdString();
+}
+
+// The message for the first box of phenotypes 1 to n, predicted before observed, whose text
+// is not a number; empty when every box holds one.
+QString FirstNonNumericBox(const BoxRow& predicted, const BoxRow& observed, int n) {
+    for (int i = 1; i <= n; ++i)
+        for (const BoxRow* row : {&predicted, &observed})
+            if (!numrules::IsNumberText(TextOf(row->boxes, i)))
+                return QString::fromLatin1(row->title) + QStringLiteral(" box ") + BoxNumber(i) +
+                       QStringLiteral(" must have a numeric value");
+    return {};
+}
+
+// Reads the whole text of each box of phenotypes 1 to n into the table, grouping characters
+// skipped. Returns the message for the first number beyond the single-precision range, or
+// empty.
+QString ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n, RatioTable& table) {
+    for (int i = 1; i <= n; ++i) {
+        Entry& entry = table[static_cast<std::size_t>(i)];
+        for (const BoxRow* row : {&predicted, &observed}) {
+            const std::optional<float> value = numrules::TextToSingle(TextOf(row->boxes, i));
+            if (!value)
+                return QStringLiteral("The number in ") + QString::fromLatin1(row->name) +
+                       QStringLiteral(" box ") + BoxNumber(i) +
+                       QStringLiteral(" is too large to be used. Try again.");
+            (row == &predicted ? entry.predicted : entry.observed) = *value;
+        }
+    }
+    return {};
+}
+
+// The observed total shared out in proportion to the predicted term: the product first,
+// then the division.
+float ExpectedCount(float predicted, const Entry& total) {
+    return static_cast<float>(static_cast<double>(predicted) * static_cast<double>(total.observed) /
+                              static_cast<double>(total.predicted));
+}
+
+ChiOutcome Fault(const QString& message) {
+    return {0, message};
+}
+
+// Fills entry 0 with the totals, then sums the cell terms of phenotypes 1 to n, with Yates'
+// correction for two. Every expected count is a divisor, so none may be 0, and nothing that
+// passes the single-precision range is used.
+ChiOutcome ChiSquared(RatioTable& table, int n) {
+    Entry& total = table[0];
+    total = {};
+    for (int i = 1; i <= n; ++i) {
+        const Entry& entry = table[static_cast<std::size_t>(i)];
+        total.predicted = MdlStats::AddToSum(total.predicted, entry.predicted);
+        total.observed = MdlStats::AddToSum(total.observed, entry.observed);
+    }
+    if (!std::isfinite(total.predicted))
+        return Fault(
+            QStringLiteral("The predicted ratios add up to a number too large to be used."));
+    if (!std::isfinite(total.observed))
+        return Fault(
+            QStringLiteral("The observed counts add up to a number too large to be used."));
+    if (total.predicted == 0)
+        return Fault(QStringLiteral("The predicted ratios must not add up to 0."));
+    if (total.observed == 0)
+        return Fault(QStringLiteral("The observed counts must not add up to 0."));
+
+    float chi = 0;
+    for (int i = 1; i <= n; ++i) {
+        const Entry& entry = table[static_cast<std::size_t>(i)];
+        if (entry.predicted == 0)
+            return Fault(QStringLiteral("Predicted box ") + BoxNumber(i) +
+                         QStringLiteral(" must not be 0: its expected count would be 0."));
+        const float expected = ExpectedCount(entry.predicted, total);
+        if (!std::isfinite(expected))
+            return Fault(QStringLiteral("The expected count of phenotype ") + BoxNumber(i) +
+                         QStringLiteral(" is too large to be used."));
+        if (expected == 0)
+            return Fault(QStringLiteral("The expected count of phenotype ") + BoxNumber(i) +
+                         QStringLiteral(" is too small to be used."));
+        const float term = n == 2 ? MdlStats::ChiTermYates(entry.observed, expected)
+                                  : MdlStats::ChiTerm(entry.observed, expected);
+        chi = MdlStats::AddToSum(chi, static_cast<double>(term));
+        if (!std::isfinite(chi))
+            return Fault(
+                QStringLiteral("Chi-squared is too large to be computed from these numbers."));
+    }
+    return {chi, {}};
+}
+
+} // namespace
+
+frmGeneticRatios::frmGeneticRatios(WindowModel& model)
+    : Form(model, {.name = "frmGeneticRatios",
+                   .caption = "Genetic Ratios",
+                   .clientWidth = 6450,
+                   .clientHeight = 6735,
+                   .background = Look::kCyan,
+                   .border = FormLook::Border::Resizable,
+                   .placement = FormLook::Placement::Centred,
+                   .clientTopLeft = {}}) {
+    using Look::Face;
+    QWidget* area = client();
+    lblGeneticRatios =
+        AddLabel(area, "lblGeneticRatios", "Genetic Ratios", {1800, 240, 3015, 615},
+                 Look::Font(Face::BookAntiqua, 21.75, true), Look::kHeadingBrown, std::nullopt);
+    // The frame is only a box drawn behind the options, which belong to the window.
+    fraPhenotypes = AddFrame(area, "fraPhenotypes", "How many phenotypes?", {2160, 960, 2055, 2175},
+                             Look::StandardFont(), Look::kWhite);
+    OptTwo = AddOption(area, "OptTwo", "2", {2640, 1320, 495, 495}, Look::kWhite);
+    OptThree = AddOption(area, "OptThree", "3", {2640, 1920, 495, 495}, Look::kWhite);
+    OptFour = AddOption(area, "OptFour", "4", {2640, 2520, 495, 495}, Look::kWhite);
+    OptTwo->setChecked(true);
+
+    const QFont arial = Look::Font(Face::Arial, 9.75);
+    lblPredicted = AddLabel(area, "lblPredicted", "Enter predicted ratios:", {120, 3360, 1935, 375},
+                            arial, Look::kBlack, std::nullopt);
+    lblObserved = AddLabel(area, "lblObserved", "Enter observed numbers:", {3600, 3360, 2175, 255},
+                           arial, Look::kBlack, std::nullopt);
+    // The caption is one line and fills its box to the last pixel: wrapped, its last word
+    // would fall out of sight below.
+    lblObserved->setWordWrap(false);
+    for (int i = 0; i < kMaxPhenotypes; ++i) {
+        const auto at = static_cast<std::size_t>(i);
+        const int offset = kBoxSpacing * i;
+        txtPredict[at] = AddTextBox(area, ArrayName("txtPredict", i + 1),
+                                    {120 + offset, kBoxTop, kBoxSize, kBoxSize});
+        txtObs[at] = AddTextBox(area, ArrayName("txtObs", i + 1),
+                                {3600 + offset, kBoxTop, kBoxSize, kBoxSize});
+    }
+    cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {2520, 5040, 1335, 495});
+    cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {2520, 6000, 1335, 495});
+
+    setFocusOrder({OptTwo, OptThree, OptFour, txtPredict[0], txtPredict[1], txtPredict[2],
+                   txtPredict[3], txtObs[0], txtObs[1], txtObs[2], txtObs[3], cmdCalculate,
+                   cmdCancel});
+
+    connect(OptTwo, &QRadioButton::clicked, this, &frmGeneticRatios::OptTwo_Click);
+    connect(OptThree, &QRadioButton::clicked, this, &frmGeneticRatios::OptThree_Click);
+    connect(OptFour, &QRadioButton::clicked, this, &frmGeneticRatios::OptFour_Click);
+    connect(cmdCalculate, &QPushButton::clicked, this, &frmGeneticRatios::cmdCalculate_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmGeneticRatios::cmdCancel_Click);
+}
+
+void frmGeneticRatios::Form_Activate() {
+    // Every showing starts afresh: two phenotypes and all eight boxes empty.
+    OptTwo_Click();
+    OptTwo->setChecked(true);
+    for (const Boxes* row : {&txtPredict, &txtObs})
+        for (QLineEdit* box : *row)
+            box->clear();
+}
+
+void frmGeneticRatios::OptTwo_Click() {
+    choosePhenotypes(2, 840, 4320);
+}
+
+void frmGeneticRatios::OptThree_Click() {
+    choosePhenotypes(3, 120, 3600);
+}
+
+void frmGeneticRatios::OptFour_Click() {
+    choosePhenotypes(4, 120, 3600);
+}
+
+void frmGeneticRatios::choosePhenotypes(std::int16_t count, int predictLeft, int obsLeft) {
+    N = count;
+    SetLeft(txtPredict[0], predictLeft);
+    SetLeft(txtObs[0], obsLeft);
+    ArrangeBoxes();
+}
+
+// Shows boxes 1 to N of both rows, each to the right of the one before, and hides the rest.
+// A hidden box keeps its text.
+void frmGeneticRatios::ArrangeBoxes() {
+    for (const Boxes* row : {&txtPredict, &txtObs}) {
+        for (int i = 3; i <= kMaxPhenotypes; ++i)
+            Box(*row, i)->hide();
+        for (int i = 2; i <= N; ++i) {
+            QLineEdit* box = Box(*row, i);
+            box->move(Box(*row, i - 1)->x() + Twips(kBoxSpacing), box->y());
+            box->show();
+        }
+    }
+}
+
+void frmGeneticRatios::cmdCalculate_Click() {
+    const BoxRow predicted{"Predicted", "predicted", txtPredict};
+    const BoxRow observed{"Observed", "observed", txtObs};
+    if (const QString fault = FirstNonNumericBox(predicted, observed, N); !fault.isEmpty())
+        return ShowMessage(fault);
+    RatioTable table{};
+    if (const QString fault = ReadBoxes(predicted, observed, N, table); !fault.isEmpty())
+        return ShowMessage(fault);
+    const ChiOutcome outcome = ChiSquared(table, N);
+    if (!outcome.fault.isEmpty())
+        return ShowMessage(outcome.fault);
+    Chi = outcome.chi;
+    model().navigate(*this, "frmGenRatiosResults");
+}
+
+void frmGeneticRatios::cmdCancel_Click() {
+    model().navigate(*this, "frmSwitchboard");
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "app/form.h"
+
+#include <array>
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Genetic-ratio entry: two to four phenotypes, a predicted ratio and the observed counts,
+// compared by chi-squared goodness of fit (with Yates' correction for two phenotypes).
+class frmGeneticRatios : public Form {
+    Q_OBJECT
+public:
+    explicit frmGeneticRatios(WindowModel& model);
+
+    static constexpr int kMaxPhenotypes = 4;
+
+    // Read by the results window.
+    std::int16_t N = 0;
+    float Chi = 0;
+
+    QLabel* lblGeneticRatios;
+    QGroupBox* fraPhenotypes;
+    QRadioButton* OptTwo;
+    QRadioButton* OptThree;
+    QRadioButton* OptFour;
+    QLabel* lblPredicted;
+    QLabel* lblObserved;
+    // Element i - 1 is box i: txtPredict[0] is txtPredict(1).
+    std::array<QLineEdit*, kMaxPhenotypes> txtPredict;
+    std::array<QLineEdit*, kMaxPhenotypes> txtObs;
+    QPushButton* cmdCalculate;
+    QPushButton* cmdCancel;
+
+    void Form_Activate() override;
+    void OptTwo_Click();
+    void OptThree_Click();
+    void OptFour_Click();
+    void cmdCalculate_Click();
+    void cmdCancel_Click();
+
+private:
+    void choosePhenotypes(std::int16_t count, int predictLeft, int obsLeft);
+    void ArrangeBoxes();
+};
