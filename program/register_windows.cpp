@@ -2,6 +2,7 @@
 
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "help/help_windows.h"
 #include "one_sample/frm_input.h"
 #include "one_sample/frm_results_mean_standard.h"
 
@@ -15,4 +16,17 @@ void RegisterWindows(WindowModel& model) {
     model.registerWindow("frmResultsMeanStandard", [](WindowModel& m) {
         return std::make_unique<frmResultsMeanStandard>(m, m.windowAs<frmInput>("frmInput"));
     });
+
+    model.registerWindow("frmGeneralHelp",
+                         [](WindowModel& m) { return std::make_unique<frmGeneralHelp>(m); });
+    model.registerWindow("frmMeanHelp",
+                         [](WindowModel& m) { return std::make_unique<frmMeanHelp>(m); });
+    model.registerWindow("frmtTestHelp",
+                         [](WindowModel& m) { return std::make_unique<frmtTestHelp>(m); });
+    model.registerWindow("frmCorrelationHelp",
+                         [](WindowModel& m) { return std::make_unique<frmCorrelationHelp>(m); });
+    model.registerWindow("frmGeneticsHelp",
+                         [](WindowModel& m) { return std::make_unique<frmGeneticsHelp>(m); });
+    model.registerWindow("frmContingencyHelp",
+                         [](WindowModel& m) { return std::make_unique<frmContingencyHelp>(m); });
 }

@@ -16,3 +16,5 @@ void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& valu
 
 // Each analysis renders its windows, starting and ending on the main window.
 bool ShootOneSample(WindowModel& model, const QDir& folder);
+// The six help windows, each opened from the main window's Help menu and cancelled again.
+bool ShootHelp(WindowModel& model, const QDir& folder);
