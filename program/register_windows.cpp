@@ -4,6 +4,7 @@
 #include "app/window_model.h"
 #include "genetic_ratios/frm_gen_ratios_results.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
+#include "help/help_windows.h"
 #include "one_sample/frm_input.h"
 #include "one_sample/frm_results_mean_standard.h"
 #include "two_sample/frm_samples.h"
@@ -24,10 +25,25 @@ void RegisterWindows(WindowModel& model) {
                          [](WindowModel& m) { return std::make_unique<frmSamples>(m); });
     model.registerWindow("frmtTestResults", [](WindowModel& m) {
         return std::make_unique<frmtTestResults>(m, m.windowAs<frmSamples>("frmSamples"));
+    });
+
     model.registerWindow("frmGeneticRatios",
                          [](WindowModel& m) { return std::make_unique<frmGeneticRatios>(m); });
     model.registerWindow("frmGenRatiosResults", [](WindowModel& m) {
         return std::make_unique<frmGenRatiosResults>(
             m, m.windowAs<frmGeneticRatios>("frmGeneticRatios"));
     });
+
+    model.registerWindow("frmGeneralHelp",
+                         [](WindowModel& m) { return std::make_unique<frmGeneralHelp>(m); });
+    model.registerWindow("frmMeanHelp",
+                         [](WindowModel& m) { return std::make_unique<frmMeanHelp>(m); });
+    model.registerWindow("frmtTestHelp",
+                         [](WindowModel& m) { return std::make_unique<frmtTestHelp>(m); });
+    model.registerWindow("frmCorrelationHelp",
+                         [](WindowModel& m) { return std::make_unique<frmCorrelationHelp>(m); });
+    model.registerWindow("frmGeneticsHelp",
+                         [](WindowModel& m) { return std::make_unique<frmGeneticsHelp>(m); });
+    model.registerWindow("frmContingencyHelp",
+                         [](WindowModel& m) { return std::make_unique<frmContingencyHelp>(m); });
 }

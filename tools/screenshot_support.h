@@ -18,3 +18,5 @@ void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& valu
 bool ShootOneSample(WindowModel& model, const QDir& folder);
 bool ShootTwoSample(WindowModel& model, const QDir& folder);
 bool ShootGeneticRatios(WindowModel& model, const QDir& folder);
+// The six help windows, each opened from the main window's Help menu and cancelled again.
+bool ShootHelp(WindowModel& model, const QDir& folder);

@@ -42,5 +42,6 @@ int main(int argc, char* argv[]) {
     ok &= ShootOneSample(model, folder);
     ok &= ShootTwoSample(model, folder);
     ok &= ShootGeneticRatios(model, folder);
+    ok &= ShootHelp(model, folder);
     return ok ? 0 : 1;
 }
