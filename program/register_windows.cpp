@@ -2,6 +2,8 @@
 
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "contingency/frm_contingency.h"
+#include "contingency/frm_contingency_results.h"
 #include "one_sample/frm_input.h"
 #include "one_sample/frm_results_mean_standard.h"
 
@@ -14,5 +16,12 @@ void RegisterWindows(WindowModel& model) {
     model.registerWindow("frmInput", [](WindowModel& m) { return std::make_unique<frmInput>(m); });
     model.registerWindow("frmResultsMeanStandard", [](WindowModel& m) {
         return std::make_unique<frmResultsMeanStandard>(m, m.windowAs<frmInput>("frmInput"));
+    });
+
+    model.registerWindow("frmContingency",
+                         [](WindowModel& m) { return std::make_unique<frmContingency>(m); });
+    model.registerWindow("frmContingencyResults", [](WindowModel& m) {
+        return std::make_unique<frmContingencyResults>(
+            m, m.windowAs<frmContingency>("frmContingency"));
     });
 }
