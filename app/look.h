@@ -14,6 +14,7 @@ inline const QColor kBlack{0x00, 0x00, 0x00};
 inline const QColor kBlue{0x00, 0x00, 0xFF};
 inline const QColor kHeadingBrown{0xC0, 0x40, 0x00};
 inline const QColor kHeadingRed{0xC0, 0x00, 0x00};
+inline const QColor kRed{0xFF, 0x00, 0x00};
 
 // The named typefaces, each resolved to itself when installed and otherwise to a
 // metric-compatible free face (URW Bookman, P052, Liberation Sans).

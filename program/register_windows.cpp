@@ -2,6 +2,8 @@
 
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "contingency/frm_contingency.h"
+#include "contingency/frm_contingency_results.h"
 #include "genetic_ratios/frm_gen_ratios_results.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
 #include "help/help_windows.h"
@@ -46,4 +48,11 @@ void RegisterWindows(WindowModel& model) {
                          [](WindowModel& m) { return std::make_unique<frmGeneticsHelp>(m); });
     model.registerWindow("frmContingencyHelp",
                          [](WindowModel& m) { return std::make_unique<frmContingencyHelp>(m); });
+
+    model.registerWindow("frmContingency",
+                         [](WindowModel& m) { return std::make_unique<frmContingency>(m); });
+    model.registerWindow("frmContingencyResults", [](WindowModel& m) {
+        return std::make_unique<frmContingencyResults>(
+            m, m.windowAs<frmContingency>("frmContingency"));
+    });
 }

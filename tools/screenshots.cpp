@@ -14,7 +14,11 @@
 #include <cstdio>
 
 bool Save(Form& form, const QDir& folder) {
-    const QString path = folder.filePath(form.objectName() + QStringLiteral(".png"));
+    return SaveAs(form, folder, form.objectName());
+}
+
+bool SaveAs(Form& form, const QDir& folder, const QString& fileName) {
+    const QString path = folder.filePath(fileName + QStringLiteral(".png"));
     const bool saved = form.grab().save(path);
     std::fprintf(stdout, "%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     return saved;
@@ -43,5 +47,6 @@ int main(int argc, char* argv[]) {
     ok &= ShootTwoSample(model, folder);
     ok &= ShootGeneticRatios(model, folder);
     ok &= ShootHelp(model, folder);
+    ok &= ShootContingency(model, folder);
     return ok ? 0 : 1;
 }

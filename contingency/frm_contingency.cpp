@@ -1,0 +1,234 @@
+#include "contingency/frm_contingency.h"
+
+#include "app/controls.h"
+#include "app/look.h"
+#include "app/message.h"
+#include "app/number_display.h"
+#include "app/window_model.h"
+#include "stats/number_rules.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <optional>
+#include <variant>
+
+namespace {
+
+constexpr int kBoxesPerRow = 4;
+constexpr float kBoxWidth = 495; // twips: the boxes of a row touch
+constexpr std::array<int, 4> kRowTops = {3840, 4320, 4800, 5280};
+
+// The first box of a row for two, three and four columns keeps the table near the middle.
+constexpr float kFirstLeftTwoCols = 2760;
+constexpr float kFirstLeftThreeCols = 2520;
+constexpr float kFirstLeftFourCols = 2280;
+
+int BoxNumber(int row, int col) {
+    return (row - 1) * kBoxesPerRow + col;
+}
+
+QString CellName(int row, int col) {
+    return QStringLiteral("Row ") + NumberText(static_cast<std::int16_t>(row)) +
+           QStringLiteral(" Col ") + NumberText(static_cast<std::int16_t>(col));
+}
+
+} // namespace
+
+frmContingency::frmContingency(WindowModel& model)
+    : Form(model, {.name = "frmContingency",
+                   .caption = "Contingency Table",
+                   .clientWidth = 6435,
+                   .clientHeight = 6735,
+                   .background = Look::kCyan,
+                   .border = FormLook::Border::Resizable,
+                   .placement = FormLook::Placement::Centred,
+                   .clientTopLeft = {}}) {
+    using Look::Face;
+    QWidget* area = client();
+    lblContingencyTable =
+        AddLabel(area, "lblContingencyTable", "Contingency Table", {1200, 240, 3855, 615},
+                 Look::Font(Face::BookAntiqua, 21.75, true), Look::kHeadingBrown, std::nullopt);
+    lblContingencyTable->setAlignment(Qt::AlignHCenter |
+                                      (lblContingencyTable->alignment() & Qt::AlignVertical_Mask));
+
+    // Each frame is the parent of its three options, which makes them a group of their own.
+    fraChar1 = AddFrame(area, "fraChar1", "Character 1 - Row", {1200, 1080, 1695, 1815},
+                        Look::StandardFont(), Look::kWhite);
+    optTwoRow = AddOption(fraChar1, "optTwoRow", "Two states", {120, 360, 1095, 255}, Look::kWhite);
+    optThreeRow =
+        AddOption(fraChar1, "optThreeRow", "Three states", {120, 840, 1335, 255}, Look::kWhite);
+    optFourRow =
+        AddOption(fraChar1, "optFourRow", "Four states", {120, 1320, 1095, 315}, Look::kWhite);
+    fraChar2 = AddFrame(area, "fraChar2", "Character 2 - Columns", {3480, 1080, 1815, 1815},
+                        Look::StandardFont(), Look::kWhite);
+    optTwoCol = AddOption(fraChar2, "optTwoCol", "Two states", {120, 360, 1455, 255}, Look::kWhite);
+    optThreeCol =
+        AddOption(fraChar2, "optThreeCol", "Three states", {120, 840, 1455, 255}, Look::kWhite);
+    optFourCol =
+        AddOption(fraChar2, "optFourCol", "Four states", {120, 1320, 1455, 375}, Look::kWhite);
+    optTwoRow->setChecked(true);
+    optTwoCol->setChecked(true);
+
+    lblObservedVals =
+        AddLabel(area, "lblObservedVals", "Enter observed values:", {1800, 3240, 2895, 375},
+                 Look::Font(Face::BookmanOldStyle, 12, true), Look::kHeadingBrown, std::nullopt);
+
+    for (int k = 1; k <= 16; ++k) {
+        const int row = (k - 1) / kBoxesPerRow;
+        const int col = (k - 1) % kBoxesPerRow;
+        const int left = 2280 + 480 * col;
+        txtInBox[static_cast<std::size_t>(k - 1)] =
+            AddTextBox(area, ArrayName("txtInBox", k),
+                       {left, kRowTops[static_cast<std::size_t>(row)], 495, 495});
+        boxLeft_[static_cast<std::size_t>(k - 1)] = static_cast<float>(left);
+    }
+
+    cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {1200, 6120, 1215, 495});
+    QPalette white = cmdCalculate->palette();
+    white.setColor(QPalette::Button, Look::kWhite);
+    cmdCalculate->setPalette(white);
+    cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {4200, 6120, 1215, 495});
+
+    // Calculate and Cancel, the boxes column by column from column 2, then the two groups.
+    setFocusOrder({cmdCalculate, cmdCancel,   box(2),     box(6),    box(10),     box(14),
+                   box(1),       box(5),      box(9),     box(13),   box(3),      box(7),
+                   box(11),      box(15),     box(4),     box(8),    box(12),     box(16),
+                   optTwoRow,    optThreeRow, optFourRow, optTwoCol, optThreeCol, optFourCol});
+
+    connect(optTwoRow, &QRadioButton::clicked, this, &frmContingency::optTwoRow_Click);
+    connect(optThreeRow, &QRadioButton::clicked, this, &frmContingency::optThreeRow_Click);
+    connect(optFourRow, &QRadioButton::clicked, this, &frmContingency::optFourRow_Click);
+    connect(optTwoCol, &QRadioButton::clicked, this, &frmContingency::optTwoCol_Click);
+    connect(optThreeCol, &QRadioButton::clicked, this, &frmContingency::optThreeCol_Click);
+    connect(optFourCol, &QRadioButton::clicked, this, &frmContingency::optFourCol_Click);
+    connect(cmdCalculate, &QPushButton::clicked, this, &frmContingency::cmdCalculate_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmContingency::cmdCancel_Click);
+}
+
+QLineEdit* frmContingency::box(int k) const {
+    return txtInBox[static_cast<std::size_t>(k - 1)];
+}
+
+void frmContingency::setBoxLeft(int k, float left) {
+    boxLeft_[static_cast<std::size_t>(k - 1)] = left;
+    QLineEdit* b = box(k);
+    b->move(Twips(static_cast<int>(left)), b->y());
+}
+
+void frmContingency::Form_Activate() {
+    for (QLineEdit* b : txtInBox)
+        b->clear();
+    NumCols = 2;
+    // The rows follow the selected row choice; the columns start again at two, and so does
+    // the column choice, so that the options always describe the grid on the screen.
+    optTwoRow_Click();
+    optTwoCol->setChecked(true);
+    optTwoCol_Click();
+}
+
+void frmContingency::optTwoRow_Click() {
+    rowChoice(optTwoRow, 2);
+}
+
+void frmContingency::optThreeRow_Click() {
+    rowChoice(optThreeRow, 3);
+}
+
+void frmContingency::optFourRow_Click() {
+    rowChoice(optFourRow, 4);
+}
+
+void frmContingency::optTwoCol_Click() {
+    columnChoice(2, kFirstLeftTwoCols);
+}
+
+void frmContingency::optThreeCol_Click() {
+    columnChoice(3, kFirstLeftThreeCols);
+}
+
+void frmContingency::optFourCol_Click() {
+    columnChoice(4, kFirstLeftFourCols);
+}
+
+// Run from the activation as well as by a click: the row count changes only when the
+// handler's own option is the selected one.
+void frmContingency::rowChoice(const QRadioButton* own, std::int16_t rows) {
+    if (own->isChecked())
+        NumRows = rows;
+    ArrangeGrid();
+}
+
+void frmContingency::columnChoice(std::int16_t cols, float firstLeft) {
+    NumCols = cols;
+    for (int row = 1; row <= 4; ++row)
+        setBoxLeft(BoxNumber(row, 1), firstLeft);
+    ArrangeGrid();
+}
+
+// Shows the boxes of the table in use, each after the first of its row touching the one
+// before it. Hidden boxes keep their texts.
+void frmContingency::ArrangeGrid() {
+    for (QLineEdit* b : txtInBox)
+        b->hide();
+    int k = 0;
+    for (int r = 1; r <= NumRows; ++r) {
+        for (int c = 1; c <= NumCols; ++c) {
+            ++k;
+            box(k)->show();
+            if (c > 1)
+                setBoxLeft(k, boxLeft_[static_cast<std::size_t>(k - 2)] + kBoxWidth);
+        }
+        k += kBoxesPerRow - NumCols;
+    }
+}
+
+// Checks every cell of the table in use, row by row, then reads them. The first cell that
+// is not a number, or holds one too large for single precision, is named and nothing is read.
+bool frmContingency::readTable(Contingency::CountTable& table) {
+    for (int r = 1; r <= NumRows; ++r) {
+        for (int c = 1; c <= NumCols; ++c) {
+            if (!numrules::IsNumberText(box(BoxNumber(r, c))->text().toStdString())) {
+                ShowMessage(CellName(r, c) + QStringLiteral(" must have a numeric value"));
+                return false;
+            }
+        }
+    }
+    for (int r = 1; r <= NumRows; ++r) {
+        for (int c = 1; c <= NumCols; ++c) {
+            const std::optional<float> value =
+                numrules::LeadingValue(box(BoxNumber(r, c))->text().toStdString());
+            if (!value) {
+                ShowMessage(CellName(r, c) +
+                            QStringLiteral(" holds a number too large to be used. Try again."));
+                return false;
+            }
+            table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *value;
+        }
+    }
+    return true;
+}
+
+void frmContingency::cmdCalculate_Click() {
+    Contingency::CountTable table{};
+    if (!readTable(table))
+        return;
+    const auto outcome = Contingency::TestIndependence(table, NumRows, NumCols);
+    if (const auto* refusal = std::get_if<Contingency::NoChiSquared>(&outcome)) {
+        ShowMessage(QString::fromStdString(refusal->message));
+        return;
+    }
+    const auto& result = std::get<Contingency::Independence>(outcome);
+    Chi = result.chi;
+    Expect = result.lastExpected;
+    Warn = result.warn;
+    DegFree = result.degFree;
+    model().navigate(*this, "frmContingencyResults");
+}
+
+void frmContingency::cmdCancel_Click() {
+    model().navigate(*this, "frmSwitchboard");
+}

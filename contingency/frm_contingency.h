@@ -1,0 +1,65 @@
+#pragma once
+
+#include "app/form.h"
+#include "contingency/independence.h"
+
+#include <array>
+#include <cstdint>
+
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+
+// Contingency-table entry: the number of states of each character sets the rows and columns of
+// a grid of up to 4 x 4 boxes, which hold the observed counts. Calculate computes chi-squared
+// for the independence of the two characters and hands it to the results window.
+class frmContingency : public Form {
+    Q_OBJECT
+public:
+    explicit frmContingency(WindowModel& model);
+
+    // Read by the results window; set by a complete Calculate.
+    float Chi = 0;
+    float Expect = 0; // the expected count of the last cell of the table
+    bool Warn = false;
+    std::int16_t DegFree = 0;
+
+    QLabel* lblContingencyTable;
+    QGroupBox* fraChar1;
+    QRadioButton* optTwoRow;
+    QRadioButton* optThreeRow;
+    QRadioButton* optFourRow;
+    QGroupBox* fraChar2;
+    QRadioButton* optTwoCol;
+    QRadioButton* optThreeCol;
+    QRadioButton* optFourCol;
+    QLabel* lblObservedVals;
+    // txtInBox(1) to txtInBox(16), row by row, four to a row: box k is txtInBox[k - 1].
+    std::array<QLineEdit*, 16> txtInBox;
+    QPushButton* cmdCalculate;
+    QPushButton* cmdCancel;
+
+    void Form_Activate() override;
+    void optTwoRow_Click();
+    void optThreeRow_Click();
+    void optFourRow_Click();
+    void optTwoCol_Click();
+    void optThreeCol_Click();
+    void optFourCol_Click();
+    void cmdCalculate_Click();
+    void cmdCancel_Click();
+
+private:
+    void rowChoice(const QRadioButton* own, std::int16_t rows);
+    void columnChoice(std::int16_t cols, float firstLeft);
+    void ArrangeGrid();
+    QLineEdit* box(int k) const;
+    void setBoxLeft(int k, float left);
+    bool readTable(Contingency::CountTable& table);
+
+    std::int16_t NumRows = 0;
+    std::int16_t NumCols = 0;
+    std::array<float, 16> boxLeft_{}; // twips, box k at boxLeft_[k - 1]
+};

@@ -1,0 +1,94 @@
+#include "contingency/frm_contingency_results.h"
+
+#include "app/controls.h"
+#include "app/look.h"
+#include "app/number_display.h"
+#include "app/window_model.h"
+#include "contingency/frm_contingency.h"
+#include "stats/mdl_stats.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace {
+
+QString IndependenceVerdict(float chi, std::int16_t degFree) {
+    switch (MdlStats::Judge(chi, MdlStats::ChiCrit05(degFree), MdlStats::ChiCrit01(degFree))) {
+    case MdlStats::Verdict::NotSignificant:
+        return QStringLiteral("The characters vary independently");
+    case MdlStats::Verdict::AtP05:
+        return QStringLiteral(
+            "The characters are correlated: probability of independence less than p.05");
+    case MdlStats::Verdict::AtP01:
+        return QStringLiteral(
+            "The characters are correlated: probability of independence less than p.01");
+    }
+    return {};
+}
+
+} // namespace
+
+frmContingencyResults::frmContingencyResults(WindowModel& model, const frmContingency& table)
+    : Form(model, {.name = "frmContingencyResults",
+                   .caption = "Test independencies of 2 qualitative characters in a sample",
+                   .clientWidth = 5310,
+                   .clientHeight = 3960,
+                   .background = Look::kLightGreen,
+                   .border = FormLook::Border::Resizable,
+                   .placement = FormLook::Placement::Centred,
+                   .clientTopLeft = {}}),
+      table_(table) {
+    using Look::Face;
+    QPalette palette = this->palette();
+    palette.setColor(QPalette::WindowText, Look::kHeadingBrown);
+    setPalette(palette);
+
+    QWidget* area = client();
+    const QFont line = Look::Font(Face::Arial, 9.75);
+    const QColor ink = Look::kBlack;
+    const Background white = Look::kWhite;
+
+    // Panels first, then the labels on them, then the boxes and the button in front.
+    shaDegFree = AddShape(area, "shaDegFree", {1320, 960, 2775, 495});
+    Shape1 = AddShape(area, "Shape1", {1560, 1560, 2295, 495});
+    shaVary = AddShape(area, "shaVary", {600, 2160, 4095, 735});
+    shaWarn = AddShape(area, "shaWarn", {120, 3000, 1935, 855}, Look::kRed);
+
+    lblResults =
+        AddLabel(area, "lblResults", "Results", {1920, 240, 1695, 495},
+                 Look::Font(Face::BookmanOldStyle, 21.75, true), Look::kHeadingBrown, std::nullopt);
+    lblDegFree = AddLabel(area, "lblDegFree", "Degrees of freedom = ", {1440, 1080, 2415, 255},
+                          line, ink, white);
+    lblChi = AddLabel(area, "lblChi", "Chi-squared = ", {1680, 1680, 1455, 255}, line, ink, white);
+    lblVariance =
+        AddLabel(area, "lblVariance",
+                 "The characters are correlated; probability of independence less than p.01",
+                 {720, 2280, 3855, 495}, line, ink, white);
+    lblWarning =
+        AddLabel(area, "lblWarning", "WARNING - Expected values too small - results unreliable",
+                 {240, 3120, 1695, 615}, Look::Font(Face::Arial, 8.25, true), ink, Look::kRed);
+    lblWarning->hide();
+    shaWarn->hide();
+
+    txtDegFree = AddResultBox(area, "txtDegFree", {3360, 1080, 615, 285});
+    txtChi = AddResultBox(area, "txtChi", {3120, 1680, 615, 285});
+    cmdExit = AddButton(area, "cmdExit", "E&xit", {2160, 3240, 1215, 495});
+    connect(cmdExit, &QPushButton::clicked, this, &frmContingencyResults::cmdExit_Click);
+
+    setFocusOrder({cmdExit, txtDegFree, txtChi});
+}
+
+void frmContingencyResults::Form_Activate() {
+    const std::int16_t degFree = table_.DegFree;
+    const float chi = table_.Chi;
+    txtDegFree->setText(NumberText(degFree));
+    txtChi->setText(RoundedText(chi));
+    lblVariance->setText(IndependenceVerdict(chi, degFree));
+    lblWarning->setVisible(table_.Warn);
+    shaWarn->setVisible(table_.Warn);
+}
+
+void frmContingencyResults::cmdExit_Click() {
+    model().navigate(*this, "frmSwitchboard");
+}
