@@ -2,6 +2,8 @@
 
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "correlation/frm_correlation.h"
+#include "correlation/frm_results_corr_coeff.h"
 #include "one_sample/frm_input.h"
 #include "one_sample/frm_results_mean_standard.h"
 
@@ -14,5 +16,12 @@ void RegisterWindows(WindowModel& model) {
     model.registerWindow("frmInput", [](WindowModel& m) { return std::make_unique<frmInput>(m); });
     model.registerWindow("frmResultsMeanStandard", [](WindowModel& m) {
         return std::make_unique<frmResultsMeanStandard>(m, m.windowAs<frmInput>("frmInput"));
+    });
+
+    model.registerWindow("frmCorrelation",
+                         [](WindowModel& m) { return std::make_unique<frmCorrelation>(m); });
+    model.registerWindow("frmResultsCorrCoeff", [](WindowModel& m) {
+        return std::make_unique<frmResultsCorrCoeff>(m,
+                                                     m.windowAs<frmCorrelation>("frmCorrelation"));
     });
 }

@@ -16,3 +16,4 @@ void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& valu
 
 // Each analysis renders its windows, starting and ending on the main window.
 bool ShootOneSample(WindowModel& model, const QDir& folder);
+bool ShootCorrelation(WindowModel& model, const QDir& folder);

@@ -40,5 +40,6 @@ int main(int argc, char* argv[]) {
 
     bool ok = Save(model.window("frmSwitchboard"), folder);
     ok &= ShootOneSample(model, folder);
+    ok &= ShootCorrelation(model, folder);
     return ok ? 0 : 1;
 }
