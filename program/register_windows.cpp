@@ -4,6 +4,8 @@
 #include "app/window_model.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
+#include "correlation/frm_correlation.h"
+#include "correlation/frm_results_corr_coeff.h"
 #include "genetic_ratios/frm_gen_ratios_results.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
 #include "help/help_windows.h"
@@ -14,45 +16,48 @@
 
 #include <memory>
 
+namespace {
+
+// A window made from the model alone.
+template <class Window> void Register(WindowModel& model, const QString& name) {
+    model.registerWindow(name, [](WindowModel& m) { return std::make_unique<Window>(m); });
+}
+
+// A results window, made with the entry window whose public variables it reads.
+template <class Results, class Entry>
+void RegisterResults(WindowModel& model, const QString& name, const QString& entryName) {
+    model.registerWindow(name, [entryName](WindowModel& m) {
+        return std::make_unique<Results>(m, m.windowAs<Entry>(entryName));
+    });
+}
+
+} // namespace
+
 void RegisterWindows(WindowModel& model) {
-    model.registerWindow("frmSwitchboard",
-                         [](WindowModel& m) { return std::make_unique<frmSwitchboard>(m); });
+    Register<frmSwitchboard>(model, "frmSwitchboard");
 
-    model.registerWindow("frmInput", [](WindowModel& m) { return std::make_unique<frmInput>(m); });
-    model.registerWindow("frmResultsMeanStandard", [](WindowModel& m) {
-        return std::make_unique<frmResultsMeanStandard>(m, m.windowAs<frmInput>("frmInput"));
-    });
+    Register<frmInput>(model, "frmInput");
+    RegisterResults<frmResultsMeanStandard, frmInput>(model, "frmResultsMeanStandard", "frmInput");
 
-    model.registerWindow("frmSamples",
-                         [](WindowModel& m) { return std::make_unique<frmSamples>(m); });
-    model.registerWindow("frmtTestResults", [](WindowModel& m) {
-        return std::make_unique<frmtTestResults>(m, m.windowAs<frmSamples>("frmSamples"));
-    });
+    Register<frmSamples>(model, "frmSamples");
+    RegisterResults<frmtTestResults, frmSamples>(model, "frmtTestResults", "frmSamples");
 
-    model.registerWindow("frmGeneticRatios",
-                         [](WindowModel& m) { return std::make_unique<frmGeneticRatios>(m); });
-    model.registerWindow("frmGenRatiosResults", [](WindowModel& m) {
-        return std::make_unique<frmGenRatiosResults>(
-            m, m.windowAs<frmGeneticRatios>("frmGeneticRatios"));
-    });
+    Register<frmCorrelation>(model, "frmCorrelation");
+    RegisterResults<frmResultsCorrCoeff, frmCorrelation>(model, "frmResultsCorrCoeff",
+                                                         "frmCorrelation");
 
-    model.registerWindow("frmGeneralHelp",
-                         [](WindowModel& m) { return std::make_unique<frmGeneralHelp>(m); });
-    model.registerWindow("frmMeanHelp",
-                         [](WindowModel& m) { return std::make_unique<frmMeanHelp>(m); });
-    model.registerWindow("frmtTestHelp",
-                         [](WindowModel& m) { return std::make_unique<frmtTestHelp>(m); });
-    model.registerWindow("frmCorrelationHelp",
-                         [](WindowModel& m) { return std::make_unique<frmCorrelationHelp>(m); });
-    model.registerWindow("frmGeneticsHelp",
-                         [](WindowModel& m) { return std::make_unique<frmGeneticsHelp>(m); });
-    model.registerWindow("frmContingencyHelp",
-                         [](WindowModel& m) { return std::make_unique<frmContingencyHelp>(m); });
+    Register<frmContingency>(model, "frmContingency");
+    RegisterResults<frmContingencyResults, frmContingency>(model, "frmContingencyResults",
+                                                           "frmContingency");
 
-    model.registerWindow("frmContingency",
-                         [](WindowModel& m) { return std::make_unique<frmContingency>(m); });
-    model.registerWindow("frmContingencyResults", [](WindowModel& m) {
-        return std::make_unique<frmContingencyResults>(
-            m, m.windowAs<frmContingency>("frmContingency"));
-    });
+    Register<frmGeneticRatios>(model, "frmGeneticRatios");
+    RegisterResults<frmGenRatiosResults, frmGeneticRatios>(model, "frmGenRatiosResults",
+                                                           "frmGeneticRatios");
+
+    Register<frmGeneralHelp>(model, "frmGeneralHelp");
+    Register<frmMeanHelp>(model, "frmMeanHelp");
+    Register<frmtTestHelp>(model, "frmtTestHelp");
+    Register<frmCorrelationHelp>(model, "frmCorrelationHelp");
+    Register<frmContingencyHelp>(model, "frmContingencyHelp");
+    Register<frmGeneticsHelp>(model, "frmGeneticsHelp");
 }

@@ -90,6 +90,11 @@ float ResolvedCorrectedSS(float specifiedSS, float sumOfSquares, std::int16_t n,
     return static_cast<float>(shiftedSS);
 }
 
+float ResolvedStdDev(float sum, float sumOfSquares, std::int16_t n, double shiftedSS) {
+    const float specifiedSS = CorrectedSumOfSquares(sum, sumOfSquares, n);
+    return StdDevFromCorrected(ResolvedCorrectedSS(specifiedSS, sumOfSquares, n, shiftedSS), n);
+}
+
 float TCrit05(std::int16_t row) {
     return Lookup(kT05, row);
 }
@@ -117,6 +122,22 @@ std::int16_t TTableRow(std::int16_t df) {
         return df;
     }
     if (df <= 60) {
+        return 31;
+    }
+    if (df <= 100) {
+        return 32;
+    }
+    return 33;
+}
+
+std::int16_t RTableRow(std::int16_t df) {
+    if (df < 1) {
+        return 1;
+    }
+    if (df <= 30) {
+        return df;
+    }
+    if (df <= 50) {
         return 31;
     }
     if (df <= 100) {

@@ -35,6 +35,10 @@ float NoiseBoundOfCorrectedSS(float sumOfSquares, std::int16_t n);
 // 10000001 and 10000003, whose float sums leave only noise where the sum of squares is 4.
 float ResolvedCorrectedSS(float specifiedSS, float sumOfSquares, std::int16_t n, double shiftedSS);
 
+// StdDev through its stored steps, with its corrected sum of squares taken by ResolvedCorrectedSS
+// from shiftedSS where the float sums leave only noise.
+float ResolvedStdDev(float sum, float sumOfSquares, std::int16_t n, double shiftedSS);
+
 // Critical values. The t and r tables have rows 1 to 33: rows 1 to 30 for 1 to 30 degrees of
 // freedom, rows 31 to 33 for bands of larger ones (see TTableRow). The chi-squared tables have
 // rows 1 to 9 for 1 to 9 degrees of freedom. A row outside its table reads the nearest row.
@@ -48,6 +52,10 @@ float ChiCrit01(std::int16_t df);
 // t-table row for df degrees of freedom: df itself up to 30, 31 for 31 to 60, 32 for 61 to 100
 // and 33 above 100. df below 1 gives row 1.
 std::int16_t TTableRow(std::int16_t df);
+
+// r-table row for df degrees of freedom: df itself up to 30, 31 for 31 to 50, 32 for 51 to 100
+// and 33 above 100. df below 1 gives row 1.
+std::int16_t RTableRow(std::int16_t df);
 
 // (observed - expected)^2 / expected: the difference rounded to float, then the square divided
 // by expected in double and rounded once. expected must not be 0.

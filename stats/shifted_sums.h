@@ -21,6 +21,8 @@ public:
     float origin() const { return x0_; }
     // True when some accepted value differs from the first.
     bool hasSpread() const { return spread_; }
+    // Sum of the deviations x - origin().
+    double sumOfDeviations() const { return d1_; }
 
     // Sums of the second, third and fourth powers of the deviations from the mean. They need at
     // least one value.

@@ -23,3 +23,4 @@ bool ShootGeneticRatios(WindowModel& model, const QDir& folder);
 // The six help windows, each opened from the main window's Help menu and cancelled again.
 bool ShootHelp(WindowModel& model, const QDir& folder);
 bool ShootContingency(WindowModel& model, const QDir& folder);
+bool ShootCorrelation(WindowModel& model, const QDir& folder);

@@ -48,5 +48,6 @@ int main(int argc, char* argv[]) {
     ok &= ShootGeneticRatios(model, folder);
     ok &= ShootHelp(model, folder);
     ok &= ShootContingency(model, folder);
+    ok &= ShootCorrelation(model, folder);
     return ok ? 0 : 1;
 }

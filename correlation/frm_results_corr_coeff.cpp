@@ -1,0 +1,87 @@
+#include "correlation/frm_results_corr_coeff.h"
+
+#include "app/controls.h"
+#include "app/look.h"
+#include "app/number_display.h"
+#include "app/window_model.h"
+#include "correlation/frm_correlation.h"
+#include "stats/mdl_stats.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <cmath>
+
+namespace {
+
+QString CorrelationVerdict(MdlStats::Verdict verdict) {
+    switch (verdict) {
+    case MdlStats::Verdict::NotSignificant:
+        return QStringLiteral("Correlation does not differ significantly from zero");
+    case MdlStats::Verdict::AtP05:
+        return QStringLiteral("Correlation differs signifcantly from zero at p.05");
+    case MdlStats::Verdict::AtP01:
+        return QStringLiteral("Correlation differs significantly from zero at p.01");
+    }
+    return {};
+}
+
+} // namespace
+
+frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelation& entry)
+    : Form(model, {.name = "frmResultsCorrCoeff",
+                   .caption = "Correlation between two measured characters in a sample",
+                   .clientWidth = 5055,
+                   .clientHeight = 3990,
+                   .background = Look::kLightGreen,
+                   .border = FormLook::Border::Resizable,
+                   .placement = FormLook::Placement::Centred,
+                   .clientTopLeft = {}}),
+      entry_(entry) {
+    using Look::Face;
+    QWidget* area = client();
+    const QFont line = Look::Font(Face::Arial, 9.75);
+    const QColor ink = Look::kBlack;
+    const Background white = Look::kWhite;
+
+    // Shapes first, then labels, then boxes and the button: each in front of the last.
+    sha1 = AddShape(area, "sha1", {480, 1080, 3135, 495});
+    sha2 = AddShape(area, "sha2", {480, 1800, 3255, 495});
+    sha3 = AddShape(area, "sha3", {480, 2520, 4455, 495});
+
+    QFont heading = Look::Font(Face::BookmanOldStyle, 21.75, true);
+    heading.setWeight(QFont::DemiBold);
+    lblResults3 = AddLabel(area, "lblResults3", "Results", {1560, 240, 1815, 615}, heading,
+                           Look::kHeadingBrown, std::nullopt);
+    lblDegFree = AddLabel(area, "lblDegFree", "Degrees of freedom = ", {600, 1200, 2055, 255}, line,
+                          ink, white);
+    lblCorrCoeff = AddLabel(area, "lblCorrCoeff",
+                            "Correlation coefficient = ", {600, 1920, 2175, 255}, line, ink, white);
+    lblDiffer = AddLabel(area, "lblDiffer", "Correlation does not differ significantly from zero",
+                         {600, 2640, 4215, 255}, line, ink, white);
+
+    txtDegFree = AddResultBox(area, "txtDegFree", {2640, 1200, 855, 285});
+    txtCorrCoeff = AddResultBox(area, "txtCorrCoeff", {2760, 1920, 855, 285});
+    cmdExit = AddButton(area, "cmdExit", "E&xit", {1920, 3360, 1215, 495});
+    connect(cmdExit, &QPushButton::clicked, this, &frmResultsCorrCoeff::cmdExit_Click);
+
+    setFocusOrder({cmdExit, txtDegFree, txtCorrCoeff});
+}
+
+void frmResultsCorrCoeff::Form_Activate() {
+    const std::int16_t degFree = entry_.DegFree;
+    const std::int16_t row = MdlStats::RTableRow(degFree);
+    txtDegFree->setText(RoundedText(static_cast<float>(degFree)));
+
+    const float r = entry_.R;
+    txtCorrCoeff->setText(RoundedText(r));
+    // Judged on the coefficient as computed, not as shown.
+    const float a = std::fabs(r);
+    lblDiffer->setText(
+        CorrelationVerdict(MdlStats::Judge(a, MdlStats::RCrit05(row), MdlStats::RCrit01(row))));
+}
+
+void frmResultsCorrCoeff::cmdExit_Click() {
+    model().navigate(*this, "frmSwitchboard");
+}

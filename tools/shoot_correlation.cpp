@@ -1,0 +1,27 @@
+#include "app/frm_switchboard.h"
+#include "app/window_model.h"
+#include "correlation/frm_correlation.h"
+#include "tools/screenshot_support.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+bool ShootCorrelation(WindowModel& model, const QDir& folder) {
+    auto& main = model.windowAs<frmSwitchboard>("frmSwitchboard");
+    main.OptChoice[2]->setChecked(true);
+    main.cmdOK->click();
+    auto& entry = model.windowAs<frmCorrelation>("frmCorrelation");
+    bool ok = Save(entry, folder);
+    const QStringList pairs[] = {{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}};
+    for (const QStringList& pair : pairs) {
+        entry.txtX->setText(pair[0]);
+        entry.txtY->setText(pair[1]);
+        entry.cmdEnter->click();
+    }
+    entry.cmdCalculate->click();
+    Form& results = model.window("frmResultsCorrCoeff");
+    ok &= Save(results, folder);
+    model.navigate(results, "frmSwitchboard");
+    return ok;
+}
