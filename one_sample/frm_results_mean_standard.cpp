@@ -135,10 +135,8 @@ void frmResultsMeanStandard::Form_Activate() {
     const auto mean = static_cast<float>(static_cast<double>(sum1) / count);
     // Values too close together for their size leave the single-precision corrected sum
     // of squares as rounding noise; the sums about the first value resolve it.
-    const float specifiedSS = MdlStats::CorrectedSumOfSquares(sum1, sum2, n);
-    const float ss =
-        MdlStats::ResolvedCorrectedSS(specifiedSS, sum2, n, input_.Shifted.sumOfSquaresAboutMean());
-    const float sd = MdlStats::StdDevFromCorrected(ss, n);
+    const float sd =
+        MdlStats::ResolvedStdDev(sum1, sum2, n, input_.Shifted.sumOfSquaresAboutMean());
     const auto se = static_cast<float>(static_cast<double>(sd) / std::sqrt(count));
 
     txtResult1->setText(NumberText(df));
