@@ -8,8 +8,11 @@ CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \
             libgl-dev fontconfig fonts-urw-base35 fonts-liberation2 clang-format
+# What `make bench` alone needs: an X server to time real windows on, its client library
+# for Python, and callgrind.
+BENCH_PACKAGES := xvfb python3-xlib valgrind
 
-.PHONY: all deps build run test screenshots format clean
+.PHONY: all deps build run test bench screenshots format clean
 
 all: build
 
@@ -29,6 +32,11 @@ test: deps
 	    -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DPELLACOR_WARNINGS_AS_ERRORS=ON
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# Figures only: start-up against a bare Qt window, handler latency and memory (bench/).
+bench: build
+	@tools/install-deps $(BENCH_PACKAGES)
+	/usr/bin/python3 bench/run_bench.py --build $(BUILD_DIR)
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/pellacor_screenshots $(BUILD_DIR)/screenshots

@@ -70,6 +70,11 @@ QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
     return box;
 }
 
+void ClearBox(QLineEdit* box) {
+    // Setting the text starts the box's undo history afresh.
+    box->setText(QString());
+}
+
 QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place) {
     auto* box = AddTextBox(parent, name, place, TextBoxBorder::None);
     box->setReadOnly(true);

@@ -46,6 +46,11 @@ enum class TextBoxBorder { Bordered, None };
 QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
                       TextBoxBorder border = TextBoxBorder::Bordered);
 
+// Empties a text box for the next value and forgets the box's edits. QLineEdit::clear() can be
+// undone and so keeps the text it removes: a box emptied after every value would hold every
+// value ever typed into it.
+void ClearBox(QLineEdit* box);
+
 // A borderless, read-only text box that shows one result.
 QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place);
 

@@ -121,7 +121,7 @@ void frmContingency::setBoxLeft(int k, float left) {
 
 void frmContingency::Form_Activate() {
     for (QLineEdit* b : txtInBox)
-        b->clear();
+        ClearBox(b);
     NumCols = 2;
     // The rows follow the selected row choice; the columns start again at two, and so does
     // the column choice, so that the options always describe the grid on the screen.

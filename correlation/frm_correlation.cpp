@@ -123,12 +123,12 @@ void frmCorrelation::cmdEnter_Click() {
     LastX = *x;
     SumX1 = sumX1;
     SumX2 = sumX2;
-    txtX->clear();
+    ClearBox(txtX);
     txtX->setFocus();
     LastY = *y;
     SumY1 = sumY1;
     SumY2 = sumY2;
-    txtY->clear();
+    ClearBox(txtY);
     SumXY = sumXY;
     Shifted.add(LastX, LastY);
 }

@@ -206,7 +206,7 @@ void frmGeneticRatios::Form_Activate() {
     OptTwo->setChecked(true);
     for (const Boxes* row : {&txtPredict, &txtObs})
         for (QLineEdit* box : *row)
-            box->clear();
+            ClearBox(box);
 }
 
 void frmGeneticRatios::OptTwo_Click() {

@@ -83,7 +83,7 @@ void frmInput::cmdEnter_Click() {
     Sum4 = sum4;
     Shifted.add(*value);
 
-    txtValue->clear();
+    ClearBox(txtValue);
     txtValue->setFocus();
     if (N >= 1 && N <= 4)
         cmdCancel->setEnabled(false);

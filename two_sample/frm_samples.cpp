@@ -87,7 +87,7 @@ void frmSamples::cmdEnter_Click() {
                                                 : addTypedValue(LastB, NB, SumB1, SumB2, ShiftedB);
     if (!accepted)
         return;
-    txtValue->clear();
+    ClearBox(txtValue);
     txtValue->setFocus();
 }
 

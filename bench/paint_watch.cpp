@@ -1,0 +1,86 @@
+#include "bench/paint_watch.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
+#include <QWidget>
+
+#include <cstdio>
+
+namespace {
+
+// An application-wide filter, so that a window made only by the action being timed is
+// caught on its first paint.
+class PaintWatch : public QObject {
+public:
+    PaintWatch(const QString& windowName, std::function<void()> painted)
+        : windowName_(windowName), painted_(std::move(painted)) {
+        qApp->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (armed_ && event->type() == QEvent::Paint && isWatchedWindow(watched)) {
+            armed_ = false;
+            QTimer::singleShot(0, this, [this] { finish(); });
+        }
+        return false;
+    }
+
+private:
+    bool isWatchedWindow(QObject* watched) const {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        return widget != nullptr && widget->isWindow() && widget->objectName() == windowName_;
+    }
+
+    void finish() {
+        qApp->removeEventFilter(this);
+        const std::function<void()> painted = std::move(painted_);
+        deleteLater();
+        painted();
+    }
+
+    QString windowName_;
+    std::function<void()> painted_;
+    bool armed_ = true;
+};
+
+long StatusKiB(const char* field) {
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QByteArray key = QByteArray(field) + ':';
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(key))
+            return line.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+} // namespace
+
+double MillisecondsSince(BenchClock::time_point start) {
+    return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
+}
+
+void OnNextPaint(const QString& windowName, std::function<void()> painted) {
+    new PaintWatch(windowName, std::move(painted));
+}
+
+extern "C" __attribute__((noinline)) void pellacor_bench_first_paint() {
+    // Kept as a real call: callgrind must see it entered.
+    asm volatile("");
+}
+
+void ReportFirstPaint(const char* program, BenchClock::time_point start) {
+    pellacor_bench_first_paint();
+    std::printf("%s: first paint %.1f ms after main() began\n", program, MillisecondsSince(start));
+    std::fflush(stdout);
+}
+
+long ResidentKiB() {
+    return StatusKiB("VmRSS");
+}
+
+long PeakResidentKiB() {
+    return StatusKiB("VmHWM");
+}

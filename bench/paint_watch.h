@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QString>
+
+#include <chrono>
+#include <functional>
+
+// What the benchmark programs share: watching for a window's paint, the clock and the
+// process's resident memory.
+
+using BenchClock = std::chrono::steady_clock;
+
+double MillisecondsSince(BenchClock::time_point start);
+
+// Runs `painted` once, after the next paint of the top-level window named `windowName` has
+// gone to the screen: on the event loop's turn after the window's paint event, when its
+// children have been painted too and the backing store flushed. The window need not exist
+// yet when watching starts.
+void OnNextPaint(const QString& windowName, std::function<void()> painted);
+
+// For the start-up programs: marks the first paint for callgrind (run with
+// --dump-before=pellacor_bench_first_paint) and prints its time since `start`.
+void ReportFirstPaint(const char* program, BenchClock::time_point start);
+
+// Does nothing; callgrind dumps its counts on entering it.
+extern "C" void pellacor_bench_first_paint();
+
+// This process's resident memory now and at its peak, in KiB (0 where unknown).
+long ResidentKiB();
+long PeakResidentKiB();
