@@ -7,9 +7,10 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \
-            libgl-dev fontconfig fonts-urw-base35 fonts-liberation2 clang-format
+            libgl-dev fontconfig fonts-urw-base35 fonts-liberation2 clang-format \
+            dpkg-dev desktop-file-utils appstream xvfb xauth x11-utils
 
-.PHONY: all deps build run test screenshots format clean
+.PHONY: all deps build run test screenshots package package-check format clean
 
 all: build
 
@@ -32,6 +33,16 @@ test: deps
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/pellacor_screenshots $(BUILD_DIR)/screenshots
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/pellacor_screenshots \
+	    $(BUILD_DIR)/screenshots/scale-2
+
+# A Debian package of the program: $(BUILD_DIR)/pellacor_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# Installs the package on this machine, checks it and starts it, then removes it again.
+package-check: package
+	tools/check-package --install $(BUILD_DIR)/pellacor_*.deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

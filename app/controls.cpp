@@ -40,10 +40,12 @@ Shape::Shape(QWidget* parent, const QColor& fill, const QColor& outline)
     : QWidget(parent), fill_(fill), outline_(outline) {}
 
 void Shape::paintEvent(QPaintEvent*) {
+    // The outline is the rim one logical pixel wide, filled rather than stroked: a stroked
+    // line straddles the edge, and on a scaled screen comes out thin at the top and left and
+    // thick at the bottom and right.
     QPainter painter(this);
-    painter.fillRect(rect(), fill_);
-    painter.setPen(QPen(outline_, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), outline_);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
 }
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const Place& place,
