@@ -76,6 +76,20 @@ void CheckMainWindowNames(frmSwitchboard& main) {
                                    "Exit"}));
 }
 
+// The controls Tab visits, from the one with the focus round to it again.
+QStringList TabRound() {
+    QStringList visited;
+    QWidget* start = Keyboard::Focus();
+    for (QWidget* at = start; at != nullptr && visited.size() < 40;) {
+        visited << at->objectName();
+        Press(Qt::Key_Tab);
+        at = Keyboard::Focus();
+        if (at == start)
+            break;
+    }
+    return visited;
+}
+
 // A result box takes the focus by Tab and its text can be selected from the keyboard.
 void SelectByKeyboard(QLineEdit* box) {
     QVERIFY(Keyboard::TabTo(box));
@@ -102,16 +116,21 @@ private slots:
 void TestKeyboard::meanAndStandardDeviation() {
     KeyboardRun run;
     CheckMainWindowNames(run.main);
+    // The option group is one stop, at the selected option.
+    QCOMPARE(TabRound(), QStringList({"OptChoice(0)", "cmdOK", "cmdExit"}));
     run.openAnalysis(0);
     auto& input = run.takesInput<frmInput>("frmInput");
     CheckAccessibleNames(input, {{"txtValue", "Enter values one at a time"}});
-    QCOMPARE(Keyboard::Focus(), input.txtValue);
+    QCOMPARE(TabRound(), QStringList({"txtValue", "cmdEnter", "cmdCalculate", "cmdCancel"}));
     for (const char* value : {"2", "4", "4", "4", "5", "5", "7", "9"})
         run.enter(value, input.cmdEnter);
     QCOMPARE(input.N, std::int16_t(8));
     AccessKey(AccessKeyOf(input.cmdCalculate->text()));
 
     auto& results = run.takesInput<frmResultsMeanStandard>("frmResultsMeanStandard");
+    QCOMPARE(TabRound(),
+             QStringList({"cmdExit", "txtResult1", "txtResult2", "txtResult3", "txtResult4",
+                          "txtResults5", "txtResults6", "txtResults7", "txtResults8"}));
     QCOMPARE(results.txtResults5->text(), QString("5 +/- 1.79"));
     CheckAccessibleNames(results, {{"txtResult1", "Degrees of freedom"},
                                    {"txtResult2", "Mean"},
@@ -133,6 +152,7 @@ void TestKeyboard::tTest() {
     run.openAnalysis(1);
     auto& samples = run.takesInput<frmSamples>("frmSamples");
     CheckAccessibleNames(samples, {{"txtValue", "Enter values for Sample 1"}});
+    QCOMPARE(TabRound(), QStringList({"txtValue", "cmdEnter", "cmdCalculate", "cmdCancel"}));
     for (const char* value : {"1", "2", "3", "4"})
         run.enter(value, samples.cmdEnter);
     // At work the Calculate caption has no access key: Tab to it and press Space.
@@ -169,6 +189,7 @@ void TestKeyboard::correlationCoefficient() {
     run.openAnalysis(2);
     auto& entry = run.takesInput<frmCorrelation>("frmCorrelation");
     CheckAccessibleNames(entry, {{"txtX", "X"}, {"txtY", "Y"}});
+    QCOMPARE(TabRound(), QStringList({"txtX", "txtY", "cmdEnter", "cmdCalculate", "cmdCancel"}));
     for (const auto& [x, y] : {std::pair{"1", "2"}, {"2", "4"}, {"3", "6"}, {"4", "8"}}) {
         QCOMPARE(Keyboard::Focus(), entry.txtX);
         Type(x);
@@ -199,7 +220,9 @@ void TestKeyboard::contingencyTable() {
                          QStringLiteral("Row %1 Col %2").arg(r).arg(c));
     CheckAccessibleNames(entry, cells);
     QCOMPARE(AccessibleDescription(entry.txtInBox[0]), QString("Enter observed values"));
-    QCOMPARE(Keyboard::Focus(), entry.cmdCalculate);
+    // Hidden boxes are passed over; each option group is one stop.
+    QCOMPARE(TabRound(), QStringList({"cmdCalculate", "cmdCancel", "txtInBox(2)", "txtInBox(6)",
+                                      "txtInBox(1)", "txtInBox(5)", "optTwoRow", "optTwoCol"}));
 
     // Three columns: Tab to the column choice, then the arrow key.
     QVERIFY(Keyboard::TabTo(entry.optTwoCol));
@@ -239,8 +262,9 @@ void TestKeyboard::geneticRatios() {
     QCOMPARE(AccessibleDescription(entry.txtPredict[0]), QString("Enter predicted ratios"));
     QCOMPARE(AccessibleDescription(entry.txtObs[3]), QString("Enter observed numbers"));
 
+    QCOMPARE(TabRound(), QStringList({"OptTwo", "txtPredict(1)", "txtPredict(2)", "txtObs(1)",
+                                      "txtObs(2)", "cmdCalculate", "cmdCancel"}));
     // Four phenotypes by the arrow keys, then the ratio and the counts in tab order.
-    QCOMPARE(Keyboard::Focus(), entry.OptTwo);
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
     QVERIFY(entry.OptFour->isChecked());
@@ -290,6 +314,7 @@ void TestKeyboard::helpWindowsOpenFromTheMenuAndCloseByCancel() {
         shown.sort();
         QCOMPARE(run.program.visibleWindows(), shown);
         CheckAccessibleNames(help, {});
+        QCOMPARE(TabRound(), QStringList{"cmdCancel"});
         // The page, drawn on the window, reaches a screen reader as its description.
         QVERIFY(AccessibleDescription(&help).startsWith(entry.heading + "\n"));
         AccessKey(AccessKeyOf(help.cmdCancel->text()));
