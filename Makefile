@@ -7,12 +7,12 @@ JOBS       ?= $(shell nproc)
 CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \
-            libgl-dev fontconfig fonts-urw-base35 fonts-liberation2 clang-format
-# What `make bench` alone needs: an X server to time real windows on, its client library
-# for Python, and callgrind.
+            libgl-dev fontconfig fonts-urw-base35 fonts-liberation2 clang-format \
+            dpkg-dev desktop-file-utils appstream xvfb xauth x11-utils
+# What `make bench` alone needs beyond that: the X client library for Python, and callgrind.
 BENCH_PACKAGES := xvfb python3-xlib valgrind
 
-.PHONY: all deps build run test bench screenshots format clean
+.PHONY: all deps build run test bench screenshots package package-check format clean
 
 all: build
 
@@ -40,6 +40,16 @@ bench: build
 
 screenshots: build
 	QT_QPA_PLATFORM=offscreen $(BUILD_DIR)/tools/pellacor_screenshots $(BUILD_DIR)/screenshots
+	QT_QPA_PLATFORM=offscreen QT_SCALE_FACTOR=2 $(BUILD_DIR)/tools/pellacor_screenshots \
+	    $(BUILD_DIR)/screenshots/scale-2
+
+# A Debian package of the program: $(BUILD_DIR)/pellacor_<version>_<arch>.deb.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
+
+# Installs the package on this machine, checks it and starts it, then removes it again.
+package-check: package
+	tools/check-package --install $(BUILD_DIR)/pellacor_*.deb
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

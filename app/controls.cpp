@@ -40,10 +40,12 @@ Shape::Shape(QWidget* parent, const QColor& fill, const QColor& outline)
     : QWidget(parent), fill_(fill), outline_(outline) {}
 
 void Shape::paintEvent(QPaintEvent*) {
+    // The outline is the rim one logical pixel wide, filled rather than stroked: a stroked
+    // line straddles the edge, and on a scaled screen comes out thin at the top and left and
+    // thick at the bottom and right.
     QPainter painter(this);
-    painter.fillRect(rect(), fill_);
-    painter.setPen(QPen(outline_, 1));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+    painter.fillRect(rect(), outline_);
+    painter.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
 }
 
 QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const Place& place,
@@ -88,6 +90,7 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
     button->setFont(Look::ButtonFont());
     button->setAutoDefault(false);
     button->setDefault(false);
+    NameAfter(button, caption);
     return button;
 }
 
@@ -96,6 +99,7 @@ QRadioButton* AddOption(QWidget* parent, const QString& name, const QString& cap
     auto* option = Placed(new QRadioButton(caption, parent), name, place);
     option->setFont(Look::StandardFont());
     SetBackground(option, background);
+    NameAfter(option, caption);
     return option;
 }
 
@@ -123,4 +127,33 @@ void SetLeft(QWidget* control, int left) {
 
 QString ArrayName(const QString& arrayName, int index) {
     return QStringLiteral("%1(%2)").arg(arrayName).arg(index);
+}
+
+QString SpokenName(const QString& caption) {
+    // An "&" marks the character after it as the access key; "&&" stands for one "&".
+    QString name;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        name += caption[i];
+    }
+    name = name.trimmed();
+    while (name.endsWith(QLatin1Char('=')) || name.endsWith(QLatin1Char(':'))) {
+        name.chop(1);
+        name = name.trimmed();
+    }
+    return name;
+}
+
+void NameAfter(QWidget* control, const QString& caption) {
+    control->setAccessibleName(SpokenName(caption));
+}
+
+void NameByLabel(QLineEdit* box, QLabel* label) {
+    NameAfter(box, label->text());
+    label->setBuddy(box);
+}
+
+void DescribeBy(QWidget* control, const QLabel* groupLabel) {
+    control->setAccessibleDescription(SpokenName(groupLabel->text()));
 }

@@ -54,9 +54,11 @@ void ClearBox(QLineEdit* box);
 // A borderless, read-only text box that shows one result.
 QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place);
 
+// Named for a screen reader by its caption.
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
                        const Place& place);
 
+// Named for a screen reader by its caption.
 QRadioButton* AddOption(QWidget* parent, const QString& name, const QString& caption,
                         const Place& place, const Background& background);
 
@@ -74,3 +76,22 @@ void SetLeft(QWidget* control, int left);
 
 // The objectName of a control-array member, such as "OptChoice(3)".
 QString ArrayName(const QString& arrayName, int index);
+
+// Names for a screen reader. Buttons and options are named by their captions when they are
+// made (the toolkit's own reading drops only the first access-key mark, "&E&xit" would be
+// spoken "E&xit"); a window that changes a caption names the control again. Labels and frames
+// are spoken by their text as it reads now. A text box has no caption: it is named after the
+// caption that stands for it.
+
+// A caption as it is spoken: without its access-key marks, its surrounding blanks and the
+// "=" or ":" that leads on to a value ("Degrees of freedom  = " is "Degrees of freedom").
+QString SpokenName(const QString& caption);
+
+// Names the control after the caption that stands for it.
+void NameAfter(QWidget* control, const QString& caption);
+
+// Names the box after its label and ties the label to it.
+void NameByLabel(QLineEdit* box, QLabel* label);
+
+// Describes the control by a label that stands for a whole group of controls.
+void DescribeBy(QWidget* control, const QLabel* groupLabel);

@@ -9,6 +9,8 @@
 
 void ConfigureApplication(QApplication& application) {
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    // Lets the desktop match the program's windows to its menu entry and icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELLACOR_APP_ID));
     // One style on every desktop keeps the laid-out controls looking as designed.
     if (QStyle* style = QStyleFactory::create(QStringLiteral("Fusion")))
         QApplication::setStyle(style);

@@ -53,6 +53,10 @@ void WindowModel::navigate(Form& from, const QString& to) {
 
 void WindowModel::hide(Form& form) {
     form.hide();
+    // A window that stays visible beneath (the main window under a help window) takes input
+    // again, the keyboard included: no desktop is relied on to hand it back.
+    if (QWidget* beneath = QApplication::activeModalWidget(); beneath != nullptr)
+        beneath->activateWindow();
 }
 
 void WindowModel::endRun() {

@@ -85,6 +85,9 @@ frmContingency::frmContingency(WindowModel& model)
             AddTextBox(area, ArrayName("txtInBox", k),
                        {left, kRowTops[static_cast<std::size_t>(row)], 495, 495});
         boxLeft_[static_cast<std::size_t>(k - 1)] = static_cast<float>(left);
+        // Named as the messages name the cell.
+        NameAfter(txtInBox[static_cast<std::size_t>(k - 1)], CellName(row + 1, col + 1));
+        DescribeBy(txtInBox[static_cast<std::size_t>(k - 1)], lblObservedVals);
     }
 
     cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {1200, 6120, 1215, 495});

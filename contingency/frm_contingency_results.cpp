@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/look.h"
 #include "app/number_display.h"
+#include "app/result_lines.h"
 #include "app/window_model.h"
 #include "contingency/frm_contingency.h"
 #include "stats/mdl_stats.h"
@@ -75,6 +76,8 @@ frmContingencyResults::frmContingencyResults(WindowModel& model, const frmContin
     txtChi = AddResultBox(area, "txtChi", {3120, 1680, 615, 285});
     cmdExit = AddButton(area, "cmdExit", "E&xit", {2160, 3240, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmContingencyResults::cmdExit_Click);
+    ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblChi, txtChi}},
+                     {lblVariance, lblWarning});
 
     setFocusOrder({cmdExit, txtDegFree, txtChi});
 }

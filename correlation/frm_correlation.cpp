@@ -74,6 +74,8 @@ frmCorrelation::frmCorrelation(WindowModel& model)
     lblY = AddLabel(area, "lblY", "Y", {3840, 1680, 375, 495}, letter, Look::kBlack, std::nullopt);
     txtX = AddTextBox(area, "txtX", {1560, 2160, 1095, 495});
     txtY = AddTextBox(area, "txtY", {3480, 2160, 1095, 495});
+    NameByLabel(txtX, lblX);
+    NameByLabel(txtY, lblY);
     cmdEnter = AddButton(area, "cmdEnter", "&Enter", {2640, 2880, 975, 495});
     cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {840, 3960, 1215, 495});
     cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {4080, 3960, 1215, 495});

@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/look.h"
 #include "app/number_display.h"
+#include "app/result_lines.h"
 #include "app/window_model.h"
 #include "correlation/frm_correlation.h"
 #include "stats/mdl_stats.h"
@@ -65,6 +66,7 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelatio
     txtCorrCoeff = AddResultBox(area, "txtCorrCoeff", {2760, 1920, 855, 285});
     cmdExit = AddButton(area, "cmdExit", "E&xit", {1920, 3360, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmResultsCorrCoeff::cmdExit_Click);
+    ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblCorrCoeff, txtCorrCoeff}}, {lblDiffer});
 
     setFocusOrder({cmdExit, txtDegFree, txtCorrCoeff});
 }

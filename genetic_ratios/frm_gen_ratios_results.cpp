@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/look.h"
 #include "app/number_display.h"
+#include "app/result_lines.h"
 #include "app/window_model.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
 #include "stats/mdl_stats.h"
@@ -71,6 +72,7 @@ frmGenRatiosResults::frmGenRatiosResults(WindowModel& model, const frmGeneticRat
         box->setFont(line);
     cmdExit = AddButton(area, "cmdExit", "E&xit", {2400, 3600, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmGenRatiosResults::cmdExit_Click);
+    ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblChi, txtChi}}, {lblObservedNos});
 
     setFocusOrder({cmdExit, txtDegFree, txtChi});
 }

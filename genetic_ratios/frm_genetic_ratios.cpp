@@ -185,6 +185,11 @@ frmGeneticRatios::frmGeneticRatios(WindowModel& model)
                                     {120 + offset, kBoxTop, kBoxSize, kBoxSize});
         txtObs[at] = AddTextBox(area, ArrayName("txtObs", i + 1),
                                 {3600 + offset, kBoxTop, kBoxSize, kBoxSize});
+        // Named as the messages name them.
+        NameAfter(txtPredict[at], QStringLiteral("Predicted box ") + BoxNumber(i + 1));
+        NameAfter(txtObs[at], QStringLiteral("Observed box ") + BoxNumber(i + 1));
+        DescribeBy(txtPredict[at], lblPredicted);
+        DescribeBy(txtObs[at], lblObserved);
     }
     cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {2520, 5040, 1335, 495});
     cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {2520, 6000, 1335, 495});

@@ -6,6 +6,7 @@
 
 #include <QPainter>
 #include <QPushButton>
+#include <QStringList>
 
 namespace {
 
@@ -21,6 +22,14 @@ FormLook HelpLook(const HelpPage& page) {
             .border = FormLook::Border::Resizable,
             .placement = FormLook::Placement::DesktopDefault,
             .clientTopLeft = {}};
+}
+
+// The heading and the paragraphs as plain lines, without the blanks the layout prints.
+QString PageText(const HelpPage& page) {
+    QStringList lines{page.heading};
+    for (const QString& text : page.body)
+        lines << text.trimmed();
+    return lines.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -46,10 +55,14 @@ void HelpWindow::Form_Activate() {
             printer_.printLine(text);
     }
     update();
+    // The printed page is no control's text: a screen reader finds it as the window's
+    // description.
+    setAccessibleDescription(PageText(page_));
 }
 
 void HelpWindow::cmdCancel_Click() {
     printer_.clear();
+    setAccessibleDescription({});
     update();
     model().hide(*this);
 }

@@ -41,6 +41,7 @@ frmInput::frmInput(WindowModel& model)
     fra1 = AddFrame(area, "fra1", "Enter values one at a time:", {840, 1200, 3135, 855},
                     Look::Font(Face::Arial, 9), Look::kPaleCyan);
     txtValue = AddTextBox(area, "txtValue", {1080, 1440, 1215, 495});
+    NameAfter(txtValue, fra1->title());
     cmdEnter = AddButton(area, "cmdEnter", "&Enter", {2760, 1485, 1095, 375});
     cmdCalculate = AddButton(area, "cmdCalculate", "&Calculate", {1920, 2400, 1095, 375});
     cmdCancel = AddButton(area, "cmdCancel", "C&ancel", {1920, 3120, 1095, 375});

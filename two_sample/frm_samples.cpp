@@ -78,6 +78,8 @@ void frmSamples::showPhase(int sample) {
     // The run-time captions carry no access key.
     fra1->setTitle(QStringLiteral("Enter values for Sample %1").arg(sample));
     cmdCalculate->setText(QStringLiteral("Calculate values for Sample %1").arg(sample));
+    NameAfter(cmdCalculate, cmdCalculate->text());
+    NameAfter(txtValue, fra1->title());
 }
 
 void frmSamples::cmdEnter_Click() {

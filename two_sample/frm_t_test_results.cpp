@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/look.h"
 #include "app/number_display.h"
+#include "app/result_lines.h"
 #include "app/window_model.h"
 #include "stats/mdl_stats.h"
 #include "stats/shifted_sums.h"
@@ -116,6 +117,14 @@ frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
     txtResults6->setTextMargins(-2, 0, -2, 0);
     cmdExit = AddButton(area, "cmdExit", "E&xit", {3360, 6000, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmtTestResults::cmdExit_Click);
+    ShareResultLines(*this,
+                     {{lblDegrees, txtResult1},
+                      {lblMeanFirst, txtResults2},
+                      {lblMeanSecond, txtResults3},
+                      {lblDiffMean, txtResults4},
+                      {lblStandardError, txtResults5},
+                      {lblT, txtResults6}},
+                     {lblSigDiff});
 
     setFocusOrder(
         {cmdExit, txtResult1, txtResults2, txtResults3, txtResults4, txtResults5, txtResults6});

@@ -1,0 +1,96 @@
+#include "app/result_lines.h"
+
+#include "app/controls.h"
+#include "app/form.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <memory>
+
+namespace {
+
+bool IsShown(const QWidget* control) {
+    return !control->isHidden();
+}
+
+// Holds a window's lines and copies them; lives as long as its window.
+class ResultsSharing : public QObject {
+public:
+    ResultsSharing(Form& window, std::vector<ResultLine> lines, std::vector<QLabel*> verdicts)
+        : QObject(&window), window_(window), lines_(std::move(lines)),
+          verdicts_(std::move(verdicts)), copy_(new QAction(kCopyResultsCaption, &window)) {
+        copy_->setObjectName(QStringLiteral("mnuCopyResults"));
+        copy_->setShortcut(QKeySequence::Copy);
+        connect(copy_, &QAction::triggered, this, &ResultsSharing::copy);
+        window.addAction(copy_);
+        window.setContextMenuPolicy(Qt::ActionsContextMenu);
+        for (const ResultLine& line : lines_) {
+            NameByLabel(line.box, line.label);
+            offerInBoxMenu(line.box);
+            line.box->installEventFilter(this);
+        }
+    }
+
+private:
+    void copy() const {
+        QGuiApplication::clipboard()->setText(
+            ResultsText(window_.windowTitle(), lines_, verdicts_));
+    }
+
+    // A box keeps its own menu (copy the selection, select all) and gains the entry below it.
+    void offerInBoxMenu(QLineEdit* box) {
+        box->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
+            std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
+            menu->addSeparator();
+            menu->addAction(copy_);
+            menu->exec(box->mapToGlobal(at));
+        });
+    }
+
+    // A text box claims Ctrl+C for itself even with nothing selected; then it is the
+    // window's, and copies the results.
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride)
+            return false;
+        const auto* box = static_cast<QLineEdit*>(watched);
+        if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy) || box->hasSelectedText())
+            return false;
+        event->ignore();
+        return true;
+    }
+
+    Form& window_;
+    std::vector<ResultLine> lines_;
+    std::vector<QLabel*> verdicts_;
+    QAction* copy_;
+};
+
+} // namespace
+
+void ShareResultLines(Form& window, std::vector<ResultLine> lines, std::vector<QLabel*> verdicts) {
+    new ResultsSharing(window, std::move(lines), std::move(verdicts));
+}
+
+QString ResultsText(const QString& caption, const std::vector<ResultLine>& lines,
+                    const std::vector<QLabel*>& verdicts) {
+    const QChar tab = QLatin1Char('\t');
+    const QChar lineEnd = QLatin1Char('\n');
+    QString text = caption + lineEnd;
+    for (const ResultLine& line : lines) {
+        text += SpokenName(line.label->text()) + tab + line.box->text();
+        if (line.verdict != nullptr && IsShown(line.verdict))
+            text += tab + line.verdict->text();
+        text += lineEnd;
+    }
+    for (const QLabel* verdict : verdicts)
+        if (IsShown(verdict))
+            text += verdict->text() + lineEnd;
+    return text;
+}
