@@ -67,6 +67,14 @@ QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
     box->setFont(Look::StandardFont());
     box->setFrame(border == TextBoxBorder::Bordered);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // A box that has been emptied starts a new undo history. The entry windows empty their
+    // boxes after every value, and a history kept across values would grow with every value
+    // entered for as long as the program runs. Setting the empty text is what resets it; on
+    // a box already empty it changes nothing and signals nothing.
+    QObject::connect(box, &QLineEdit::textChanged, box, [box](const QString& text) {
+        if (text.isEmpty())
+            box->setText(QString());
+    });
     return box;
 }
 
