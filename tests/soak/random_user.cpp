@@ -22,7 +22,7 @@
 #include <QSet>
 #include <QTest>
 
-#include <array>
+#include <algorithm>
 
 namespace {
 
@@ -200,8 +200,10 @@ void RandomUser::addClicks(std::vector<Action>& actions, QWidget* window, bool t
         int weight = 8;
         if (name == QStringLiteral("cmdEnter"))
             weight = 10;
-        else if (name == QStringLiteral("cmdCalculate") || name == QStringLiteral("cmdCancel"))
+        else if (name == QStringLiteral("cmdCalculate"))
             weight = 3;
+        else if (name == QStringLiteral("cmdCancel"))
+            weight = 2;
         if (name == QStringLiteral("cmdExit") && window->objectName() == "frmSwitchboard")
             weight = 1;
         if (!takesInput)
@@ -223,10 +225,11 @@ void RandomUser::addTyping(std::vector<Action>& actions, QWidget* window) {
         actions.push_back({QStringLiteral("type \"%1\" into %2").arg(text, Key(window, box)),
                            [box, text] { Type(box, text); }, 8});
     }
-    // What a user mostly does: fill every box, then press Enter where there is one.
+    // What a user mostly does: fill every box, mostly with ordinary values, then press Enter
+    // where there is one.
     QStringList texts;
     for (int i = 0; i < boxes.size(); ++i)
-        texts << typedText();
+        texts << (below(10) < 8 ? ordinaryValue() : typedText());
     auto* enter = window->findChild<QPushButton*>(QStringLiteral("cmdEnter"));
     const bool withEnter = enter != nullptr && enter->isVisible() && enter->isEnabled();
     const QString description =
@@ -255,32 +258,35 @@ void RandomUser::addHelpMenu(std::vector<Action>& actions) {
     }
 }
 
+QString RandomUser::ordinaryValue() {
+    // A small count, a measurement, a larger figure, or the last value again, so that samples
+    // without spread occur too.
+    QString text;
+    switch (below(4)) {
+    case 0:
+        text = QString::number(below(20));
+        break;
+    case 1:
+        text = QString::number(10.0 + below(1000) / 100.0, 'f', 2);
+        break;
+    case 2:
+        text = QString::number(below(100000) / 10.0 - 5000.0, 'f', 1);
+        break;
+    default:
+        text = lastValidText_;
+        break;
+    }
+    lastValidText_ = text;
+    return text;
+}
+
 QString RandomUser::typedText() {
     auto from = [this](const QStringList& texts) {
         return texts[static_cast<qsizetype>(below(static_cast<std::uint32_t>(texts.size())))];
     };
     const std::uint32_t kind = below(100);
-    if (kind < 50) {
-        // An ordinary value: a small count, a measurement, a larger figure, or the last value
-        // again, so that samples without spread occur too.
-        QString text;
-        switch (below(4)) {
-        case 0:
-            text = QString::number(below(20));
-            break;
-        case 1:
-            text = QString::number(10.0 + below(1000) / 100.0, 'f', 2);
-            break;
-        case 2:
-            text = QString::number(below(100000) / 10.0 - 5000.0, 'f', 1);
-            break;
-        default:
-            text = lastValidText_;
-            break;
-        }
-        lastValidText_ = text;
-        return text;
-    }
+    if (kind < 50)
+        return ordinaryValue();
     if (kind < 60)
         return from(kInvalid);
     if (kind < 68)

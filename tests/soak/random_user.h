@@ -51,6 +51,7 @@ private:
     void addTyping(std::vector<Action>& actions, QWidget* window);
     void addHelpMenu(std::vector<Action>& actions);
     QString typedText();
+    QString ordinaryValue();
     std::uint32_t below(std::uint32_t bound);
 
     // What broke after the action, or empty.

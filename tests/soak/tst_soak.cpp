@@ -107,7 +107,7 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered() {
     auto& main = program.window<frmSwitchboard>("frmSwitchboard");
     Click(main.OptChoice[static_cast<std::size_t>(option)]);
     Click(main.cmdOK);
-    const QString name = frmSwitchboard::kEntryWindows[static_cast<std::size_t>(option)];
+    const QString& name = frmSwitchboard::kEntryWindows[static_cast<std::size_t>(option)];
     QList<QLineEdit*> boxes;
     QPushButton* enter = nullptr;
     if (option == 2) {
