@@ -248,7 +248,7 @@ std::string NumberText(float x) {
     std::string out = negative ? "-" : "";
     if (exponent >= -4 && exponent <= 6) {
         if (exponent >= 0) {
-            const auto integerLength = static_cast<std::size_t>(exponent + 1);
+            const auto integerLength = static_cast<std::size_t>(exponent) + 1;
             out += digits.substr(0, integerLength);
             if (digits.size() > integerLength) {
                 out += '.';

@@ -18,8 +18,8 @@ frmContingency& OpenTable(WindowModel& model) {
 
 // Types the counts into the grid, row by row, as a user would.
 void FillTable(frmContingency& table, const QList<QStringList>& rows) {
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c)
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        for (qsizetype c = 0; c < rows[r].size(); ++c)
             table.txtInBox[static_cast<std::size_t>(r * 4 + c)]->setText(rows[r][c]);
 }
 

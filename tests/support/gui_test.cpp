@@ -58,7 +58,14 @@ void Type(QLineEdit* box, const QString& text) {
     box->setFocus();
     box->selectAll();
     QTest::keyClick(box, Qt::Key_Delete);
-    QTest::keyClicks(box, text);
+    // QTest::keyClicks takes printable ASCII only; other characters arrive as the text of a
+    // key the keyboard map does not name, as from an input method.
+    for (const QChar c : text) {
+        if (c.unicode() >= 0x20 && c.unicode() < 0x7f)
+            QTest::keyClick(box, static_cast<char>(c.unicode()));
+        else
+            QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
 }
 
 void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& values) {

@@ -46,6 +46,7 @@ public:
 
 // A user's actions on the real controls.
 void Click(QAbstractButton* button);
+// Replaces the text of the box with this one, typed key by key; any characters, not only ASCII.
 void Type(QLineEdit* box, const QString& text);
 // Types each value into the box and clicks the button after each.
 void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& values);

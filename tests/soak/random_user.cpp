@@ -1,0 +1,434 @@
+#include "tests/soak/random_user.h"
+
+#include "app/frm_switchboard.h"
+#include "contingency/frm_contingency.h"
+#include "correlation/frm_correlation.h"
+#include "genetic_ratios/frm_genetic_ratios.h"
+#include "one_sample/frm_input.h"
+#include "stats/number_rules.h"
+#include "two_sample/frm_samples.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSet>
+#include <QTest>
+
+#include <algorithm>
+
+namespace {
+
+const QStringList kResultsWindows = {"frmResultsMeanStandard", "frmtTestResults",
+                                     "frmResultsCorrCoeff", "frmGenRatiosResults",
+                                     "frmContingencyResults"};
+const QStringList kHelpWindows = {"frmGeneralHelp",     "frmMeanHelp",        "frmtTestHelp",
+                                  "frmCorrelationHelp", "frmContingencyHelp", "frmGeneticsHelp"};
+
+// Result boxes, by window and box, that are not a figure rounded to two places.
+const QSet<QString> kMayBeUndefined = {"frmResultsMeanStandard/txtResults7",
+                                       "frmResultsMeanStandard/txtResults8",
+                                       "frmtTestResults/txtResults6"};
+const QSet<QString> kIntervals = {"frmResultsMeanStandard/txtResults5",
+                                  "frmResultsMeanStandard/txtResults6"};
+const QSet<QString> kDegreesOfFreedom = {
+    "frmResultsMeanStandard/txtResult1", "frmtTestResults/txtResult1",
+    "frmResultsCorrCoeff/txtDegFree", "frmGenRatiosResults/txtDegFree",
+    "frmContingencyResults/txtDegFree"};
+
+// Typed texts of each kind a user might try, beside the numbers made up as the user goes.
+const QStringList kInvalid = {"abc", "1.2.3",    "12abc", "1 2", "--1",  "1e",   "e5",   ",",
+                              "1,",  "+",        "-",     ".",   "1..2", "0x10", "1e+",  "NaN",
+                              "inf", "Infinity", "1/2",   "(3)", "3-",   "$5",   "&H10", "1,,0"};
+const QStringList kBlank = {"", " ", "   "};
+const QStringList kGrouped = {"1,500", "12,345.6", "1,5", "1,000,000", "-2,5e1", "3,2"};
+const QStringList kExponent = {"2.5E1", "1e-3", "3D2", "-4.1e+2", "1E0", "7d-1", "5e3"};
+const QStringList kHuge = {"1e38",
+                           "3.4028235e38",
+                           "3.4028236e38",
+                           "1e39",
+                           "-1e300",
+                           "1e19",
+                           "18446744073709551616",
+                           QString(50, '9'),
+                           "1e999999",
+                           "2e19",
+                           "-3e25",
+                           "1e10"};
+const QStringList kTiny = {"1e-38",          "1.4e-45", "1e-46", "-1e-300",
+                           "0.000000000001", "1e-20",   "1e-7"};
+const QStringList kNonAscii = {
+    QString::fromUtf8("\u0661\u0662"),  QString::fromUtf8("\uff11\uff12"),
+    QString::fromUtf8("\u00bd"),        QString::fromUtf8("1\u00a0000"),
+    QString::fromUtf8("\u03c0"),        QString::fromUtf8("\u22123"),
+    QString::fromUtf8("\u0663.\u0665"), QString::fromUtf8("12\u20ac"),
+    QString::fromUtf8("3\u00b2"),       QString::fromUtf8("\u00f1")};
+
+bool IsHelpWindow(const QString& name) {
+    return kHelpWindows.contains(name);
+}
+
+QString Key(const QWidget* window, const QWidget* box) {
+    return window->objectName() + '/' + box->objectName();
+}
+
+// A figure as a results window writes it: the display rule's plain or exponent form, at
+// most two decimals in plain form, no "-0"; a count has no point and no exponent.
+bool IsWrittenFigure(const QString& text, bool count) {
+    static const QRegularExpression figure(QStringLiteral(
+        "^-?([1-9](\\.[0-9]*[1-9])?E[+-][0-9]{2,}|(0|[1-9][0-9]*)(\\.[0-9]?[1-9])?)$"));
+    static const QRegularExpression whole(QStringLiteral("^-?(0|[1-9][0-9]*)$"));
+    if (text == QStringLiteral("-0"))
+        return false;
+    if (!(count ? whole : figure).match(text).hasMatch())
+        return false;
+    return numrules::IsNumberText(text.toStdString());
+}
+
+bool NamesNanOrInf(const QString& text) {
+    static const QRegularExpression word(QStringLiteral("\\b(nan|inf|infinity)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    return word.match(text).hasMatch();
+}
+
+QList<QWidget*> VisibleProgramWindows() {
+    QList<QWidget*> windows;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (qobject_cast<Form*>(widget) != nullptr && widget->isVisible())
+            windows << widget;
+    return windows;
+}
+
+// The Help menu as a user works it: a click on its title, then on the entry; a menu still
+// open after that (a click on a separator) is closed with Esc.
+void ChooseFromHelpMenu(frmSwitchboard& main, QAction* entry) {
+    auto* bar = main.findChild<QMenuBar*>();
+    QTest::mouseClick(bar, Qt::LeftButton, {},
+                      bar->actionGeometry(main.mnuHelp->menuAction()).center());
+    if (!main.mnuHelp->isVisible())
+        return;
+    QTest::mouseClick(main.mnuHelp, Qt::LeftButton, {},
+                      main.mnuHelp->actionGeometry(entry).center());
+    if (main.mnuHelp->isVisible())
+        QTest::keyClick(main.mnuHelp, Qt::Key_Escape);
+}
+
+} // namespace
+
+RandomUser::RandomUser(std::uint32_t seed) : seed_(seed), random_(seed) {
+    startProgram();
+}
+
+RandomUser::~RandomUser() = default;
+
+void RandomUser::startProgram() {
+    program_.reset();
+    program_ = std::make_unique<Program>();
+    messagesSeen_ = 0;
+    ++runs_;
+    ++shown_["frmSwitchboard"];
+}
+
+std::uint32_t RandomUser::below(std::uint32_t bound) {
+    return static_cast<std::uint32_t>(random_() % bound);
+}
+
+QString RandomUser::act(int actions) {
+    for (int step = 1; step <= actions; ++step) {
+        if (program_->ended)
+            startProgram();
+        const std::vector<Action> possible = possibleActions();
+        int total = 0;
+        for (const Action& action : possible)
+            total += action.weight;
+        if (total == 0)
+            return QStringLiteral("seed %1, action %2: nothing left that a user could do")
+                .arg(seed_)
+                .arg(step);
+        auto pick = static_cast<int>(below(static_cast<std::uint32_t>(total)));
+        const Action* chosen = &possible.front();
+        for (const Action& action : possible) {
+            if (pick < action.weight) {
+                chosen = &action;
+                break;
+            }
+            pick -= action.weight;
+        }
+
+        recent_ << QStringLiteral("%1: %2").arg(step).arg(chosen->description);
+        if (recent_.size() > 12)
+            recent_.removeFirst();
+        const QString activeBefore = program_->activeWindow();
+        chosen->perform();
+        if (const QString broken = brokenInvariant(activeBefore); !broken.isEmpty())
+            return QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
+                .arg(seed_)
+                .arg(step)
+                .arg(broken, recent_.join(QStringLiteral("\n  ")));
+    }
+    return {};
+}
+
+std::vector<RandomUser::Action> RandomUser::possibleActions() {
+    std::vector<Action> actions;
+    const QString active = program_->activeWindow();
+    for (QWidget* window : VisibleProgramWindows()) {
+        const bool takesInput = window->objectName() == active;
+        addClicks(actions, window, takesInput);
+        if (takesInput)
+            addTyping(actions, window);
+    }
+    addHelpMenu(actions);
+    return actions;
+}
+
+void RandomUser::addClicks(std::vector<Action>& actions, QWidget* window, bool takesInput) {
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->isVisible() || !button->isEnabled())
+            continue;
+        // Mostly buttons of the window in front; now and then one of the inert window
+        // beneath, which must do nothing. Exit ends the run, so it comes rarely, and
+        // Calculate and Cancel less often than the rest, so that samples grow.
+        const QString name = button->objectName();
+        int weight = 8;
+        if (name == QStringLiteral("cmdEnter"))
+            weight = 10;
+        else if (name == QStringLiteral("cmdCalculate"))
+            weight = 3;
+        else if (name == QStringLiteral("cmdCancel"))
+            weight = 2;
+        if (name == QStringLiteral("cmdExit") && window->objectName() == "frmSwitchboard")
+            weight = 1;
+        if (!takesInput)
+            weight = 1;
+        actions.push_back({QStringLiteral("click %1").arg(Key(window, button)),
+                           [button] { Click(button); }, weight});
+    }
+}
+
+void RandomUser::addTyping(std::vector<Action>& actions, QWidget* window) {
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+            boxes << box;
+    if (boxes.isEmpty())
+        return;
+    for (QLineEdit* box : boxes) {
+        const QString text = typedText();
+        actions.push_back({QStringLiteral("type \"%1\" into %2").arg(text, Key(window, box)),
+                           [box, text] { Type(box, text); }, 8});
+    }
+    // What a user mostly does: fill every box, mostly with ordinary values, then press Enter
+    // where there is one.
+    QStringList texts;
+    for (int i = 0; i < boxes.size(); ++i)
+        texts << (below(10) < 8 ? ordinaryValue() : typedText());
+    auto* enter = window->findChild<QPushButton*>(QStringLiteral("cmdEnter"));
+    const bool withEnter = enter != nullptr && enter->isVisible() && enter->isEnabled();
+    const QString description =
+        QStringLiteral("type \"%1\" into %2%3")
+            .arg(texts.join(QStringLiteral("\", \"")), window->objectName(),
+                 withEnter ? QStringLiteral(" and click cmdEnter") : QString());
+    actions.push_back({description,
+                       [boxes, texts, enter, withEnter] {
+                           for (qsizetype i = 0; i < boxes.size(); ++i)
+                               Type(boxes[i], texts[i]);
+                           if (withEnter)
+                               Click(enter);
+                       },
+                       withEnter ? 30 : 12});
+}
+
+void RandomUser::addHelpMenu(std::vector<Action>& actions) {
+    auto& main = program_->window<frmSwitchboard>("frmSwitchboard");
+    if (!main.isVisible())
+        return;
+    for (QAction* entry : main.mnuHelp->actions()) {
+        const QString caption =
+            entry->isSeparator() ? QStringLiteral("a separator") : entry->text();
+        actions.push_back({QStringLiteral("choose %1 from the Help menu").arg(caption),
+                           [&main, entry] { ChooseFromHelpMenu(main, entry); }, 1});
+    }
+}
+
+QString RandomUser::ordinaryValue() {
+    // A small count, a measurement, a larger figure, or the last value again, so that samples
+    // without spread occur too.
+    QString text;
+    switch (below(4)) {
+    case 0:
+        text = QString::number(below(20));
+        break;
+    case 1:
+        text = QString::number(10.0 + below(1000) / 100.0, 'f', 2);
+        break;
+    case 2:
+        text = QString::number(below(100000) / 10.0 - 5000.0, 'f', 1);
+        break;
+    default:
+        text = lastValidText_;
+        break;
+    }
+    lastValidText_ = text;
+    return text;
+}
+
+QString RandomUser::typedText() {
+    auto from = [this](const QStringList& texts) {
+        return texts[static_cast<qsizetype>(below(static_cast<std::uint32_t>(texts.size())))];
+    };
+    const std::uint32_t kind = below(100);
+    if (kind < 50)
+        return ordinaryValue();
+    if (kind < 60)
+        return from(kInvalid);
+    if (kind < 68)
+        return from(kBlank);
+    if (kind < 76)
+        return from(kGrouped);
+    if (kind < 84)
+        return from(kExponent);
+    if (kind < 90)
+        return from(kHuge);
+    if (kind < 96)
+        return from(kTiny);
+    return from(kNonAscii);
+}
+
+QString RandomUser::brokenInvariant(const QString& activeBefore) {
+    if (program_->ended) {
+        if (!VisibleProgramWindows().isEmpty())
+            return QStringLiteral("the run ended but windows are still visible");
+        return {};
+    }
+    if (QString broken = windowModelBroken(); !broken.isEmpty())
+        return broken;
+
+    const QStringList& messages = program_->answerer.messages;
+    for (qsizetype i = messagesSeen_; i < messages.size(); ++i)
+        if (messages[i].isEmpty() || NamesNanOrInf(messages[i]))
+            return QStringLiteral("a message said \"%1\"").arg(messages[i]);
+    messagesSeen_ = messages.size();
+
+    for (QWidget* window : VisibleProgramWindows()) {
+        if (QString broken = visibleTextsBroken(window); !broken.isEmpty())
+            return broken;
+        if (kResultsWindows.contains(window->objectName()))
+            if (QString broken = resultBoxesBroken(window); !broken.isEmpty())
+                return broken;
+    }
+
+    const QString active = program_->activeWindow();
+    if (active != activeBefore) {
+        ++shown_[active];
+        if (frmSwitchboard::kEntryWindows.end() != std::find(frmSwitchboard::kEntryWindows.begin(),
+                                                             frmSwitchboard::kEntryWindows.end(),
+                                                             active))
+            return entryStartBroken(active);
+    }
+    return {};
+}
+
+QString RandomUser::windowModelBroken() const {
+    if (QApplication::activePopupWidget() != nullptr)
+        return QStringLiteral("a menu was left open");
+    if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) != nullptr)
+        return QStringLiteral("a message box was left open");
+    const QStringList visible = program_->visibleWindows();
+    const QString active = program_->activeWindow();
+    const QString seen = QStringLiteral("visible [%1], taking input: %2")
+                             .arg(visible.join(QStringLiteral(", ")), active);
+    if (visible.size() == 1) {
+        if (active != visible.front())
+            return QStringLiteral("the one visible window does not take input: ") + seen;
+        if (IsHelpWindow(active))
+            return QStringLiteral("a help window is shown without the main window: ") + seen;
+        return {};
+    }
+    const bool helpOverMain = visible.size() == 2 && visible.contains("frmSwitchboard") &&
+                              IsHelpWindow(active) && visible.contains(active);
+    if (!helpOverMain)
+        return QStringLiteral("not one window, nor a help window over the main window: ") + seen;
+    return {};
+}
+
+QString RandomUser::resultBoxesBroken(QWidget* window) const {
+    for (QLineEdit* box : window->findChildren<QLineEdit*>()) {
+        if (!box->isReadOnly())
+            continue;
+        const QString key = Key(window, box);
+        const QString text = box->text();
+        if (kMayBeUndefined.contains(key) && text == QStringLiteral("undefined"))
+            continue;
+        const QStringList figures =
+            kIntervals.contains(key) ? text.split(QStringLiteral(" +/- ")) : QStringList{text};
+        if (kIntervals.contains(key) && figures.size() != 2)
+            return QStringLiteral("%1 shows \"%2\", not an interval").arg(key, text);
+        for (const QString& figure : figures)
+            if (!IsWrittenFigure(figure, kDegreesOfFreedom.contains(key)))
+                return QStringLiteral("%1 shows \"%2\"").arg(key, text);
+    }
+    return {};
+}
+
+QString RandomUser::visibleTextsBroken(QWidget* window) const {
+    QStringList texts{window->windowTitle()};
+    for (QLabel* label : window->findChildren<QLabel*>())
+        if (label->isVisible())
+            texts << label->text();
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isReadOnly())
+            texts << box->text();
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible())
+            texts << button->text();
+    for (QGroupBox* frame : window->findChildren<QGroupBox*>())
+        if (frame->isVisible())
+            texts << frame->title();
+    for (const QString& text : texts)
+        if (NamesNanOrInf(text))
+            return QStringLiteral("%1 shows \"%2\"").arg(window->objectName(), text);
+    return {};
+}
+
+QString RandomUser::entryStartBroken(const QString& entryWindow) const {
+    auto broken = [&entryWindow](const char* what) {
+        return QStringLiteral("%1 started its showing with %2").arg(entryWindow, what);
+    };
+    auto anyBoxFilled = [](const auto& boxes) {
+        for (const QLineEdit* box : boxes)
+            if (!box->text().isEmpty())
+                return true;
+        return false;
+    };
+    Program& p = *program_;
+    if (entryWindow == QStringLiteral("frmInput")) {
+        const auto& w = p.window<frmInput>(entryWindow);
+        if (w.N != 0 || w.Sum1 != 0 || w.Sum2 != 0 || w.Sum3 != 0 || w.Sum4 != 0)
+            return broken("totals left from before");
+    } else if (entryWindow == QStringLiteral("frmSamples")) {
+        const auto& w = p.window<frmSamples>(entryWindow);
+        if (w.NA != 0 || w.NB != 0 || w.SumA1 != 0 || w.SumA2 != 0 || w.SumB1 != 0 || w.SumB2 != 0)
+            return broken("totals left from before");
+        if (w.cmdCalculate->text() != QStringLiteral("Calculate values for Sample 1"))
+            return broken("sample 2 being collected");
+    } else if (entryWindow == QStringLiteral("frmCorrelation")) {
+        if (p.window<frmCorrelation>(entryWindow).N != 0)
+            return broken("pairs left from before");
+    } else if (entryWindow == QStringLiteral("frmGeneticRatios")) {
+        const auto& w = p.window<frmGeneticRatios>(entryWindow);
+        if (anyBoxFilled(w.txtPredict) || anyBoxFilled(w.txtObs))
+            return broken("boxes left filled");
+    } else if (entryWindow == QStringLiteral("frmContingency")) {
+        if (anyBoxFilled(p.window<frmContingency>(entryWindow).txtInBox))
+            return broken("boxes left filled");
+    }
+    return {};
+}

@@ -1,0 +1,144 @@
+#include "app/frm_switchboard.h"
+#include "correlation/frm_correlation.h"
+#include "one_sample/frm_input.h"
+#include "tests/soak/random_user.h"
+#include "tests/support/gui_test.h"
+#include "two_sample/frm_samples.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define PELLACOR_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define PELLACOR_ASAN 1
+#endif
+
+#ifdef PELLACOR_ASAN
+#include <sanitizer/allocator_interface.h>
+#else
+#include <malloc.h>
+#endif
+
+namespace {
+
+// Bytes of heap in use now.
+std::size_t HeapInUse() {
+#ifdef PELLACOR_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd; // small blocks and large (mapped) ones
+#endif
+}
+
+// The seeds to run: PELLACOR_SOAK_SEEDS as a list like "1,2,7" or a range like "1-20".
+QList<std::uint32_t> Seeds() {
+    const QString setting = qEnvironmentVariable("PELLACOR_SOAK_SEEDS", QStringLiteral("1-3"));
+    QList<std::uint32_t> seeds;
+    for (const QString& part : setting.split(',', Qt::SkipEmptyParts)) {
+        const QStringList range = part.split('-');
+        const std::uint32_t first = range.front().trimmed().toUInt();
+        const std::uint32_t last = range.size() == 2 ? range.back().trimmed().toUInt() : first;
+        for (std::uint32_t seed = first; seed <= last; ++seed)
+            seeds << seed;
+    }
+    return seeds;
+}
+
+int ActionsPerSeed() {
+    return qEnvironmentVariableIntValue("PELLACOR_SOAK_ACTIONS") > 0
+               ? qEnvironmentVariableIntValue("PELLACOR_SOAK_ACTIONS")
+               : 3000;
+}
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+private slots:
+    void randomUserKeepsTheInvariants_data();
+    void randomUserKeepsTheInvariants();
+    void memoryDoesNotGrowWithValuesEntered_data();
+    void memoryDoesNotGrowWithValuesEntered();
+};
+
+void TestSoak::randomUserKeepsTheInvariants_data() {
+    QTest::addColumn<std::uint32_t>("seed");
+    for (const std::uint32_t seed : Seeds())
+        QTest::addRow("seed %u", seed) << seed;
+}
+
+void TestSoak::randomUserKeepsTheInvariants() {
+    QFETCH(std::uint32_t, seed);
+    const int actions = ActionsPerSeed();
+    // Printed first, so that a crash, which ends the process, still names its seed.
+    qInfo("soak: seed %u, %d actions; replay with PELLACOR_SOAK_SEEDS=%u", seed, actions, seed);
+    RandomUser user(seed);
+    const QString broken = user.act(actions);
+    QString shown;
+    for (auto it = user.windowsShown().begin(); it != user.windowsShown().end(); ++it)
+        shown += QStringLiteral(" %1=%2").arg(it.key()).arg(it.value());
+    qInfo("soak: seed %u, %d runs, windows shown:%s", seed, user.runs(), qPrintable(shown));
+    if (!broken.isEmpty())
+        QFAIL(
+            qPrintable(broken + QStringLiteral("\nreplay with PELLACOR_SOAK_SEEDS=%1").arg(seed)));
+}
+
+void TestSoak::memoryDoesNotGrowWithValuesEntered_data() {
+    QTest::addColumn<int>("option");
+    QTest::addRow("frmInput") << 0;
+    QTest::addRow("frmSamples") << 1;
+    QTest::addRow("frmCorrelation") << 2;
+}
+
+void TestSoak::memoryDoesNotGrowWithValuesEntered() {
+    QFETCH(int, option);
+    Program program;
+    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    Click(main.OptChoice[static_cast<std::size_t>(option)]);
+    Click(main.cmdOK);
+    const QString& name = frmSwitchboard::kEntryWindows[static_cast<std::size_t>(option)];
+    QList<QLineEdit*> boxes;
+    QPushButton* enter = nullptr;
+    if (option == 2) {
+        auto& w = program.window<frmCorrelation>(name);
+        boxes = {w.txtX, w.txtY};
+        enter = w.cmdEnter;
+    } else if (option == 1) {
+        auto& w = program.window<frmSamples>(name);
+        boxes = {w.txtValue};
+        enter = w.cmdEnter;
+    } else {
+        auto& w = program.window<frmInput>(name);
+        boxes = {w.txtValue};
+        enter = w.cmdEnter;
+    }
+    auto enterValues = [&](int count) {
+        for (int i = 0; i < count; ++i) {
+            for (QLineEdit* box : boxes)
+                Type(box, QString::number(10.0 + (i % 97) / 8.0, 'f', 3));
+            Click(enter);
+        }
+    };
+    enterValues(300);
+    const std::size_t before = HeapInUse();
+    constexpr int kValues = 3000;
+    enterValues(kValues);
+    const std::size_t after = HeapInUse();
+    qInfo("heap: %zu bytes before, %zu after %d more values", before, after, kValues);
+    QVERIFY(program.answerer.messages.isEmpty());
+    QVERIFY(after <= before + kValues);
+}
+
+QTEST_MAIN(TestSoak)
+#include "tst_soak.moc"
