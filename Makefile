@@ -17,6 +17,7 @@ SAN_SOAK_SEEDS    ?= 5-8
 SOAK_ACTIONS      ?= 3000
 
 SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
+                 LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \

@@ -54,7 +54,9 @@ QString Lines(const QStringList& lines) {
 // Right-clicks the control and picks the entry from the keyboard; returns the menu's entries.
 QStringList ChooseFromContextMenu(QWidget* control, const QString& entry) {
     QStringList entries;
-    QTimer::singleShot(50, control, [&] {
+    QTimer chooser;
+    chooser.setSingleShot(true);
+    QObject::connect(&chooser, &QTimer::timeout, control, [&] {
         auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         if (menu == nullptr)
             return;
@@ -70,6 +72,7 @@ QStringList ChooseFromContextMenu(QWidget* control, const QString& entry) {
             QTest::keyClick(menu, Qt::Key_Down);
         QTest::keyClick(menu, wanted != nullptr ? Qt::Key_Return : Qt::Key_Escape);
     });
+    chooser.start(50);
     QTest::mouseClick(control, Qt::RightButton, {}, control->rect().center());
     return entries;
 }
