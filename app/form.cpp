@@ -10,6 +10,24 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+FormLook EntryLook(const QString& name, const QString& caption, int clientWidth, int clientHeight) {
+    return {.name = name,
+            .caption = caption,
+            .clientWidth = clientWidth,
+            .clientHeight = clientHeight,
+            .background = Look::kCyan,
+            .border = FormLook::Border::Resizable,
+            .placement = FormLook::Placement::Centred,
+            .clientTopLeft = {}};
+}
+
+FormLook ResultsLook(const QString& name, const QString& caption, int clientWidth,
+                     int clientHeight) {
+    FormLook look = EntryLook(name, caption, clientWidth, clientHeight);
+    look.background = Look::kLightGreen;
+    return look;
+}
+
 Form::Form(WindowModel& model, const FormLook& look)
     : QWidget(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint), model_(model),
       look_(look), client_(new QWidget(this)) {

@@ -26,6 +26,12 @@ struct FormLook {
     QPoint clientTopLeft; // twips from the screen's top-left corner, for FixedPosition
 };
 
+// The look of an entry window: cyan, resizable, centred on its first showing.
+FormLook EntryLook(const QString& name, const QString& caption, int clientWidth, int clientHeight);
+// The look of a results window: light green, resizable, centred on its first showing.
+FormLook ResultsLook(const QString& name, const QString& caption, int clientWidth,
+                     int clientHeight);
+
 // A top-level window of the program: titled, without a control box, its controls laid
 // out in twips on its client area. The window model creates, shows and hides it; a
 // close request from the desktop is refused, so the user always has a window to work in.

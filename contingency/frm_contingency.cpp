@@ -39,14 +39,7 @@ QString CellName(int row, int col) {
 } // namespace
 
 frmContingency::frmContingency(WindowModel& model)
-    : Form(model, {.name = "frmContingency",
-                   .caption = "Contingency Table",
-                   .clientWidth = 6435,
-                   .clientHeight = 6735,
-                   .background = Look::kCyan,
-                   .border = FormLook::Border::Resizable,
-                   .placement = FormLook::Placement::Centred,
-                   .clientTopLeft = {}}) {
+    : Form(model, EntryLook("frmContingency", "Contingency Table", 6435, 6735)) {
     using Look::Face;
     QWidget* area = client();
     lblContingencyTable =

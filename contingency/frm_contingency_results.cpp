@@ -31,14 +31,9 @@ QString IndependenceVerdict(float chi, std::int16_t degFree) {
 } // namespace
 
 frmContingencyResults::frmContingencyResults(WindowModel& model, const frmContingency& table)
-    : Form(model, {.name = "frmContingencyResults",
-                   .caption = "Test independencies of 2 qualitative characters in a sample",
-                   .clientWidth = 5310,
-                   .clientHeight = 3960,
-                   .background = Look::kLightGreen,
-                   .border = FormLook::Border::Resizable,
-                   .placement = FormLook::Placement::Centred,
-                   .clientTopLeft = {}}),
+    : Form(model,
+           ResultsLook("frmContingencyResults",
+                       "Test independencies of 2 qualitative characters in a sample", 5310, 3960)),
       table_(table) {
     using Look::Face;
     QPalette palette = this->palette();

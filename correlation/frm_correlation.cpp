@@ -52,14 +52,9 @@ float SmallestResolvedStdDev() {
 } // namespace
 
 frmCorrelation::frmCorrelation(WindowModel& model)
-    : Form(model, {.name = "frmCorrelation",
-                   .caption = "Calculate correlation between two measured characters in a sample",
-                   .clientWidth = 6270,
-                   .clientHeight = 4830,
-                   .background = Look::kCyan,
-                   .border = FormLook::Border::Resizable,
-                   .placement = FormLook::Placement::Centred,
-                   .clientTopLeft = {}}) {
+    : Form(model, EntryLook("frmCorrelation",
+                            "Calculate correlation between two measured characters in a sample",
+                            6270, 4830)) {
     using Look::Face;
     QWidget* area = client();
     lblCorrCoefficient =

@@ -31,14 +31,9 @@ QString CorrelationVerdict(MdlStats::Verdict verdict) {
 } // namespace
 
 frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelation& entry)
-    : Form(model, {.name = "frmResultsCorrCoeff",
-                   .caption = "Correlation between two measured characters in a sample",
-                   .clientWidth = 5055,
-                   .clientHeight = 3990,
-                   .background = Look::kLightGreen,
-                   .border = FormLook::Border::Resizable,
-                   .placement = FormLook::Placement::Centred,
-                   .clientTopLeft = {}}),
+    : Form(model,
+           ResultsLook("frmResultsCorrCoeff",
+                       "Correlation between two measured characters in a sample", 5055, 3990)),
       entry_(entry) {
     using Look::Face;
     QWidget* area = client();

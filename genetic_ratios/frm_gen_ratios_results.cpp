@@ -38,14 +38,8 @@ QFont HeadingFont() {
 } // namespace
 
 frmGenRatiosResults::frmGenRatiosResults(WindowModel& model, const frmGeneticRatios& ratios)
-    : Form(model, {.name = "frmGenRatiosResults",
-                   .caption = "Compare phenotype counts with a theoretical ratio",
-                   .clientWidth = 5775,
-                   .clientHeight = 4365,
-                   .background = Look::kLightGreen,
-                   .border = FormLook::Border::Resizable,
-                   .placement = FormLook::Placement::Centred,
-                   .clientTopLeft = {}}),
+    : Form(model, ResultsLook("frmGenRatiosResults",
+                              "Compare phenotype counts with a theoretical ratio", 5775, 4365)),
       ratios_(ratios) {
     QWidget* area = client();
     const QFont line = Look::Font(Look::Face::Arial, 9.75);

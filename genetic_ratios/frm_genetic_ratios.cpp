@@ -149,14 +149,7 @@ ChiOutcome ChiSquared(RatioTable& table, int n) {
 } // namespace
 
 frmGeneticRatios::frmGeneticRatios(WindowModel& model)
-    : Form(model, {.name = "frmGeneticRatios",
-                   .caption = "Genetic Ratios",
-                   .clientWidth = 6450,
-                   .clientHeight = 6735,
-                   .background = Look::kCyan,
-                   .border = FormLook::Border::Resizable,
-                   .placement = FormLook::Placement::Centred,
-                   .clientTopLeft = {}}) {
+    : Form(model, EntryLook("frmGeneticRatios", "Genetic Ratios", 6450, 6735)) {
     using Look::Face;
     QWidget* area = client();
     lblGeneticRatios =

@@ -55,14 +55,8 @@ float AbsoluteRatio(float a, float b) {
 } // namespace
 
 frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInput& input)
-    : Form(model, {.name = "frmResultsMeanStandard",
-                   .caption = "Statistics for a character measured in one sample",
-                   .clientWidth = 7335,
-                   .clientHeight = 6660,
-                   .background = Look::kLightGreen,
-                   .border = FormLook::Border::Resizable,
-                   .placement = FormLook::Placement::Centred,
-                   .clientTopLeft = {}}),
+    : Form(model, ResultsLook("frmResultsMeanStandard",
+                              "Statistics for a character measured in one sample", 7335, 6660)),
       input_(input) {
     using Look::Face;
     QWidget* area = client();

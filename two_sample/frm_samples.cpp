@@ -30,14 +30,8 @@ constexpr std::int16_t kLeastSampleSize = 4;
 } // namespace
 
 frmSamples::frmSamples(WindowModel& model)
-    : Form(model, {.name = "frmSamples",
-                   .caption = "Means of a character measured in two samples",
-                   .clientWidth = 4680,
-                   .clientHeight = 4125,
-                   .background = Look::kCyan,
-                   .border = FormLook::Border::Resizable,
-                   .placement = FormLook::Placement::Centred,
-                   .clientTopLeft = {}}) {
+    : Form(model,
+           EntryLook("frmSamples", "Means of a character measured in two samples", 4680, 4125)) {
     using Look::Face;
     QWidget* area = client();
     lblTTest = AddLabel(area, "lblTTest", "t Test", {1800, 120, 1215, 375},

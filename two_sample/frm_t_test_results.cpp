@@ -59,14 +59,8 @@ std::int16_t TableRow(int degrees) {
 } // namespace
 
 frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
-    : Form(model, {.name = "frmtTestResults",
-                   .caption = "Compare means of a character measured in two samples",
-                   .clientWidth = 8295,
-                   .clientHeight = 6660,
-                   .background = Look::kLightGreen,
-                   .border = FormLook::Border::Resizable,
-                   .placement = FormLook::Placement::Centred,
-                   .clientTopLeft = {}}),
+    : Form(model, ResultsLook("frmtTestResults",
+                              "Compare means of a character measured in two samples", 8295, 6660)),
       samples_(samples) {
     using Look::Face;
     QWidget* area = client();
