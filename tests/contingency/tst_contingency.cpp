@@ -29,13 +29,8 @@ Table Filled(int rows, int cols, const QString& text) {
 struct ContingencyRun {
     Program program;
     frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
-    frmContingency& entry = open();
+    frmContingency& entry = program.openAnalysis<frmContingency>(3, "frmContingency");
 
-    frmContingency& open() {
-        Click(main.OptChoice[3]);
-        Click(main.cmdOK);
-        return program.window<frmContingency>("frmContingency");
-    }
     frmContingencyResults& results() {
         return program.window<frmContingencyResults>("frmContingencyResults");
     }

@@ -30,13 +30,8 @@ const QString kAllXAndYEqual =
 struct Correlation {
     Program program;
     frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
-    frmCorrelation& entry = open();
+    frmCorrelation& entry = program.openAnalysis<frmCorrelation>(2, "frmCorrelation");
 
-    frmCorrelation& open() {
-        Click(main.OptChoice[2]);
-        Click(main.cmdOK);
-        return program.window<frmCorrelation>("frmCorrelation");
-    }
     void type(const QString& x, const QString& y) {
         Type(entry.txtX, x);
         Type(entry.txtY, y);

@@ -27,13 +27,8 @@ using IntList = QList<int>;
 struct GeneticRatios {
     Program program;
     frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
-    frmGeneticRatios& ratios = open();
+    frmGeneticRatios& ratios = program.openAnalysis<frmGeneticRatios>(4, "frmGeneticRatios");
 
-    frmGeneticRatios& open() {
-        Click(main.OptChoice[4]);
-        Click(main.cmdOK);
-        return program.window<frmGeneticRatios>("frmGeneticRatios");
-    }
     QRadioButton* option(qsizetype phenotypes) const {
         return phenotypes == 2 ? ratios.OptTwo : phenotypes == 3 ? ratios.OptThree : ratios.OptFour;
     }
@@ -78,6 +73,22 @@ struct GeneticRatios {
         return lefts;
     }
 };
+
+// After a finished test, the inputs are typed in and Calculate refuses them: one message,
+// and the window, its texts and the previous result stay as they were.
+void CheckCalculateRefuses(GeneticRatios& g, const QStringList& predicted,
+                           const QStringList& observed, const QString& message) {
+    g.calculateOnceAndReturn();
+    const float earlierChi = g.ratios.Chi;
+    g.fill(predicted, observed);
+    const QStringList before = g.texts();
+    Click(g.ratios.cmdCalculate);
+    QCOMPARE(g.program.answerer.messages, QStringList{message});
+    QCOMPARE(g.program.visibleWindows(), QStringList{"frmGeneticRatios"});
+    QCOMPARE(g.texts(), before);
+    QCOMPARE(g.ratios.N, std::int16_t(predicted.size()));
+    QCOMPARE(g.ratios.Chi, earlierChi);
+}
 
 IntList InPixels(const IntList& twips) {
     IntList pixels;
@@ -331,16 +342,7 @@ void TestGeneticRatios::firstFailingBoxIsNamed() {
     QFETCH(QStringList, observed);
     QFETCH(QString, message);
     GeneticRatios g;
-    g.calculateOnceAndReturn();
-    const float earlierChi = g.ratios.Chi;
-    g.fill(predicted, observed);
-    const QStringList before = g.texts();
-    Click(g.ratios.cmdCalculate);
-    QCOMPARE(g.program.answerer.messages, QStringList{message});
-    QCOMPARE(g.program.visibleWindows(), QStringList{"frmGeneticRatios"});
-    QCOMPARE(g.texts(), before);
-    QCOMPARE(g.ratios.N, std::int16_t(predicted.size()));
-    QCOMPARE(g.ratios.Chi, earlierChi);
+    CheckCalculateRefuses(g, predicted, observed, message);
 }
 
 void TestGeneticRatios::inputsThatCannotGiveChiSquaredAreRefused_data() {
@@ -387,16 +389,9 @@ void TestGeneticRatios::inputsThatCannotGiveChiSquaredAreRefused() {
     QFETCH(QStringList, observed);
     QFETCH(QString, message);
     GeneticRatios g;
-    g.calculateOnceAndReturn();
-    const float earlierChi = g.ratios.Chi;
-    g.fill(predicted, observed);
-    const QStringList before = g.texts();
-    Click(g.ratios.cmdCalculate);
-    QCOMPARE(g.program.answerer.messages, QStringList{message});
-    QCOMPARE(g.program.visibleWindows(), QStringList{"frmGeneticRatios"});
-    QCOMPARE(g.texts(), before);
-    QCOMPARE(g.ratios.N, std::int16_t(predicted.size()));
-    QCOMPARE(g.ratios.Chi, earlierChi);
+    CheckCalculateRefuses(g, predicted, observed, message);
+    if (QTest::currentTestFailed())
+        return;
 
     // The user mends the inputs and goes on from the same window.
     g.calculate({"3", "1"}, {"70", "30"});

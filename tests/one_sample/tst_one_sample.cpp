@@ -21,13 +21,8 @@ const QString kAtP01 = "differs significantly from Normal at p.01";
 struct OneSample {
     Program program;
     frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
-    frmInput& input = open();
+    frmInput& input = program.openAnalysis<frmInput>(0, "frmInput");
 
-    frmInput& open() {
-        Click(main.OptChoice[0]);
-        Click(main.cmdOK);
-        return program.window<frmInput>("frmInput");
-    }
     void enter(const QStringList& values) { EnterValues(input.txtValue, input.cmdEnter, values); }
     frmResultsMeanStandard& calculate(const QStringList& values) {
         enter(values);

@@ -1,6 +1,7 @@
 #include "tests/support/gui_test.h"
 
 #include "app/form.h"
+#include "app/frm_switchboard.h"
 #include "app/startup.h"
 #include "program/register_windows.h"
 
@@ -8,6 +9,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 MessageAnswerer::MessageAnswerer() {
@@ -33,6 +36,12 @@ Program::Program() {
     RegisterWindows(model);
     model.setEndRunAction([this] { ended = true; });
     StartRun(model);
+}
+
+void Program::chooseAnalysis(std::size_t option) {
+    auto& main = window<frmSwitchboard>("frmSwitchboard");
+    Click(main.OptChoice[option]);
+    Click(main.cmdOK);
 }
 
 QStringList Program::visibleWindows() const {

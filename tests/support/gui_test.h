@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <cstddef>
+
 class QAbstractButton;
 class QLineEdit;
 class QWidget;
@@ -38,10 +40,20 @@ public:
 
     template <class T> T& window(const QString& name) { return model.windowAs<T>(name); }
 
+    // Chooses option `option` of the main window and presses OK, as a user would; returns
+    // the entry window of this name that opened.
+    template <class T> T& openAnalysis(std::size_t option, const QString& name) {
+        chooseAnalysis(option);
+        return window<T>(name);
+    }
+
     // The program's visible top-level windows, by name.
     QStringList visibleWindows() const;
     // The window that takes input now: the one shown last among the visible ones.
     QString activeWindow() const;
+
+private:
+    void chooseAnalysis(std::size_t option);
 };
 
 // A user's actions on the real controls.

@@ -33,13 +33,8 @@ const QString kTooLittleSpread = "t cannot be computed: the spread is too small"
 struct TwoSample {
     Program program;
     frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
-    frmSamples& samples = open();
+    frmSamples& samples = program.openAnalysis<frmSamples>(1, "frmSamples");
 
-    frmSamples& open() {
-        Click(main.OptChoice[1]);
-        Click(main.cmdOK);
-        return program.window<frmSamples>("frmSamples");
-    }
     void enter(const QStringList& values) {
         EnterValues(samples.txtValue, samples.cmdEnter, values);
     }
