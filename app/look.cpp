@@ -35,6 +35,12 @@ QFont Font(Face face, double pointSize, bool bold) {
     return font;
 }
 
+QFont Font(Face face, double pointSize, QFont::Weight weight) {
+    QFont font = Font(face, pointSize);
+    font.setWeight(weight);
+    return font;
+}
+
 QFont StandardFont() {
     return Font(Face::MSSansSerif, 8.25);
 }

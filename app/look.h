@@ -21,6 +21,8 @@ inline const QColor kRed{0xFF, 0x00, 0x00};
 enum class Face { BookmanOldStyle, BookAntiqua, Arial, MSSansSerif, System };
 
 QFont Font(Face face, double pointSize, bool bold = false);
+// The same at a given weight, for headings bolder or lighter than plain bold.
+QFont Font(Face face, double pointSize, QFont::Weight weight);
 
 // Every window's standard font, used where no font is named.
 QFont StandardFont();

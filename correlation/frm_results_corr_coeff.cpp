@@ -46,8 +46,7 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelatio
     sha2 = AddShape(area, "sha2", {480, 1800, 3255, 495});
     sha3 = AddShape(area, "sha3", {480, 2520, 4455, 495});
 
-    QFont heading = Look::Font(Face::BookmanOldStyle, 21.75, true);
-    heading.setWeight(QFont::DemiBold);
+    const QFont heading = Look::Font(Face::BookmanOldStyle, 21.75, QFont::DemiBold);
     lblResults3 = AddLabel(area, "lblResults3", "Results", {1560, 240, 1815, 615}, heading,
                            Look::kHeadingBrown, std::nullopt);
     lblDegFree = AddLabel(area, "lblDegFree", "Degrees of freedom = ", {600, 1200, 2055, 255}, line,

@@ -30,9 +30,7 @@ QString FitVerdict(float chi, std::int16_t df) {
 
 // The window's own font, which only the heading uses: Bookman Old Style 21.75 pt, weight 600.
 QFont HeadingFont() {
-    QFont font = Look::Font(Look::Face::BookmanOldStyle, 21.75, true);
-    font.setWeight(QFont::DemiBold);
-    return font;
+    return Look::Font(Look::Face::BookmanOldStyle, 21.75, QFont::DemiBold);
 }
 
 } // namespace

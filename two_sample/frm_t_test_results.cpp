@@ -67,8 +67,7 @@ frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
     const QFont line = Look::Font(Face::Arial, 9.75);
     const QColor ink = Look::kBlack;
     const Background white = Look::kWhite;
-    QFont heading = Look::Font(Face::BookmanOldStyle, 26.25, true);
-    heading.setWeight(QFont::DemiBold);
+    const QFont heading = Look::Font(Face::BookmanOldStyle, 26.25, QFont::DemiBold);
 
     // Shapes first, then labels, then boxes and the button: each in front of the last.
     sha1 = AddShape(area, "sha1", {120, 1320, 3495, 495});
