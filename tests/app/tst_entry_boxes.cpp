@@ -27,13 +27,6 @@ struct Boxes {
 
 using Finder = std::function<Boxes(Program&)>;
 
-Form& Open(Program& program, int option, const QString& window) {
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
-    Click(main.OptChoice[static_cast<std::size_t>(option)]);
-    Click(main.cmdOK);
-    return program.model.window(window);
-}
-
 void Undo(QLineEdit* box) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
@@ -75,7 +68,7 @@ void TestEntryBoxes::enteredValuesCannotBeUndoneBack() {
     QFETCH(QString, window);
     QFETCH(Finder, find);
     Program program;
-    Open(program, option, window);
+    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
     const Boxes entry = find(program);
     for (const QString value : {"12.5", "13.25", "11"}) {
         for (QLineEdit* box : entry.boxes)
@@ -108,12 +101,12 @@ void TestEntryBoxes::textsEmptiedOnShowingCannotBeUndoneBack() {
     QFETCH(QString, window);
     QFETCH(Finder, find);
     Program program;
-    Open(program, option, window);
+    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
     const Boxes entry = find(program);
     for (QLineEdit* box : entry.boxes)
         Type(box, "42");
     Click(entry.enter);
-    Open(program, option, window);
+    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
     for (QLineEdit* box : entry.boxes) {
         QCOMPARE(box->text(), QString());
         Undo(box);

@@ -15,11 +15,8 @@
 namespace {
 
 template <class Entry> Entry& Open(Program& program, int option, const EntryCheck& onEntry) {
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
-    Click(main.OptChoice[static_cast<std::size_t>(option)]);
-    Click(main.cmdOK);
-    auto& entry =
-        program.window<Entry>(frmSwitchboard::kEntryWindows[static_cast<std::size_t>(option)]);
+    const auto index = static_cast<std::size_t>(option);
+    auto& entry = program.openAnalysis<Entry>(index, frmSwitchboard::kEntryWindows[index]);
     if (onEntry)
         onEntry(entry);
     return entry;

@@ -104,10 +104,8 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered_data() {
 void TestSoak::memoryDoesNotGrowWithValuesEntered() {
     QFETCH(int, option);
     Program program;
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
-    Click(main.OptChoice[static_cast<std::size_t>(option)]);
-    Click(main.cmdOK);
     const QString& name = frmSwitchboard::kEntryWindows[static_cast<std::size_t>(option)];
+    program.openAnalysis<Form>(static_cast<std::size_t>(option), name);
     QList<QLineEdit*> boxes;
     QPushButton* enter = nullptr;
     if (option == 2) {
