@@ -17,7 +17,6 @@
 
 namespace {
 
-constexpr char kNotANumber[] = "Only numbers can be entered. Try again.";
 constexpr char kInsufficient[] = "Insufficient data.";
 
 } // namespace
@@ -61,7 +60,7 @@ void frmInput::Form_Activate() {
 
 void frmInput::cmdEnter_Click() {
     if (!numrules::IsNumberText(txtValue->text().toStdString()))
-        return RefuseEntry(txtValue, kNotANumber);
+        return RefuseEntry(txtValue, EntryMessages::kNotANumber);
     const std::optional<float> value = ReadLeadingValue(txtValue);
     if (!value)
         return;

@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr char kNotANumber[] = "Only numbers can be entered. Try again.";
 constexpr char kTooFewValues[] = "Insufficient data. More than 3 values required.";
 
 // The caption of cmdCalculate while sample 1 is being collected; any other caption means
@@ -78,7 +77,7 @@ void frmSamples::showPhase(int sample) {
 
 void frmSamples::cmdEnter_Click() {
     if (!numrules::IsNumberText(txtValue->text().toStdString()))
-        return RefuseEntry(txtValue, kNotANumber);
+        return RefuseEntry(txtValue, EntryMessages::kNotANumber);
     const bool accepted = collectingSampleOne() ? addTypedValue(LastA, NA, SumA1, SumA2, ShiftedA)
                                                 : addTypedValue(LastB, NB, SumB1, SumB2, ShiftedB);
     if (!accepted)
