@@ -15,6 +15,7 @@ QString NumberText(float x);
 // Messages every entry window gives in the same words.
 namespace EntryMessages {
 inline constexpr char kNotANumber[] = "Only numbers can be entered. Try again.";
+inline constexpr char kInsufficient[] = "Insufficient data.";
 inline constexpr char kTooLarge[] = "This number is too large to be used. Try again.";
 inline constexpr char kSampleFull[] =
     "No more values can be entered: a sample holds at most 32767.";

@@ -21,7 +21,6 @@
 namespace {
 
 constexpr char kNotNumbers[] = "Both boxes must contain numbers. Try again.";
-constexpr char kInsufficient[] = "Insufficient data.";
 constexpr char kAllXEqual[] = "The correlation cannot be calculated: all X values are equal.";
 constexpr char kAllYEqual[] = "The correlation cannot be calculated: all Y values are equal.";
 constexpr char kAllXAndYEqual[] =
@@ -149,7 +148,7 @@ const char* frmCorrelation::undefinedReason() const {
 void frmCorrelation::cmdCalculate_Click() {
     // A pair typed but not entered is left in the boxes and not counted.
     if (N < 4) {
-        ShowMessage(QString::fromLatin1(kInsufficient));
+        ShowMessage(QString::fromLatin1(EntryMessages::kInsufficient));
         model().navigate(*this, "frmSwitchboard");
         return;
     }

@@ -15,12 +15,6 @@
 
 #include <limits>
 
-namespace {
-
-constexpr char kInsufficient[] = "Insufficient data.";
-
-} // namespace
-
 frmInput::frmInput(WindowModel& model)
     : Form(model, {.name = "frmInput",
                    .caption = "Statistics for one character in one sample",
@@ -93,7 +87,7 @@ void frmInput::cmdCalculate_Click() {
     if (!txtValue->text().isEmpty())
         cmdEnter_Click();
     if (N < 4) {
-        ShowMessage(QString::fromLatin1(kInsufficient));
+        ShowMessage(QString::fromLatin1(EntryMessages::kInsufficient));
         model().navigate(*this, "frmSwitchboard");
         return;
     }
