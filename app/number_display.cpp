@@ -17,8 +17,17 @@ QString NumberText(float x) {
     return QString::fromStdString(numrules::NumberText(x));
 }
 
+bool RefusedForComma(QLineEdit* box) {
+    if (numrules::WithoutThousandsGroups(box->text().toStdString()))
+        return false;
+    RefuseEntry(box, EntryMessages::kMisplacedComma);
+    return true;
+}
+
 std::optional<float> ReadLeadingValue(QLineEdit* box) {
-    const std::optional<float> value = numrules::LeadingValue(box->text().toStdString());
+    const std::string text = box->text().toStdString();
+    const std::optional<float> value =
+        numrules::LeadingValue(numrules::WithoutThousandsGroups(text).value_or(text));
     if (!value)
         RefuseEntry(box, EntryMessages::kTooLarge);
     return value;

@@ -19,9 +19,18 @@ inline constexpr char kInsufficient[] = "Insufficient data.";
 inline constexpr char kTooLarge[] = "This number is too large to be used. Try again.";
 inline constexpr char kSampleFull[] =
     "No more values can be entered: a sample holds at most 32767.";
+inline constexpr char kMisplacedComma[] =
+    "\".\" is the decimal point, and \",\" may only group thousands (as in 1,024). Try again.";
 } // namespace EntryMessages
 
-// Reads the leading number of a box that has passed the number test. A number beyond the
+// True, once the refusal has been shown and the focus put back in the box, when the box holds a
+// comma that does not group thousands (numrules::WithoutThousandsGroups). Every entry window asks
+// this of each box before its number test, so that "25,7" or "1,2,3" is never read as another
+// number.
+bool RefusedForComma(QLineEdit* box);
+
+// Reads the leading number of a box that has passed the comma rule and the number test, its
+// thousands groups taken out first, so that "1,024" reads as 1024. A number beyond the
 // single-precision range is refused with a message, the focus put back in the box, and
 // std::nullopt returned.
 std::optional<float> ReadLeadingValue(QLineEdit* box);

@@ -204,6 +204,59 @@ std::optional<float> TextToSingle(std::string_view text) {
     return LeadingValue(ungrouped);
 }
 
+namespace {
+
+// True when the run of digits and commas is 1 to 3 digits, then groups of a comma and 3 digits.
+bool IsThousandsGrouping(std::string_view run) {
+    std::size_t groupLength = 0;
+    bool firstGroup = true;
+    for (const char c : run) {
+        if (c == ',') {
+            if (groupLength == 0 || (!firstGroup && groupLength != 3)) {
+                return false;
+            }
+            firstGroup = false;
+            groupLength = 0;
+        } else {
+            ++groupLength;
+            if (groupLength > 3) {
+                return false;
+            }
+        }
+    }
+    return groupLength == 3;
+}
+
+} // namespace
+
+std::optional<std::string> WithoutThousandsGroups(std::string_view text) {
+    std::size_t i = 0;
+    while (i < text.size() && text[i] == ' ') {
+        ++i;
+    }
+    if (i < text.size() && IsSign(text[i])) {
+        ++i;
+    }
+    const std::size_t integerBegin = i;
+    while (i < text.size() && (IsDigit(text[i]) || text[i] == ',')) {
+        ++i;
+    }
+    const std::string_view integerPart = text.substr(integerBegin, i - integerBegin);
+    const bool grouped = integerPart.find(',') != std::string_view::npos;
+    if (text.find(',', i) != std::string_view::npos ||
+        (grouped && !IsThousandsGrouping(integerPart))) {
+        return std::nullopt;
+    }
+    std::string ungrouped;
+    ungrouped.reserve(text.size());
+    for (const char c : text) {
+        if (c != ',') {
+            ungrouped.push_back(c);
+        }
+    }
+    return ungrouped;
+}
+
 std::string RoundedText(float x) {
     assert(std::isfinite(x));
     if (!std::isfinite(x)) {

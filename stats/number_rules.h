@@ -30,6 +30,13 @@ std::optional<float> LeadingValue(std::string_view text);
 // the text fails IsNumberText or its value lies beyond the float range.
 std::optional<float> TextToSingle(std::string_view text);
 
+// The entry rule that every entry window applies before it tests and reads a typed text, so that
+// a comma is never misread: a text whose commas all separate groups of exactly three digits in
+// the integer part ("1,024", "-12,345.6e2") gives the same text without them; a text without a
+// comma gives itself; any other text holding a comma ("25,7", "1,2,3", ",5", "1,,024", "1.5,")
+// gives std::nullopt.
+std::optional<std::string> WithoutThousandsGroups(std::string_view text);
+
 // x rounded to two decimal places, halfway cases to the even last digit, then written as
 // NumberText(float) writes it: 0.125f gives "0.12", 2.5f gives "2.5", -0.001f gives "0".
 std::string RoundedText(float x);

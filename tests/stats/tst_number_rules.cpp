@@ -44,6 +44,8 @@ private slots:
     void beyondSingleRange_data();
     void beyondSingleRange();
     void groupedTextBeyondRange();
+    void withoutThousandsGroups_data();
+    void withoutThousandsGroups();
     void roundedText_data();
     void roundedText();
     void numberTextSingle_data();
@@ -52,6 +54,40 @@ private slots:
     void numberTextInteger();
     void independentOfLocale();
 };
+
+void TestNumberRules::withoutThousandsGroups_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<QByteArray>("ungrouped");
+
+    QTest::newRow("no comma") << QByteArray(" 25.7 ") << true << QByteArray(" 25.7 ");
+    QTest::newRow("not a number stays for the number test") << QByteArray("abc") << true
+                                                            << QByteArray("abc");
+    QTest::newRow("one group") << QByteArray("1,024") << true << QByteArray("1024");
+    QTest::newRow("groups and fraction") << QByteArray("12,345.6") << true
+                                         << QByteArray("12345.6");
+    QTest::newRow("signed, exponent") << QByteArray(" -1,234,567e2") << true
+                                      << QByteArray(" -1234567e2");
+    QTest::newRow("decimal comma") << QByteArray("25,7") << false << QByteArray();
+    QTest::newRow("groups of one") << QByteArray("1,2,3") << false << QByteArray();
+    QTest::newRow("leading comma") << QByteArray(",5") << false << QByteArray();
+    QTest::newRow("double comma") << QByteArray("1,,024") << false << QByteArray();
+    QTest::newRow("group of four") << QByteArray("1,0245") << false << QByteArray();
+    QTest::newRow("first group of four") << QByteArray("1024,000") << false << QByteArray();
+    QTest::newRow("trailing comma") << QByteArray("1,") << false << QByteArray();
+    QTest::newRow("comma in fraction") << QByteArray("1.000,5") << false << QByteArray();
+    QTest::newRow("comma after blank") << QByteArray("1 ,024") << false << QByteArray();
+}
+
+void TestNumberRules::withoutThousandsGroups() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, accepted);
+    QFETCH(QByteArray, ungrouped);
+    const std::optional<std::string> result = WithoutThousandsGroups(View(text));
+    QCOMPARE(result.has_value(), accepted);
+    if (accepted)
+        QCOMPARE(QByteArray::fromStdString(*result), ungrouped);
+}
 
 void TestNumberRules::isNumberText_data() {
     QTest::addColumn<QByteArray>("text");
