@@ -1,5 +1,7 @@
 #pragma once
 
+#include "stats/entry_messages.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -12,16 +14,6 @@ QString RoundedText(float x);
 QString NumberText(std::int16_t n);
 QString NumberText(float x);
 
-// Messages every entry window gives in the same words.
-namespace EntryMessages {
-inline constexpr char kNotANumber[] = "Only numbers can be entered. Try again.";
-inline constexpr char kInsufficient[] = "Insufficient data.";
-inline constexpr char kTooLarge[] = "This number is too large to be used. Try again.";
-inline constexpr char kSampleFull[] =
-    "No more values can be entered: a sample holds at most 32767.";
-inline constexpr char kMisplacedComma[] =
-    "\".\" is the decimal point, and \",\" may only group thousands (as in 1,024). Try again.";
-} // namespace EntryMessages
 
 // True, once the refusal has been shown and the focus put back in the box, when the box holds a
 // comma that does not group thousands (numrules::WithoutThousandsGroups). Every entry window asks
