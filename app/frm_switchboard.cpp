@@ -3,6 +3,7 @@
 #include "app/controls.h"
 #include "app/look.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -12,11 +13,12 @@
 #include <QRadioButton>
 
 const std::array<QString, 5> frmSwitchboard::kEntryWindows = {
-    QStringLiteral("frmInput"), QStringLiteral("frmSamples"), QStringLiteral("frmCorrelation"),
-    QStringLiteral("frmContingency"), QStringLiteral("frmGeneticRatios")};
+    QString(WindowNames::frmInput), QString(WindowNames::frmSamples),
+    QString(WindowNames::frmCorrelation), QString(WindowNames::frmContingency),
+    QString(WindowNames::frmGeneticRatios)};
 
 frmSwitchboard::frmSwitchboard(WindowModel& model)
-    : Form(model, {.name = "frmSwitchboard",
+    : Form(model, {.name = WindowNames::frmSwitchboard,
                    .caption = "Pellacor, Version 3, Orvandel, Dunmarrow",
                    .clientWidth = 5535,
                    .clientHeight = 5175,
@@ -59,17 +61,18 @@ frmSwitchboard::frmSwitchboard(WindowModel& model)
 void frmSwitchboard::buildMenu() {
     mnuHelp = addMenuBar()->addMenu("&Help");
     mnuHelp->setObjectName("mnuHelp");
-    mnuGeneral = addHelpEntry("mnuGeneral", "&General", "frmGeneralHelp");
+    mnuGeneral = addHelpEntry("mnuGeneral", "&General", WindowNames::frmGeneralHelp);
     mnuSep1 = mnuHelp->addSeparator();
     mnuSep1->setObjectName("mnuSep1");
-    mnuMeanandStandardDeviation =
-        addHelpEntry("mnuMeanandStandardDeviation", "&Mean and Standard deviation", "frmMeanHelp");
-    mnutTest = addHelpEntry("mnutTest", "&t test", "frmtTestHelp");
-    mnuCorrelationCoefficient =
-        addHelpEntry("mnuCorrelationCoefficient", "&Correlation coefficient", "frmCorrelationHelp");
+    mnuMeanandStandardDeviation = addHelpEntry(
+        "mnuMeanandStandardDeviation", "&Mean and Standard deviation", WindowNames::frmMeanHelp);
+    mnutTest = addHelpEntry("mnutTest", "&t test", WindowNames::frmtTestHelp);
+    mnuCorrelationCoefficient = addHelpEntry(
+        "mnuCorrelationCoefficient", "&Correlation coefficient", WindowNames::frmCorrelationHelp);
     mnuContingencyTable =
-        addHelpEntry("mnuContingencyTable", "C&ontingency table", "frmContingencyHelp");
-    mnuGeneticRatios = addHelpEntry("mnuGeneticRatios", "&Genetic ratios", "frmGeneticsHelp");
+        addHelpEntry("mnuContingencyTable", "C&ontingency table", WindowNames::frmContingencyHelp);
+    mnuGeneticRatios =
+        addHelpEntry("mnuGeneticRatios", "&Genetic ratios", WindowNames::frmGeneticsHelp);
     mnuSep2 = mnuHelp->addSeparator();
     mnuSep2->setObjectName("mnuSep2");
     mnuExit = mnuHelp->addAction("&Exit");

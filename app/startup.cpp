@@ -3,6 +3,7 @@
 #include "app/look.h"
 #include "app/message.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 
 #include <QApplication>
 #include <QStyleFactory>
@@ -20,5 +21,5 @@ void ConfigureApplication(QApplication& application) {
 }
 
 void StartRun(WindowModel& model) {
-    model.show(QStringLiteral("frmSwitchboard"));
+    model.show(QString(WindowNames::frmSwitchboard));
 }

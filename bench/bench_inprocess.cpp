@@ -9,6 +9,7 @@
 #include "app/form.h"
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "bench/paint_watch.h"
 #include "contingency/frm_contingency.h"
 #include "correlation/frm_correlation.h"
@@ -160,23 +161,23 @@ struct Analysis {
 
 std::vector<Analysis> Analyses() {
     return {
-        {"one sample", 0, "frmInput", "frmResultsMeanStandard",
+        {"one sample", 0, WindowNames::frmInput, WindowNames::frmResultsMeanStandard,
          [](WindowModel& m) -> QAbstractButton* {
-             auto& w = m.windowAs<frmInput>("frmInput");
+             auto& w = m.windowAs<frmInput>(WindowNames::frmInput);
              EnterFour(w.txtValue, w.cmdEnter, {"12.5", "13.1", "11.8", "12.9"});
              return w.cmdCalculate;
          }},
-        {"t test", 1, "frmSamples", "frmtTestResults",
+        {"t test", 1, WindowNames::frmSamples, WindowNames::frmtTestResults,
          [](WindowModel& m) -> QAbstractButton* {
-             auto& w = m.windowAs<frmSamples>("frmSamples");
+             auto& w = m.windowAs<frmSamples>(WindowNames::frmSamples);
              EnterFour(w.txtValue, w.cmdEnter, {"12.5", "13.1", "11.8", "12.9"});
              w.cmdCalculate->click();
              EnterFour(w.txtValue, w.cmdEnter, {"14.2", "13.9", "15.0", "14.4"});
              return w.cmdCalculate;
          }},
-        {"correlation", 2, "frmCorrelation", "frmResultsCorrCoeff",
+        {"correlation", 2, WindowNames::frmCorrelation, WindowNames::frmResultsCorrCoeff,
          [](WindowModel& m) -> QAbstractButton* {
-             auto& w = m.windowAs<frmCorrelation>("frmCorrelation");
+             auto& w = m.windowAs<frmCorrelation>(WindowNames::frmCorrelation);
              const QStringList xs{"1.2", "2.3", "3.1", "4.8"}, ys{"2.0", "4.1", "6.3", "8.2"};
              for (int i = 0; i < 4; ++i) {
                  SetTexts({w.txtX, w.txtY}, {xs[i], ys[i]});
@@ -184,16 +185,16 @@ std::vector<Analysis> Analyses() {
              }
              return w.cmdCalculate;
          }},
-        {"contingency table", 3, "frmContingency", "frmContingencyResults",
+        {"contingency table", 3, WindowNames::frmContingency, WindowNames::frmContingencyResults,
          [](WindowModel& m) -> QAbstractButton* {
-             auto& w = m.windowAs<frmContingency>("frmContingency");
+             auto& w = m.windowAs<frmContingency>(WindowNames::frmContingency);
              SetTexts({w.txtInBox[0], w.txtInBox[1], w.txtInBox[4], w.txtInBox[5]},
                       {"14", "6", "6", "14"});
              return w.cmdCalculate;
          }},
-        {"genetic ratios", 4, "frmGeneticRatios", "frmGenRatiosResults",
+        {"genetic ratios", 4, WindowNames::frmGeneticRatios, WindowNames::frmGenRatiosResults,
          [](WindowModel& m) -> QAbstractButton* {
-             auto& w = m.windowAs<frmGeneticRatios>("frmGeneticRatios");
+             auto& w = m.windowAs<frmGeneticRatios>(WindowNames::frmGeneticRatios);
              SetTexts({w.txtPredict[0], w.txtPredict[1], w.txtObs[0], w.txtObs[1]},
                       {"3", "1", "70", "30"});
              return w.cmdCalculate;
@@ -206,13 +207,13 @@ QAbstractButton* ExitButton(Form& results) {
 }
 
 double OpenEntryWindow(WindowModel& model, int option, const QString& entry) {
-    auto& main = model.windowAs<frmSwitchboard>("frmSwitchboard");
+    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
     main.OptChoice[static_cast<std::size_t>(option)]->setChecked(true);
     return MsUntilPainted(entry, [&] { main.cmdOK->click(); });
 }
 
 void BackToMainWindow(QAbstractButton* button) {
-    MsUntilPainted(QStringLiteral("frmSwitchboard"), [button] { button->click(); });
+    MsUntilPainted(QString(WindowNames::frmSwitchboard), [button] { button->click(); });
 }
 
 // OK to the entry window painted and Calculate to the results window painted, the first
@@ -328,31 +329,31 @@ EnterSummary EnterFigures(WindowModel& model, const Options& options) {
     std::printf("\nEnter handler over %d values typed in, and resident memory:\n", options.values);
     EnterSummary summary;
 
-    OpenEntryWindow(model, 0, "frmInput");
-    auto& input = model.windowAs<frmInput>("frmInput");
+    OpenEntryWindow(model, 0, WindowNames::frmInput);
+    auto& input = model.windowAs<frmInput>(WindowNames::frmInput);
     EnterRun run = TimeEnter(options.values, {input.txtValue}, input.cmdEnter);
-    PrintEnterRun("frmInput", options.values, run);
+    PrintEnterRun(WindowNames::frmInput, options.values, run);
     Summarise(summary, run);
-    MsUntilPainted("frmResultsMeanStandard", [&] { input.cmdCalculate->click(); });
-    BackToMainWindow(ExitButton(model.window("frmResultsMeanStandard")));
+    MsUntilPainted(WindowNames::frmResultsMeanStandard, [&] { input.cmdCalculate->click(); });
+    BackToMainWindow(ExitButton(model.window(WindowNames::frmResultsMeanStandard)));
 
-    OpenEntryWindow(model, 1, "frmSamples");
-    auto& samples = model.windowAs<frmSamples>("frmSamples");
+    OpenEntryWindow(model, 1, WindowNames::frmSamples);
+    auto& samples = model.windowAs<frmSamples>(WindowNames::frmSamples);
     run = TimeEnter(options.values, {samples.txtValue}, samples.cmdEnter);
-    PrintEnterRun("frmSamples", options.values, run);
+    PrintEnterRun(WindowNames::frmSamples, options.values, run);
     Summarise(summary, run);
     samples.cmdCalculate->click();
     EnterFour(samples.txtValue, samples.cmdEnter, {"14.2", "13.9", "15.0", "14.4"});
-    MsUntilPainted("frmtTestResults", [&] { samples.cmdCalculate->click(); });
-    BackToMainWindow(ExitButton(model.window("frmtTestResults")));
+    MsUntilPainted(WindowNames::frmtTestResults, [&] { samples.cmdCalculate->click(); });
+    BackToMainWindow(ExitButton(model.window(WindowNames::frmtTestResults)));
 
-    OpenEntryWindow(model, 2, "frmCorrelation");
-    auto& pairs = model.windowAs<frmCorrelation>("frmCorrelation");
+    OpenEntryWindow(model, 2, WindowNames::frmCorrelation);
+    auto& pairs = model.windowAs<frmCorrelation>(WindowNames::frmCorrelation);
     run = TimeEnter(options.values, {pairs.txtX, pairs.txtY}, pairs.cmdEnter);
-    PrintEnterRun("frmCorrelation", options.values, run);
+    PrintEnterRun(WindowNames::frmCorrelation, options.values, run);
     Summarise(summary, run);
-    MsUntilPainted("frmResultsCorrCoeff", [&] { pairs.cmdCalculate->click(); });
-    BackToMainWindow(ExitButton(model.window("frmResultsCorrCoeff")));
+    MsUntilPainted(WindowNames::frmResultsCorrCoeff, [&] { pairs.cmdCalculate->click(); });
+    BackToMainWindow(ExitButton(model.window(WindowNames::frmResultsCorrCoeff)));
     return summary;
 }
 
@@ -379,7 +380,7 @@ void RunBench(WindowModel& model, const Options& options) {
 int main(int argc, char* argv[]) {
     const Options options = ReadOptions(argc, argv);
     return RunProgram(argc, argv, [&options](WindowModel& model) {
-        OnNextPaint(QStringLiteral("frmSwitchboard"), [&options, &model] {
+        OnNextPaint(QString(WindowNames::frmSwitchboard), [&options, &model] {
             RunBench(model, options);
             model.endRun();
         });

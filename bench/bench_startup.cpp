@@ -2,13 +2,14 @@
 // moment the main window is first painted and then ending through the main window's Exit.
 
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "bench/paint_watch.h"
 #include "program/run_program.h"
 
 int main(int argc, char* argv[]) {
     const BenchClock::time_point start = BenchClock::now();
     return RunProgram(argc, argv, [start](WindowModel& model) {
-        OnNextPaint(QStringLiteral("frmSwitchboard"), [start, &model] {
+        OnNextPaint(QString(WindowNames::frmSwitchboard), [start, &model] {
             ReportFirstPaint("bench_startup", start);
             model.endRun();
         });

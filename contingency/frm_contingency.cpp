@@ -5,6 +5,7 @@
 #include "app/message.h"
 #include "app/number_display.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "stats/number_rules.h"
 
 #include <QGroupBox>
@@ -39,7 +40,7 @@ QString CellName(int row, int col) {
 } // namespace
 
 frmContingency::frmContingency(WindowModel& model)
-    : Form(model, EntryLook("frmContingency", "Contingency Table", 6435, 6735)) {
+    : Form(model, EntryLook(WindowNames::frmContingency, "Contingency Table", 6435, 6735)) {
     using Look::Face;
     QWidget* area = client();
     lblContingencyTable =
@@ -222,9 +223,9 @@ void frmContingency::cmdCalculate_Click() {
     Expect = result.lastExpected;
     Warn = result.warn;
     DegFree = result.degFree;
-    model().navigate(*this, "frmContingencyResults");
+    model().navigate(*this, WindowNames::frmContingencyResults);
 }
 
 void frmContingency::cmdCancel_Click() {
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }

@@ -5,6 +5,7 @@
 #include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "stats/mdl_stats.h"
 
@@ -32,7 +33,7 @@ QString IndependenceVerdict(float chi, std::int16_t degFree) {
 
 frmContingencyResults::frmContingencyResults(WindowModel& model, const frmContingency& table)
     : Form(model,
-           ResultsLook("frmContingencyResults",
+           ResultsLook(WindowNames::frmContingencyResults,
                        "Test independencies of 2 qualitative characters in a sample", 5310, 3960)),
       table_(table) {
     using Look::Face;
@@ -88,5 +89,5 @@ void frmContingencyResults::Form_Activate() {
 }
 
 void frmContingencyResults::cmdExit_Click() {
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }

@@ -5,6 +5,7 @@
 #include "app/message.h"
 #include "app/number_display.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "stats/mdl_stats.h"
 #include "stats/number_rules.h"
 #include "stats/running_sum.h"
@@ -51,7 +52,7 @@ float SmallestResolvedStdDev() {
 } // namespace
 
 frmCorrelation::frmCorrelation(WindowModel& model)
-    : Form(model, EntryLook("frmCorrelation",
+    : Form(model, EntryLook(WindowNames::frmCorrelation,
                             "Calculate correlation between two measured characters in a sample",
                             6270, 4830)) {
     using Look::Face;
@@ -149,7 +150,7 @@ void frmCorrelation::cmdCalculate_Click() {
     // A pair typed but not entered is left in the boxes and not counted.
     if (N < 4) {
         ShowMessage(QString::fromLatin1(EntryMessages::kInsufficient));
-        model().navigate(*this, "frmSwitchboard");
+        model().navigate(*this, WindowNames::frmSwitchboard);
         return;
     }
     DegFree = static_cast<std::int16_t>(N - 2);
@@ -170,9 +171,9 @@ void frmCorrelation::cmdCalculate_Click() {
                            (static_cast<double>(SdX) * static_cast<double>(SdY)));
     // Rounding in the three stored figures can carry a perfect correlation a hair past 1.
     R = std::clamp(R, -1.0f, 1.0f);
-    model().navigate(*this, "frmResultsCorrCoeff");
+    model().navigate(*this, WindowNames::frmResultsCorrCoeff);
 }
 
 void frmCorrelation::cmdCancel_Click() {
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }

@@ -5,6 +5,7 @@
 #include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "correlation/frm_correlation.h"
 #include "stats/mdl_stats.h"
 
@@ -32,7 +33,7 @@ QString CorrelationVerdict(MdlStats::Verdict verdict) {
 
 frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelation& entry)
     : Form(model,
-           ResultsLook("frmResultsCorrCoeff",
+           ResultsLook(WindowNames::frmResultsCorrCoeff,
                        "Correlation between two measured characters in a sample", 5055, 3990)),
       entry_(entry) {
     using Look::Face;
@@ -79,5 +80,5 @@ void frmResultsCorrCoeff::Form_Activate() {
 }
 
 void frmResultsCorrCoeff::cmdExit_Click() {
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }

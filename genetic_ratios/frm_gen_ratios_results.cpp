@@ -5,6 +5,7 @@
 #include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
 #include "stats/mdl_stats.h"
 
@@ -36,7 +37,7 @@ QFont HeadingFont() {
 } // namespace
 
 frmGenRatiosResults::frmGenRatiosResults(WindowModel& model, const frmGeneticRatios& ratios)
-    : Form(model, ResultsLook("frmGenRatiosResults",
+    : Form(model, ResultsLook(WindowNames::frmGenRatiosResults,
                               "Compare phenotype counts with a theoretical ratio", 5775, 4365)),
       ratios_(ratios) {
     QWidget* area = client();
@@ -79,5 +80,5 @@ void frmGenRatiosResults::Form_Activate() {
 }
 
 void frmGenRatiosResults::cmdExit_Click() {
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }

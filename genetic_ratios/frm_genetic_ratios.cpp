@@ -5,6 +5,7 @@
 #include "app/message.h"
 #include "app/number_display.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "stats/mdl_stats.h"
 #include "stats/number_rules.h"
 #include "stats/running_sum.h"
@@ -149,7 +150,7 @@ ChiOutcome ChiSquared(RatioTable& table, int n) {
 } // namespace
 
 frmGeneticRatios::frmGeneticRatios(WindowModel& model)
-    : Form(model, EntryLook("frmGeneticRatios", "Genetic Ratios", 6450, 6735)) {
+    : Form(model, EntryLook(WindowNames::frmGeneticRatios, "Genetic Ratios", 6450, 6735)) {
     using Look::Face;
     QWidget* area = client();
     lblGeneticRatios =
@@ -252,9 +253,9 @@ void frmGeneticRatios::cmdCalculate_Click() {
     if (!outcome.fault.isEmpty())
         return ShowMessage(outcome.fault);
     Chi = outcome.chi;
-    model().navigate(*this, "frmGenRatiosResults");
+    model().navigate(*this, WindowNames::frmGenRatiosResults);
 }
 
 void frmGeneticRatios::cmdCancel_Click() {
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }

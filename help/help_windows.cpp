@@ -1,9 +1,10 @@
 #include "help/help_windows.h"
+#include "app/window_names.h"
 
 namespace {
 
 HelpPage GeneralPage() {
-    return {.name = "frmGeneralHelp",
+    return {.name = WindowNames::frmGeneralHelp,
             .caption = "General Help menu",
             .clientWidth = 5550,
             .clientHeight = 5055,
@@ -36,7 +37,7 @@ HelpPage GeneralPage() {
 }
 
 HelpPage MeanPage() {
-    return {.name = "frmMeanHelp",
+    return {.name = WindowNames::frmMeanHelp,
             .caption = "Mean and Standard Deviation Help",
             .clientWidth = 5535,
             .clientHeight = 5565,
@@ -72,7 +73,7 @@ HelpPage MeanPage() {
 }
 
 HelpPage tTestPage() {
-    return {.name = "frmtTestHelp",
+    return {.name = WindowNames::frmtTestHelp,
             .caption = "t Test Help Menu",
             .clientWidth = 4575,
             .clientHeight = 3495,
@@ -98,7 +99,7 @@ HelpPage tTestPage() {
 }
 
 HelpPage CorrelationPage() {
-    return {.name = "frmCorrelationHelp",
+    return {.name = WindowNames::frmCorrelationHelp,
             .caption = "Correlation Coefficient Help Menu",
             .clientWidth = 4710,
             .clientHeight = 3750,
@@ -124,7 +125,7 @@ HelpPage CorrelationPage() {
 }
 
 HelpPage GeneticsPage() {
-    return {.name = "frmGeneticsHelp",
+    return {.name = WindowNames::frmGeneticsHelp,
             .caption = "Genetic Ratios Help Menu",
             .clientWidth = 4470,
             .clientHeight = 3150,
@@ -147,7 +148,7 @@ HelpPage GeneticsPage() {
 }
 
 HelpPage ContingencyPage() {
-    return {.name = "frmContingencyHelp",
+    return {.name = WindowNames::frmContingencyHelp,
             .caption = "Contingency Table Help Menu",
             .clientWidth = 5070,
             .clientHeight = 4830,

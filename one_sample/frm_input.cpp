@@ -5,6 +5,7 @@
 #include "app/message.h"
 #include "app/number_display.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "stats/number_rules.h"
 #include "stats/running_sum.h"
 
@@ -16,7 +17,7 @@
 #include <limits>
 
 frmInput::frmInput(WindowModel& model)
-    : Form(model, {.name = "frmInput",
+    : Form(model, {.name = WindowNames::frmInput,
                    .caption = "Statistics for one character in one sample",
                    .clientWidth = 4830,
                    .clientHeight = 3645,
@@ -88,12 +89,12 @@ void frmInput::cmdCalculate_Click() {
         cmdEnter_Click();
     if (N < 4) {
         ShowMessage(QString::fromLatin1(EntryMessages::kInsufficient));
-        model().navigate(*this, "frmSwitchboard");
+        model().navigate(*this, WindowNames::frmSwitchboard);
         return;
     }
-    model().navigate(*this, "frmResultsMeanStandard");
+    model().navigate(*this, WindowNames::frmResultsMeanStandard);
 }
 
 void frmInput::cmdCancel_Click() {
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }

@@ -5,6 +5,7 @@
 #include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "one_sample/frm_input.h"
 #include "stats/mdl_stats.h"
 
@@ -55,7 +56,7 @@ float AbsoluteRatio(float a, float b) {
 } // namespace
 
 frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInput& input)
-    : Form(model, ResultsLook("frmResultsMeanStandard",
+    : Form(model, ResultsLook(WindowNames::frmResultsMeanStandard,
                               "Statistics for a character measured in one sample", 7335, 6660)),
       input_(input) {
     using Look::Face;
@@ -187,5 +188,5 @@ void frmResultsMeanStandard::showShapeUndefined(const QString& reason) {
 }
 
 void frmResultsMeanStandard::cmdExit_Click() {
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }

@@ -2,6 +2,7 @@
 
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
 #include "correlation/frm_correlation.h"
@@ -34,30 +35,32 @@ void RegisterResults(WindowModel& model, const QString& name, const QString& ent
 } // namespace
 
 void RegisterWindows(WindowModel& model) {
-    Register<frmSwitchboard>(model, "frmSwitchboard");
+    Register<frmSwitchboard>(model, WindowNames::frmSwitchboard);
 
-    Register<frmInput>(model, "frmInput");
-    RegisterResults<frmResultsMeanStandard, frmInput>(model, "frmResultsMeanStandard", "frmInput");
+    Register<frmInput>(model, WindowNames::frmInput);
+    RegisterResults<frmResultsMeanStandard, frmInput>(model, WindowNames::frmResultsMeanStandard,
+                                                      WindowNames::frmInput);
 
-    Register<frmSamples>(model, "frmSamples");
-    RegisterResults<frmtTestResults, frmSamples>(model, "frmtTestResults", "frmSamples");
+    Register<frmSamples>(model, WindowNames::frmSamples);
+    RegisterResults<frmtTestResults, frmSamples>(model, WindowNames::frmtTestResults,
+                                                 WindowNames::frmSamples);
 
-    Register<frmCorrelation>(model, "frmCorrelation");
-    RegisterResults<frmResultsCorrCoeff, frmCorrelation>(model, "frmResultsCorrCoeff",
-                                                         "frmCorrelation");
+    Register<frmCorrelation>(model, WindowNames::frmCorrelation);
+    RegisterResults<frmResultsCorrCoeff, frmCorrelation>(model, WindowNames::frmResultsCorrCoeff,
+                                                         WindowNames::frmCorrelation);
 
-    Register<frmContingency>(model, "frmContingency");
-    RegisterResults<frmContingencyResults, frmContingency>(model, "frmContingencyResults",
-                                                           "frmContingency");
+    Register<frmContingency>(model, WindowNames::frmContingency);
+    RegisterResults<frmContingencyResults, frmContingency>(
+        model, WindowNames::frmContingencyResults, WindowNames::frmContingency);
 
-    Register<frmGeneticRatios>(model, "frmGeneticRatios");
-    RegisterResults<frmGenRatiosResults, frmGeneticRatios>(model, "frmGenRatiosResults",
-                                                           "frmGeneticRatios");
+    Register<frmGeneticRatios>(model, WindowNames::frmGeneticRatios);
+    RegisterResults<frmGenRatiosResults, frmGeneticRatios>(model, WindowNames::frmGenRatiosResults,
+                                                           WindowNames::frmGeneticRatios);
 
-    Register<frmGeneralHelp>(model, "frmGeneralHelp");
-    Register<frmMeanHelp>(model, "frmMeanHelp");
-    Register<frmtTestHelp>(model, "frmtTestHelp");
-    Register<frmCorrelationHelp>(model, "frmCorrelationHelp");
-    Register<frmContingencyHelp>(model, "frmContingencyHelp");
-    Register<frmGeneticsHelp>(model, "frmGeneticsHelp");
+    Register<frmGeneralHelp>(model, WindowNames::frmGeneralHelp);
+    Register<frmMeanHelp>(model, WindowNames::frmMeanHelp);
+    Register<frmtTestHelp>(model, WindowNames::frmtTestHelp);
+    Register<frmCorrelationHelp>(model, WindowNames::frmCorrelationHelp);
+    Register<frmContingencyHelp>(model, WindowNames::frmContingencyHelp);
+    Register<frmGeneticsHelp>(model, WindowNames::frmGeneticsHelp);
 }

@@ -4,6 +4,7 @@
 #include "app/form.h"
 #include "app/startup.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "program/register_windows.h"
 #include "tools/screenshot_support.h"
 
@@ -42,7 +43,7 @@ int main(int argc, char* argv[]) {
     RegisterWindows(model);
     StartRun(model);
 
-    bool ok = Save(model.window("frmSwitchboard"), folder);
+    bool ok = Save(model.window(WindowNames::frmSwitchboard), folder);
     ok &= ShootOneSample(model, folder);
     ok &= ShootTwoSample(model, folder);
     ok &= ShootGeneticRatios(model, folder);

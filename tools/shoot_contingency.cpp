@@ -1,5 +1,6 @@
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "tools/screenshot_support.h"
 
@@ -10,10 +11,10 @@
 namespace {
 
 frmContingency& OpenTable(WindowModel& model) {
-    auto& main = model.windowAs<frmSwitchboard>("frmSwitchboard");
+    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
     main.OptChoice[3]->setChecked(true);
     main.cmdOK->click();
-    return model.windowAs<frmContingency>("frmContingency");
+    return model.windowAs<frmContingency>(WindowNames::frmContingency);
 }
 
 // Types the counts into the grid, row by row, as a user would.
@@ -30,9 +31,9 @@ bool ShootContingency(WindowModel& model, const QDir& folder) {
     bool ok = Save(table, folder);
     FillTable(table, {{"14", "6"}, {"6", "14"}});
     table.cmdCalculate->click();
-    Form& results = model.window("frmContingencyResults");
+    Form& results = model.window(WindowNames::frmContingencyResults);
     ok &= Save(results, folder);
-    model.navigate(results, "frmSwitchboard");
+    model.navigate(results, WindowNames::frmSwitchboard);
 
     // A 4 x 4 table whose expected counts are all 3: the result carries the warning.
     OpenTable(model);
@@ -42,6 +43,6 @@ bool ShootContingency(WindowModel& model, const QDir& folder) {
     ok &= SaveAs(table, folder, QStringLiteral("frmContingency-4x4"));
     table.cmdCalculate->click();
     ok &= SaveAs(results, folder, QStringLiteral("frmContingencyResults-warning"));
-    model.navigate(results, "frmSwitchboard");
+    model.navigate(results, WindowNames::frmSwitchboard);
     return ok;
 }

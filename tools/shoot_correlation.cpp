@@ -1,5 +1,6 @@
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "correlation/frm_correlation.h"
 #include "tools/screenshot_support.h"
 
@@ -8,10 +9,10 @@
 #include <QRadioButton>
 
 bool ShootCorrelation(WindowModel& model, const QDir& folder) {
-    auto& main = model.windowAs<frmSwitchboard>("frmSwitchboard");
+    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
     main.OptChoice[2]->setChecked(true);
     main.cmdOK->click();
-    auto& entry = model.windowAs<frmCorrelation>("frmCorrelation");
+    auto& entry = model.windowAs<frmCorrelation>(WindowNames::frmCorrelation);
     bool ok = Save(entry, folder);
     const QStringList pairs[] = {{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}};
     for (const QStringList& pair : pairs) {
@@ -20,8 +21,8 @@ bool ShootCorrelation(WindowModel& model, const QDir& folder) {
         entry.cmdEnter->click();
     }
     entry.cmdCalculate->click();
-    Form& results = model.window("frmResultsCorrCoeff");
+    Form& results = model.window(WindowNames::frmResultsCorrCoeff);
     ok &= Save(results, folder);
-    model.navigate(results, "frmSwitchboard");
+    model.navigate(results, WindowNames::frmSwitchboard);
     return ok;
 }

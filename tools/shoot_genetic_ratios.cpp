@@ -1,5 +1,6 @@
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
 #include "tools/screenshot_support.h"
 
@@ -8,10 +9,10 @@
 #include <QRadioButton>
 
 bool ShootGeneticRatios(WindowModel& model, const QDir& folder) {
-    auto& main = model.windowAs<frmSwitchboard>("frmSwitchboard");
+    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
     main.OptChoice[4]->setChecked(true);
     main.cmdOK->click();
-    auto& ratios = model.windowAs<frmGeneticRatios>("frmGeneticRatios");
+    auto& ratios = model.windowAs<frmGeneticRatios>(WindowNames::frmGeneticRatios);
     bool ok = Save(ratios, folder);
     ratios.OptFour->click();
     const QStringList predicted{"9", "3", "3", "1"};
@@ -22,8 +23,8 @@ bool ShootGeneticRatios(WindowModel& model, const QDir& folder) {
         ratios.txtObs[at]->setText(observed[i]);
     }
     ratios.cmdCalculate->click();
-    Form& results = model.window("frmGenRatiosResults");
+    Form& results = model.window(WindowNames::frmGenRatiosResults);
     ok &= Save(results, folder);
-    model.navigate(results, "frmSwitchboard");
+    model.navigate(results, WindowNames::frmSwitchboard);
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "one_sample/frm_input.h"
 #include "tools/screenshot_support.h"
 
@@ -7,15 +8,15 @@
 #include <QRadioButton>
 
 bool ShootOneSample(WindowModel& model, const QDir& folder) {
-    auto& main = model.windowAs<frmSwitchboard>("frmSwitchboard");
+    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
     main.OptChoice[0]->setChecked(true);
     main.cmdOK->click();
-    auto& input = model.windowAs<frmInput>("frmInput");
+    auto& input = model.windowAs<frmInput>(WindowNames::frmInput);
     bool ok = Save(input, folder);
     EnterValues(input.txtValue, input.cmdEnter, {"2", "4", "4", "4", "5", "5", "7", "9"});
     input.cmdCalculate->click();
-    Form& results = model.window("frmResultsMeanStandard");
+    Form& results = model.window(WindowNames::frmResultsMeanStandard);
     ok &= Save(results, folder);
-    model.navigate(results, "frmSwitchboard");
+    model.navigate(results, WindowNames::frmSwitchboard);
     return ok;
 }

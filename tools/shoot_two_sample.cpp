@@ -1,5 +1,6 @@
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "tools/screenshot_support.h"
 #include "two_sample/frm_samples.h"
 
@@ -7,17 +8,17 @@
 #include <QRadioButton>
 
 bool ShootTwoSample(WindowModel& model, const QDir& folder) {
-    auto& main = model.windowAs<frmSwitchboard>("frmSwitchboard");
+    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
     main.OptChoice[1]->setChecked(true);
     main.cmdOK->click();
-    auto& samples = model.windowAs<frmSamples>("frmSamples");
+    auto& samples = model.windowAs<frmSamples>(WindowNames::frmSamples);
     bool ok = Save(samples, folder);
     EnterValues(samples.txtValue, samples.cmdEnter, {"1", "2", "3", "4"});
     samples.cmdCalculate->click();
     EnterValues(samples.txtValue, samples.cmdEnter, {"5", "6", "7", "8"});
     samples.cmdCalculate->click();
-    Form& results = model.window("frmtTestResults");
+    Form& results = model.window(WindowNames::frmtTestResults);
     ok &= Save(results, folder);
-    model.navigate(results, "frmSwitchboard");
+    model.navigate(results, WindowNames::frmSwitchboard);
     return ok;
 }

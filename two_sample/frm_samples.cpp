@@ -5,6 +5,7 @@
 #include "app/message.h"
 #include "app/number_display.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "stats/number_rules.h"
 #include "stats/running_sum.h"
 
@@ -29,8 +30,8 @@ constexpr std::int16_t kLeastSampleSize = 4;
 } // namespace
 
 frmSamples::frmSamples(WindowModel& model)
-    : Form(model,
-           EntryLook("frmSamples", "Means of a character measured in two samples", 4680, 4125)) {
+    : Form(model, EntryLook(WindowNames::frmSamples, "Means of a character measured in two samples",
+                            4680, 4125)) {
     using Look::Face;
     QWidget* area = client();
     lblTTest = AddLabel(area, "lblTTest", "t Test", {1800, 120, 1215, 375},
@@ -123,14 +124,14 @@ void frmSamples::cmdCalculate_Click() {
     }
     if (NB < kLeastSampleSize)
         return refuseTooFewValues();
-    model().navigate(*this, "frmtTestResults");
+    model().navigate(*this, WindowNames::frmtTestResults);
 }
 
 void frmSamples::refuseTooFewValues() {
     ShowMessage(QString::fromLatin1(kTooFewValues));
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }
 
 void frmSamples::cmdCancel_Click() {
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }

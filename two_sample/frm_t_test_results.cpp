@@ -5,6 +5,7 @@
 #include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "stats/mdl_stats.h"
 #include "stats/shifted_sums.h"
 #include "two_sample/frm_samples.h"
@@ -59,7 +60,7 @@ std::int16_t TableRow(int degrees) {
 } // namespace
 
 frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
-    : Form(model, ResultsLook("frmtTestResults",
+    : Form(model, ResultsLook(WindowNames::frmtTestResults,
                               "Compare means of a character measured in two samples", 8295, 6660)),
       samples_(samples) {
     using Look::Face;
@@ -173,5 +174,5 @@ void frmtTestResults::showUndefinedT(const QString& reason) {
 }
 
 void frmtTestResults::cmdExit_Click() {
-    model().navigate(*this, "frmSwitchboard");
+    model().navigate(*this, WindowNames::frmSwitchboard);
 }

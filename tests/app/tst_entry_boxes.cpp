@@ -1,4 +1,5 @@
 #include "app/frm_switchboard.h"
+#include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "correlation/frm_correlation.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
@@ -49,16 +50,16 @@ void TestEntryBoxes::enteredValuesCannotBeUndoneBack_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("window");
     QTest::addColumn<Finder>("find");
-    QTest::newRow("one sample") << 0 << "frmInput" << Finder([](Program& p) {
-        auto& w = p.window<frmInput>("frmInput");
+    QTest::newRow("one sample") << 0 << WindowNames::frmInput << Finder([](Program& p) {
+        auto& w = p.window<frmInput>(WindowNames::frmInput);
         return Boxes{{w.txtValue}, w.cmdEnter};
     });
-    QTest::newRow("t test") << 1 << "frmSamples" << Finder([](Program& p) {
-        auto& w = p.window<frmSamples>("frmSamples");
+    QTest::newRow("t test") << 1 << WindowNames::frmSamples << Finder([](Program& p) {
+        auto& w = p.window<frmSamples>(WindowNames::frmSamples);
         return Boxes{{w.txtValue}, w.cmdEnter};
     });
-    QTest::newRow("correlation") << 2 << "frmCorrelation" << Finder([](Program& p) {
-        auto& w = p.window<frmCorrelation>("frmCorrelation");
+    QTest::newRow("correlation") << 2 << WindowNames::frmCorrelation << Finder([](Program& p) {
+        auto& w = p.window<frmCorrelation>(WindowNames::frmCorrelation);
         return Boxes{{w.txtX, w.txtY}, w.cmdEnter};
     });
 }
@@ -86,12 +87,13 @@ void TestEntryBoxes::textsEmptiedOnShowingCannotBeUndoneBack_data() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("window");
     QTest::addColumn<Finder>("find");
-    QTest::newRow("contingency table") << 3 << "frmContingency" << Finder([](Program& p) {
-        auto& w = p.window<frmContingency>("frmContingency");
-        return Boxes{{w.txtInBox[0], w.txtInBox[5]}, w.cmdCancel};
-    });
-    QTest::newRow("genetic ratios") << 4 << "frmGeneticRatios" << Finder([](Program& p) {
-        auto& w = p.window<frmGeneticRatios>("frmGeneticRatios");
+    QTest::newRow("contingency table")
+        << 3 << WindowNames::frmContingency << Finder([](Program& p) {
+               auto& w = p.window<frmContingency>(WindowNames::frmContingency);
+               return Boxes{{w.txtInBox[0], w.txtInBox[5]}, w.cmdCancel};
+           });
+    QTest::newRow("genetic ratios") << 4 << WindowNames::frmGeneticRatios << Finder([](Program& p) {
+        auto& w = p.window<frmGeneticRatios>(WindowNames::frmGeneticRatios);
         return Boxes{{w.txtPredict[0], w.txtObs[1]}, w.cmdCancel};
     });
 }

@@ -4,6 +4,7 @@
 #include "app/look.h"
 #include "app/message.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 #include "one_sample/frm_input.h"
 #include "tests/support/gui_test.h"
 
@@ -71,9 +72,9 @@ private slots:
 
 void TestWindowModel::startsOnMainWindowWithFirstOptionSelected() {
     Program program;
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
-    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
-    QCOMPARE(program.activeWindow(), QString("frmSwitchboard"));
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
+    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
+    QCOMPARE(program.activeWindow(), QString(WindowNames::frmSwitchboard));
     QCOMPARE(main.windowTitle(), QString("Pellacor, Version 3, Orvandel, Dunmarrow"));
     QVERIFY(main.OptChoice[0]->isChecked());
     QCOMPARE(main.focusWidget(), main.OptChoice[0]);
@@ -88,7 +89,7 @@ void TestWindowModel::startsOnMainWindowWithFirstOptionSelected() {
 
 void TestWindowModel::switchboardControlsCarryTheirNamesAndCaptions() {
     Program program;
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     const QList<QPair<QString, QString>> captions = {
         {"OptChoice(0)", "Mean and standard deviation"},
         {"OptChoice(1)", "t test"},
@@ -115,7 +116,7 @@ void TestWindowModel::switchboardControlsCarryTheirNamesAndCaptions() {
 
 void TestWindowModel::helpMenuHoldsItsEntriesInOrder() {
     Program program;
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     QCOMPARE(main.mnuHelp->objectName(), QString("mnuHelp"));
     QCOMPARE(main.mnuHelp->title(), QString("&Help"));
     QStringList entries;
@@ -131,39 +132,39 @@ void TestWindowModel::helpMenuHoldsItsEntriesInOrder() {
 
 void TestWindowModel::mainWindowComesBackWithItsOptionWhereItWas() {
     Program program;
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     main.move(main.pos() + QPoint(40, 30));
     const QPoint place = main.pos();
-    RegisterProbe(program.model, "frmSamples");
+    RegisterProbe(program.model, WindowNames::frmSamples);
     Click(main.OptChoice[1]);
     Click(main.cmdOK);
-    QCOMPARE(program.visibleWindows(), QStringList{"frmSamples"});
-    Click(program.window<ProbeWindow>("frmSamples").cmdCancel);
-    program.model.show("frmSwitchboard");
-    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSamples)});
+    Click(program.window<ProbeWindow>(WindowNames::frmSamples).cmdCancel);
+    program.model.show(WindowNames::frmSwitchboard);
+    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(main.OptChoice[1]->isChecked());
     QCOMPARE(main.pos(), place);
 }
 
 void TestWindowModel::windowsAreCreatedOnceOnFirstShowing() {
     Program program;
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
-    QVERIFY(!program.model.isCreated("frmInput"));
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
+    QVERIFY(!program.model.isCreated(WindowNames::frmInput));
     Click(main.cmdOK);
-    QVERIFY(program.model.isCreated("frmInput"));
-    auto* first = &program.window<frmInput>("frmInput");
+    QVERIFY(program.model.isCreated(WindowNames::frmInput));
+    auto* first = &program.window<frmInput>(WindowNames::frmInput);
     Click(first->cmdCancel);
     Click(main.cmdOK);
-    QCOMPARE(&program.window<frmInput>("frmInput"), first);
-    QCOMPARE(program.visibleWindows(), QStringList{"frmInput"});
+    QCOMPARE(&program.window<frmInput>(WindowNames::frmInput), first);
+    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmInput)});
 }
 
 void TestWindowModel::okDoesNothingForAnAnalysisWithoutWindow() {
     WindowModel model;
-    model.registerWindow("frmSwitchboard",
+    model.registerWindow(WindowNames::frmSwitchboard,
                          [](WindowModel& m) { return std::make_unique<frmSwitchboard>(m); });
-    model.show("frmSwitchboard");
-    auto& main = model.windowAs<frmSwitchboard>("frmSwitchboard");
+    model.show(WindowNames::frmSwitchboard);
+    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
     Click(main.OptChoice[2]);
     Click(main.cmdOK);
     QVERIFY(main.isVisible());
@@ -172,7 +173,7 @@ void TestWindowModel::okDoesNothingForAnAnalysisWithoutWindow() {
 
 void TestWindowModel::optionsFormOneExclusiveGroup() {
     Program program;
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     for (std::size_t chosen = 0; chosen < 5; ++chosen) {
         Click(main.OptChoice[chosen]);
         for (std::size_t i = 0; i < 5; ++i)
@@ -183,7 +184,7 @@ void TestWindowModel::optionsFormOneExclusiveGroup() {
 void TestWindowModel::activationRunsOnEveryShowingAndNotWhenAMessageCloses() {
     Program program;
     RegisterProbe(program.model, "frmProbe");
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     program.model.navigate(main, "frmProbe");
     auto& probe = program.window<ProbeWindow>("frmProbe");
     QCOMPARE(probe.activations, 1);
@@ -199,7 +200,7 @@ void TestWindowModel::activationRunsOnEveryShowingAndNotWhenAMessageCloses() {
 void TestWindowModel::messageBoxHasTheTitleAndOneOkButton() {
     Program program;
     RegisterProbe(program.model, "frmProbe");
-    program.model.navigate(program.window<frmSwitchboard>("frmSwitchboard"), "frmProbe");
+    program.model.navigate(program.window<frmSwitchboard>(WindowNames::frmSwitchboard), "frmProbe");
     bool seen = false;
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::Critical;
@@ -224,50 +225,51 @@ void TestWindowModel::messageBoxHasTheTitleAndOneOkButton() {
 
 void TestWindowModel::mainWindowIsInertUnderAHelpWindow() {
     Program program;
-    RegisterProbe(program.model, "frmGeneralHelp");
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    RegisterProbe(program.model, WindowNames::frmGeneralHelp);
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     main.mnuGeneral->trigger();
-    auto& help = program.window<ProbeWindow>("frmGeneralHelp");
-    QCOMPARE(program.visibleWindows(), (QStringList{"frmGeneralHelp", "frmSwitchboard"}));
-    QCOMPARE(program.activeWindow(), QString("frmGeneralHelp"));
+    auto& help = program.window<ProbeWindow>(WindowNames::frmGeneralHelp);
+    QCOMPARE(program.visibleWindows(),
+             (QStringList{WindowNames::frmGeneralHelp, WindowNames::frmSwitchboard}));
+    QCOMPARE(program.activeWindow(), QString(WindowNames::frmGeneralHelp));
 
     // Clicks on the main window reach nothing while the help window is up.
     Click(main.OptChoice[3]);
     Click(main.cmdOK);
     QVERIFY(main.OptChoice[0]->isChecked());
-    QVERIFY(!program.model.isCreated("frmInput"));
+    QVERIFY(!program.model.isCreated(WindowNames::frmInput));
     QVERIFY(help.isVisible());
 
     Click(help.cmdCancel);
-    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     Click(main.cmdOK);
-    QCOMPARE(program.visibleWindows(), QStringList{"frmInput"});
+    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmInput)});
 }
 
 void TestWindowModel::helpExitHidesAndShowsTheMainWindowAgain() {
     Program program;
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     Click(main.OptChoice[4]);
     const QPoint place = main.pos();
     main.mnuExit->trigger();
     QVERIFY(!program.ended);
-    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QCOMPARE(main.pos(), place);
     QVERIFY(main.OptChoice[4]->isChecked());
 }
 
 void TestWindowModel::exitEndsTheRun() {
     Program program;
-    Click(program.window<frmSwitchboard>("frmSwitchboard").cmdExit);
+    Click(program.window<frmSwitchboard>(WindowNames::frmSwitchboard).cmdExit);
     QVERIFY(program.ended);
     QVERIFY(program.visibleWindows().isEmpty());
 }
 
 void TestWindowModel::closeRequestFromTheDesktopIsRefused() {
     Program program;
-    auto& main = program.window<frmSwitchboard>("frmSwitchboard");
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     QVERIFY(!main.close());
-    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
 }
 
 QTEST_MAIN(TestWindowModel)

@@ -1,6 +1,7 @@
 #include "app/controls.h"
 #include "app/frm_switchboard.h"
 #include "app/twips.h"
+#include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
 #include "tests/support/gui_test.h"
@@ -28,11 +29,11 @@ Table Filled(int rows, int cols, const QString& text) {
 // The program on the contingency entry window, opened from the main window.
 struct ContingencyRun {
     Program program;
-    frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
-    frmContingency& entry = program.openAnalysis<frmContingency>(3, "frmContingency");
+    frmSwitchboard& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
+    frmContingency& entry = program.openAnalysis<frmContingency>(3, WindowNames::frmContingency);
 
     frmContingencyResults& results() {
-        return program.window<frmContingencyResults>("frmContingencyResults");
+        return program.window<frmContingencyResults>(WindowNames::frmContingencyResults);
     }
     QLineEdit* box(int r, int c) const {
         return entry.txtInBox[static_cast<std::size_t>((r - 1) * 4 + c - 1)];
@@ -118,7 +119,7 @@ private slots:
 void TestContingency::entryWindowLooksAsDesigned() {
     ContingencyRun s;
     frmContingency& e = s.entry;
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmContingency"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmContingency)});
     QCOMPARE(e.windowTitle(), QString("Contingency Table"));
     QCOMPARE(e.client()->size(), QSize(Twips(6435), Twips(6735)));
     QCOMPARE(e.palette().color(QPalette::Window), QColor("#00FFFF"));
@@ -263,9 +264,9 @@ void TestContingency::tabGoesThroughTheButtonsTheColumnsAndTheGroups() {
 void TestContingency::cancelReturnsToMain() {
     ContingencyRun s;
     Click(s.entry.cmdCancel);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(s.main.OptChoice[3]->isChecked());
-    QVERIFY(!s.program.model.isCreated("frmContingencyResults"));
+    QVERIFY(!s.program.model.isCreated(WindowNames::frmContingencyResults));
 }
 
 void TestContingency::workedTablesGiveTheirResults_data() {
@@ -327,7 +328,7 @@ void TestContingency::workedTablesGiveTheirResults() {
     ContingencyRun s;
     s.calculate(table);
     QVERIFY(s.program.answerer.messages.isEmpty());
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmContingencyResults"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmContingencyResults)});
     frmContingencyResults& r = s.results();
     QCOMPARE(r.txtDegFree->text(), degFree);
     QCOMPARE(r.txtChi->text(), chi);
@@ -359,8 +360,8 @@ void TestContingency::onlyTheFirstCellThatIsNotANumberIsReported() {
     ContingencyRun s;
     s.calculate(table);
     QCOMPARE(s.program.answerer.messages, QStringList{message});
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmContingency"});
-    QVERIFY(!s.program.model.isCreated("frmContingencyResults"));
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmContingency)});
+    QVERIFY(!s.program.model.isCreated(WindowNames::frmContingencyResults));
     QCOMPARE(s.box(1, 2)->text(), table[0][1]);
     QCOMPARE(s.entry.DegFree, std::int16_t(0));
     QCOMPARE(s.entry.Chi, 0.0f);
@@ -406,7 +407,7 @@ void TestContingency::tablesWithoutAChiSquaredAreRefused() {
     s.again();
     s.calculate(table);
     QCOMPARE(s.program.answerer.messages, QStringList{message});
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmContingency"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmContingency)});
     QCOMPARE(s.box(1, 1)->text(), table[0][0]);
     QCOMPARE(s.box(2, 2)->text(), table[1][1]);
     // The outcome of the table before stays as it was.
@@ -439,7 +440,7 @@ void TestContingency::resultsWindowLooksAsDesignedAndExitsToMain() {
     for (const char* name : {"shaDegFree", "Shape1", "shaVary"})
         QVERIFY2(r.findChild<QWidget*>(name) != nullptr, name);
     Click(r.cmdExit);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(s.main.OptChoice[3]->isChecked());
 }
 

@@ -1,5 +1,6 @@
 #include "app/controls.h"
 #include "app/frm_switchboard.h"
+#include "app/window_names.h"
 #include "correlation/frm_correlation.h"
 #include "correlation/frm_results_corr_coeff.h"
 #include "stats/mdl_stats.h"
@@ -29,8 +30,8 @@ const QString kAllXAndYEqual =
 // The program on the paired entry window, opened from the main window.
 struct Correlation {
     Program program;
-    frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
-    frmCorrelation& entry = program.openAnalysis<frmCorrelation>(2, "frmCorrelation");
+    frmSwitchboard& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
+    frmCorrelation& entry = program.openAnalysis<frmCorrelation>(2, WindowNames::frmCorrelation);
 
     void type(const QString& x, const QString& y) {
         Type(entry.txtX, x);
@@ -45,7 +46,7 @@ struct Correlation {
             enter(xs[i], ys[i]);
     }
     frmResultsCorrCoeff& results() {
-        return program.window<frmResultsCorrCoeff>("frmResultsCorrCoeff");
+        return program.window<frmResultsCorrCoeff>(WindowNames::frmResultsCorrCoeff);
     }
     frmResultsCorrCoeff& calculate(const QStringList& xs, const QStringList& ys) {
         enter(xs, ys);
@@ -110,7 +111,7 @@ private slots:
 
 void TestCorrelation::entryWindowLooksAsDesigned() {
     Correlation s;
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmCorrelation"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmCorrelation)});
     QCOMPARE(s.entry.windowTitle(),
              QString("Calculate correlation between two measured characters in a sample"));
     QCOMPARE(s.entry.client()->size(), QSize(418, 322));
@@ -267,8 +268,8 @@ void TestCorrelation::calculateWithTooFewPairsReturnsToMain() {
     s.enter({"1", "2", "3"}, {"2", "4", "7"});
     Click(s.entry.cmdCalculate);
     QCOMPARE(s.program.answerer.messages, QStringList{kInsufficient});
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
-    QVERIFY(!s.program.model.isCreated("frmResultsCorrCoeff"));
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
+    QVERIFY(!s.program.model.isCreated(WindowNames::frmResultsCorrCoeff));
     QVERIFY(s.main.OptChoice[2]->isChecked());
     // The pairs are discarded at the next showing: one more pair is again too few.
     Click(s.main.cmdOK);
@@ -295,7 +296,7 @@ void TestCorrelation::cancelReturnsToMainWithNothingChanged() {
     s.enter("1", "2");
     s.type("12", "x");
     Click(s.entry.cmdCancel);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(s.program.answerer.messages.isEmpty());
     QVERIFY(s.main.OptChoice[2]->isChecked());
     Click(s.main.cmdOK);
@@ -340,7 +341,7 @@ void TestCorrelation::workedPairsGiveTheirTexts() {
     QCOMPARE(texts, (ResultTexts{df, rText, verdict}));
     QCOMPARE(s.entry.DegFree, static_cast<std::int16_t>(xs.size() - 2));
     QVERIFY2(std::fabs(s.entry.R - r) <= 1e-6f, qPrintable(QString::number(s.entry.R, 'g', 9)));
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmResultsCorrCoeff"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmResultsCorrCoeff)});
     QCOMPARE(s.results().focusWidget(), s.results().cmdExit);
 
     // Exchanging the roles of X and Y gives the same coefficient.
@@ -408,7 +409,7 @@ void TestCorrelation::coefficientEqualToACriticalValueIsSignificantThere() {
     // As Calculate leaves them for the results window.
     s.entry.DegFree = static_cast<std::int16_t>(df);
     s.entry.R = r;
-    s.program.model.navigate(s.entry, "frmResultsCorrCoeff");
+    s.program.model.navigate(s.entry, WindowNames::frmResultsCorrCoeff);
     QCOMPARE(s.results().lblDiffer->text(), verdict);
     QCOMPARE(s.results().txtDegFree->text(), QString::number(df));
 }
@@ -476,8 +477,8 @@ void TestCorrelation::constantSeriesIsRefusedAndThePairsKept() {
     s.enter(xs, ys);
     Click(s.entry.cmdCalculate);
     QCOMPARE(s.program.answerer.messages, QStringList{message});
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmCorrelation"});
-    QVERIFY(!s.program.model.isCreated("frmResultsCorrCoeff"));
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmCorrelation)});
+    QVERIFY(!s.program.model.isCreated(WindowNames::frmResultsCorrCoeff));
     QCOMPARE(s.entry.N, static_cast<std::int16_t>(xs.size()));
     QCOMPARE(s.entry.focusWidget(), s.entry.txtX);
     // One pair more that varies, and the coefficient is formed from all of them.
@@ -496,8 +497,8 @@ void TestCorrelation::spreadTooSmallToMeasureIsRefused() {
     QCOMPARE(s.program.answerer.messages,
              QStringList{"The correlation cannot be calculated: the X values vary too little to "
                          "be measured. Enter them in a smaller unit."});
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmCorrelation"});
-    QVERIFY(!s.program.model.isCreated("frmResultsCorrCoeff"));
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmCorrelation)});
+    QVERIFY(!s.program.model.isCreated(WindowNames::frmResultsCorrCoeff));
     // In a unit 10^20 times smaller they are measured.
     Click(s.entry.cmdCancel);
     Click(s.main.cmdOK);
@@ -533,7 +534,7 @@ void TestCorrelation::resultsWindowLooksAsDesignedAndExitsToMain() {
     QVERIFY(stack.indexOf(results.sha3) < stack.indexOf(results.lblDiffer));
     QVERIFY(stack.indexOf(results.lblCorrCoeff) < stack.indexOf(results.txtCorrCoeff));
     Click(results.cmdExit);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(s.main.OptChoice[2]->isChecked());
 }
 

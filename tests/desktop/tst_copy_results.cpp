@@ -2,6 +2,7 @@
 // window's caption, its lines, its verdict and any warning on the clipboard as plain text.
 
 #include "app/form.h"
+#include "app/window_names.h"
 #include "contingency/frm_contingency_results.h"
 #include "one_sample/frm_results_mean_standard.h"
 #include "tests/desktop/worked_examples.h"
@@ -159,7 +160,7 @@ void TestCopyResults::copiesCaptionLinesAndVerdict() {
 
     // Nothing else in the window changed: Exit still leads to the main window.
     Click(results.findChild<QPushButton*>("cmdExit"));
-    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
 }
 
 void TestCopyResults::resultBoxMenuKeepsItsOwnEntriesAndOffersTheResults() {

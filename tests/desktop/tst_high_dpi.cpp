@@ -4,6 +4,7 @@
 
 #include "app/form.h"
 #include "app/twips.h"
+#include "app/window_names.h"
 #include "help/help_window.h"
 #include "tests/desktop/worked_examples.h"
 #include "tests/support/gui_test.h"
@@ -23,23 +24,24 @@ double ScaleFactor() {
 
 QSize DesignSize(const Form& window) {
     // Client areas in twips, as each window is designed.
-    static const QMap<QString, QSize> kClientTwips = {{"frmSwitchboard", {5535, 5175}},
-                                                      {"frmInput", {4830, 3645}},
-                                                      {"frmResultsMeanStandard", {7335, 6660}},
-                                                      {"frmSamples", {4680, 4125}},
-                                                      {"frmtTestResults", {8295, 6660}},
-                                                      {"frmCorrelation", {6270, 4830}},
-                                                      {"frmResultsCorrCoeff", {5055, 3990}},
-                                                      {"frmGeneticRatios", {6450, 6735}},
-                                                      {"frmGenRatiosResults", {5775, 4365}},
-                                                      {"frmContingency", {6435, 6735}},
-                                                      {"frmContingencyResults", {5310, 3960}},
-                                                      {"frmGeneralHelp", {5550, 5055}},
-                                                      {"frmMeanHelp", {5535, 5565}},
-                                                      {"frmtTestHelp", {4575, 3495}},
-                                                      {"frmCorrelationHelp", {4710, 3750}},
-                                                      {"frmGeneticsHelp", {4470, 3150}},
-                                                      {"frmContingencyHelp", {5070, 4830}}};
+    static const QMap<QString, QSize> kClientTwips = {
+        {WindowNames::frmSwitchboard, {5535, 5175}},
+        {WindowNames::frmInput, {4830, 3645}},
+        {WindowNames::frmResultsMeanStandard, {7335, 6660}},
+        {WindowNames::frmSamples, {4680, 4125}},
+        {WindowNames::frmtTestResults, {8295, 6660}},
+        {WindowNames::frmCorrelation, {6270, 4830}},
+        {WindowNames::frmResultsCorrCoeff, {5055, 3990}},
+        {WindowNames::frmGeneticRatios, {6450, 6735}},
+        {WindowNames::frmGenRatiosResults, {5775, 4365}},
+        {WindowNames::frmContingency, {6435, 6735}},
+        {WindowNames::frmContingencyResults, {5310, 3960}},
+        {WindowNames::frmGeneralHelp, {5550, 5055}},
+        {WindowNames::frmMeanHelp, {5535, 5565}},
+        {WindowNames::frmtTestHelp, {4575, 3495}},
+        {WindowNames::frmCorrelationHelp, {4710, 3750}},
+        {WindowNames::frmGeneticsHelp, {4470, 3150}},
+        {WindowNames::frmContingencyHelp, {5070, 4830}}};
     const QSize twips = kClientTwips.value(window.objectName());
     return {Twips(twips.width()), Twips(twips.height())};
 }
@@ -93,7 +95,7 @@ void CheckAtScale(Form& window) {
 void CheckAndExit(Program& program, Form& results) {
     CheckAtScale(results);
     Click(results.findChild<QPushButton*>("cmdExit"));
-    QCOMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
 }
 
 } // namespace
@@ -107,9 +109,10 @@ private slots:
 
 void TestHighDpi::mainAndHelpWindows() {
     Program program;
-    CheckAtScale(program.model.window("frmSwitchboard"));
-    for (const char* name : {"frmGeneralHelp", "frmMeanHelp", "frmtTestHelp", "frmCorrelationHelp",
-                             "frmContingencyHelp", "frmGeneticsHelp"}) {
+    CheckAtScale(program.model.window(WindowNames::frmSwitchboard));
+    for (const char* name : {WindowNames::frmGeneralHelp, WindowNames::frmMeanHelp,
+                             WindowNames::frmtTestHelp, WindowNames::frmCorrelationHelp,
+                             WindowNames::frmContingencyHelp, WindowNames::frmGeneticsHelp}) {
         program.model.show(name);
         auto& help = program.window<HelpWindow>(name);
         CheckAtScale(help);

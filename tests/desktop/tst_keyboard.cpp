@@ -3,6 +3,7 @@
 // names a screen reader speaks for its controls.
 
 #include "app/frm_switchboard.h"
+#include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
 #include "correlation/frm_correlation.h"
@@ -37,7 +38,7 @@ namespace {
 // The program on its main window, driven from the keyboard.
 struct KeyboardRun {
     Program program;
-    frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
+    frmSwitchboard& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
 
     // Moves the selection down the options to the analysis and opens it with OK's access key.
     void openAnalysis(int option) {
@@ -58,7 +59,7 @@ struct KeyboardRun {
     }
     void exitTo(QPushButton* cmdExit) {
         AccessKey(AccessKeyOf(cmdExit->text()));
-        QTRY_COMPARE(program.visibleWindows(), QStringList{"frmSwitchboard"});
+        QTRY_COMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
         QVERIFY(!program.ended);
         QVERIFY(program.answerer.messages.isEmpty());
     }
@@ -119,7 +120,7 @@ void TestKeyboard::meanAndStandardDeviation() {
     // The option group is one stop, at the selected option.
     QCOMPARE(TabRound(), QStringList({"OptChoice(0)", "cmdOK", "cmdExit"}));
     run.openAnalysis(0);
-    auto& input = run.takesInput<frmInput>("frmInput");
+    auto& input = run.takesInput<frmInput>(WindowNames::frmInput);
     CheckAccessibleNames(input, {{"txtValue", "Enter values one at a time"}});
     QCOMPARE(TabRound(), QStringList({"txtValue", "cmdEnter", "cmdCalculate", "cmdCancel"}));
     for (const char* value : {"2", "4", "4", "4", "5", "5", "7", "9"})
@@ -127,7 +128,7 @@ void TestKeyboard::meanAndStandardDeviation() {
     QCOMPARE(input.N, std::int16_t(8));
     AccessKey(AccessKeyOf(input.cmdCalculate->text()));
 
-    auto& results = run.takesInput<frmResultsMeanStandard>("frmResultsMeanStandard");
+    auto& results = run.takesInput<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard);
     QCOMPARE(TabRound(),
              QStringList({"cmdExit", "txtResult1", "txtResult2", "txtResult3", "txtResult4",
                           "txtResults5", "txtResults6", "txtResults7", "txtResults8"}));
@@ -150,7 +151,7 @@ void TestKeyboard::meanAndStandardDeviation() {
 void TestKeyboard::tTest() {
     KeyboardRun run;
     run.openAnalysis(1);
-    auto& samples = run.takesInput<frmSamples>("frmSamples");
+    auto& samples = run.takesInput<frmSamples>(WindowNames::frmSamples);
     CheckAccessibleNames(samples, {{"txtValue", "Enter values for Sample 1"}});
     QCOMPARE(TabRound(), QStringList({"txtValue", "cmdEnter", "cmdCalculate", "cmdCancel"}));
     for (const char* value : {"1", "2", "3", "4"})
@@ -171,7 +172,7 @@ void TestKeyboard::tTest() {
     QVERIFY(Keyboard::TabTo(samples.cmdCalculate));
     Press(Qt::Key_Space);
 
-    auto& results = run.takesInput<frmtTestResults>("frmtTestResults");
+    auto& results = run.takesInput<frmtTestResults>(WindowNames::frmtTestResults);
     QCOMPARE(results.txtResults6->text(), QString("4.38"));
     QCOMPARE(results.lblSigDiff->text(), QString("The sample means differ significantly at p.01"));
     CheckAccessibleNames(results, {{"txtResult1", "Degrees of freedom"},
@@ -187,7 +188,7 @@ void TestKeyboard::tTest() {
 void TestKeyboard::correlationCoefficient() {
     KeyboardRun run;
     run.openAnalysis(2);
-    auto& entry = run.takesInput<frmCorrelation>("frmCorrelation");
+    auto& entry = run.takesInput<frmCorrelation>(WindowNames::frmCorrelation);
     CheckAccessibleNames(entry, {{"txtX", "X"}, {"txtY", "Y"}});
     QCOMPARE(TabRound(), QStringList({"txtX", "txtY", "cmdEnter", "cmdCalculate", "cmdCancel"}));
     for (const auto& [x, y] : {std::pair{"1", "2"}, {"2", "4"}, {"3", "6"}, {"4", "8"}}) {
@@ -199,7 +200,7 @@ void TestKeyboard::correlationCoefficient() {
     QCOMPARE(entry.N, std::int16_t(4));
     AccessKey(AccessKeyOf(entry.cmdCalculate->text()));
 
-    auto& results = run.takesInput<frmResultsCorrCoeff>("frmResultsCorrCoeff");
+    auto& results = run.takesInput<frmResultsCorrCoeff>(WindowNames::frmResultsCorrCoeff);
     QCOMPARE(results.txtCorrCoeff->text(), QString("1"));
     QCOMPARE(results.lblDiffer->text(),
              QString("Correlation differs significantly from zero at p.01"));
@@ -212,7 +213,7 @@ void TestKeyboard::correlationCoefficient() {
 void TestKeyboard::contingencyTable() {
     KeyboardRun run;
     run.openAnalysis(3);
-    auto& entry = run.takesInput<frmContingency>("frmContingency");
+    auto& entry = run.takesInput<frmContingency>(WindowNames::frmContingency);
     BoxNames cells;
     for (int r = 1; r <= 4; ++r)
         for (int c = 1; c <= 4; ++c)
@@ -237,7 +238,7 @@ void TestKeyboard::contingencyTable() {
     }
     AccessKey(AccessKeyOf(entry.cmdCalculate->text()));
 
-    auto& results = run.takesInput<frmContingencyResults>("frmContingencyResults");
+    auto& results = run.takesInput<frmContingencyResults>(WindowNames::frmContingencyResults);
     QCOMPARE(results.txtDegFree->text(), QString("2"));
     QCOMPARE(results.txtChi->text(), QString("18"));
     QCOMPARE(results.lblVariance->text(),
@@ -251,7 +252,7 @@ void TestKeyboard::contingencyTable() {
 void TestKeyboard::geneticRatios() {
     KeyboardRun run;
     run.openAnalysis(4);
-    auto& entry = run.takesInput<frmGeneticRatios>("frmGeneticRatios");
+    auto& entry = run.takesInput<frmGeneticRatios>(WindowNames::frmGeneticRatios);
     BoxNames boxes;
     for (int i = 1; i <= 4; ++i) {
         boxes.insert(QStringLiteral("txtPredict(%1)").arg(i),
@@ -277,7 +278,7 @@ void TestKeyboard::geneticRatios() {
     QCOMPARE(entry.txtObs[3]->text(), QString("32"));
     AccessKey(AccessKeyOf(entry.cmdCalculate->text()));
 
-    auto& results = run.takesInput<frmGenRatiosResults>("frmGenRatiosResults");
+    auto& results = run.takesInput<frmGenRatiosResults>(WindowNames::frmGenRatiosResults);
     QCOMPARE(results.txtDegFree->text(), QString("3"));
     QCOMPARE(results.txtChi->text(), QString("0.47"));
     QCOMPARE(results.lblObservedNos->text(),
@@ -297,12 +298,12 @@ void TestKeyboard::helpWindowsOpenFromTheMenuAndCloseByCancel() {
         QString window;
         QString heading;
     };
-    const QList<Entry> entries = {{"gg\r", "frmGeneralHelp", "General Help"},
-                                  {"m", "frmMeanHelp", "Mean and standard deviation"},
-                                  {"t", "frmtTestHelp", "t Test Help"},
-                                  {"c", "frmCorrelationHelp", "Correlation coefficient"},
-                                  {"o", "frmContingencyHelp", "Contingency table"},
-                                  {"g\r", "frmGeneticsHelp", "Genetic Ratios"}};
+    const QList<Entry> entries = {{"gg\r", WindowNames::frmGeneralHelp, "General Help"},
+                                  {"m", WindowNames::frmMeanHelp, "Mean and standard deviation"},
+                                  {"t", WindowNames::frmtTestHelp, "t Test Help"},
+                                  {"c", WindowNames::frmCorrelationHelp, "Correlation coefficient"},
+                                  {"o", WindowNames::frmContingencyHelp, "Contingency table"},
+                                  {"g\r", WindowNames::frmGeneticsHelp, "Genetic Ratios"}};
     for (const Entry& entry : entries) {
         AccessKey(AccessKeyOf(run.main.mnuHelp->title()));
         QTRY_VERIFY(run.main.mnuHelp->isVisible());
@@ -310,7 +311,7 @@ void TestKeyboard::helpWindowsOpenFromTheMenuAndCloseByCancel() {
             Press(key == QLatin1Char('\r') ? Qt::Key_Return
                                            : static_cast<Qt::Key>(key.toUpper().unicode()));
         auto& help = run.takesInput<HelpWindow>(entry.window);
-        QStringList shown{entry.window, "frmSwitchboard"};
+        QStringList shown{entry.window, WindowNames::frmSwitchboard};
         shown.sort();
         QCOMPARE(run.program.visibleWindows(), shown);
         CheckAccessibleNames(help, {});
@@ -318,14 +319,14 @@ void TestKeyboard::helpWindowsOpenFromTheMenuAndCloseByCancel() {
         // The page, drawn on the window, reaches a screen reader as its description.
         QVERIFY(AccessibleDescription(&help).startsWith(entry.heading + "\n"));
         AccessKey(AccessKeyOf(help.cmdCancel->text()));
-        QTRY_COMPARE(run.program.activeWindow(), QString("frmSwitchboard"));
+        QTRY_COMPARE(run.program.activeWindow(), QString(WindowNames::frmSwitchboard));
         QVERIFY(AccessibleDescription(&help).isEmpty());
     }
     // Help, then Exit: the main window comes back and the run goes on.
     AccessKey(AccessKeyOf(run.main.mnuHelp->title()));
     QTRY_VERIFY(run.main.mnuHelp->isVisible());
     Press(Qt::Key_E);
-    QTRY_COMPARE(run.program.activeWindow(), QString("frmSwitchboard"));
+    QTRY_COMPARE(run.program.activeWindow(), QString(WindowNames::frmSwitchboard));
     QVERIFY(!run.program.ended);
 }
 

@@ -1,6 +1,7 @@
 #include "app/controls.h"
 #include "app/frm_switchboard.h"
 #include "app/twips.h"
+#include "app/window_names.h"
 #include "genetic_ratios/frm_gen_ratios_results.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
 #include "stats/mdl_stats.h"
@@ -26,8 +27,9 @@ using IntList = QList<int>;
 // The program on the genetic-ratio entry window, opened from the main window.
 struct GeneticRatios {
     Program program;
-    frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
-    frmGeneticRatios& ratios = program.openAnalysis<frmGeneticRatios>(4, "frmGeneticRatios");
+    frmSwitchboard& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
+    frmGeneticRatios& ratios =
+        program.openAnalysis<frmGeneticRatios>(4, WindowNames::frmGeneticRatios);
 
     QRadioButton* option(qsizetype phenotypes) const {
         return phenotypes == 2 ? ratios.OptTwo : phenotypes == 3 ? ratios.OptThree : ratios.OptFour;
@@ -46,7 +48,7 @@ struct GeneticRatios {
         }
     }
     frmGenRatiosResults& results() {
-        return program.window<frmGenRatiosResults>("frmGenRatiosResults");
+        return program.window<frmGenRatiosResults>(WindowNames::frmGenRatiosResults);
     }
     frmGenRatiosResults& calculate(const QStringList& predicted, const QStringList& observed) {
         fill(predicted, observed);
@@ -84,7 +86,7 @@ void CheckCalculateRefuses(GeneticRatios& g, const QStringList& predicted,
     const QStringList before = g.texts();
     Click(g.ratios.cmdCalculate);
     QCOMPARE(g.program.answerer.messages, QStringList{message});
-    QCOMPARE(g.program.visibleWindows(), QStringList{"frmGeneticRatios"});
+    QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGeneticRatios)});
     QCOMPARE(g.texts(), before);
     QCOMPARE(g.ratios.N, std::int16_t(predicted.size()));
     QCOMPARE(g.ratios.Chi, earlierChi);
@@ -125,7 +127,7 @@ private slots:
 
 void TestGeneticRatios::entryWindowLooksAsDesigned() {
     GeneticRatios g;
-    QCOMPARE(g.program.visibleWindows(), QStringList{"frmGeneticRatios"});
+    QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGeneticRatios)});
     QCOMPARE(g.ratios.windowTitle(), QString("Genetic Ratios"));
     QCOMPARE(g.ratios.client()->size(), QSize(430, 449));
     QCOMPARE(g.ratios.focusWidget(), g.ratios.OptTwo);
@@ -229,7 +231,7 @@ void TestGeneticRatios::hiddenBoxesKeepTheirTextsAndAreIgnored() {
     Click(g.ratios.OptTwo);
     Click(g.ratios.cmdCalculate);
     QVERIFY(g.program.answerer.messages.isEmpty());
-    QCOMPARE(g.program.visibleWindows(), QStringList{"frmGenRatiosResults"});
+    QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGenRatiosResults)});
     QCOMPARE(g.results().txtChi->text(), QString("1.08"));
     QCOMPARE(g.results().txtDegFree->text(), QString("1"));
 }
@@ -253,9 +255,9 @@ void TestGeneticRatios::cancelReturnsToMainWithNothingChanged() {
     Click(g.ratios.OptThree);
     Type(g.predictBox(1), "1");
     Click(g.ratios.cmdCancel);
-    QCOMPARE(g.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(g.main.OptChoice[4]->isChecked());
-    QVERIFY(!g.program.model.isCreated("frmGenRatiosResults"));
+    QVERIFY(!g.program.model.isCreated(WindowNames::frmGenRatiosResults));
     QVERIFY(g.program.answerer.messages.isEmpty());
 }
 
@@ -307,7 +309,7 @@ void TestGeneticRatios::workedExamplesGiveTheirResults() {
     GeneticRatios g;
     auto& results = g.calculate(predicted, observed);
     QVERIFY(g.program.answerer.messages.isEmpty());
-    QCOMPARE(g.program.visibleWindows(), QStringList{"frmGenRatiosResults"});
+    QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGenRatiosResults)});
     QVERIFY2(std::abs(static_cast<double>(g.ratios.Chi) - chi) < 5e-5,
              qPrintable(QString::number(static_cast<double>(g.ratios.Chi), 'g', 9)));
     QCOMPARE(results.txtDegFree->text(), df);
@@ -395,7 +397,7 @@ void TestGeneticRatios::inputsThatCannotGiveChiSquaredAreRefused() {
 
     // The user mends the inputs and goes on from the same window.
     g.calculate({"3", "1"}, {"70", "30"});
-    QCOMPARE(g.program.visibleWindows(), QStringList{"frmGenRatiosResults"});
+    QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGenRatiosResults)});
 }
 
 void TestGeneticRatios::returnKeyPressesNoButton() {
@@ -403,8 +405,8 @@ void TestGeneticRatios::returnKeyPressesNoButton() {
     g.fill({"3", "1"}, {"70", "30"});
     QTest::keyClick(g.obsBox(2), Qt::Key_Return);
     QTest::keyClick(g.obsBox(2), Qt::Key_Escape);
-    QCOMPARE(g.program.visibleWindows(), QStringList{"frmGeneticRatios"});
-    QVERIFY(!g.program.model.isCreated("frmGenRatiosResults"));
+    QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGeneticRatios)});
+    QVERIFY(!g.program.model.isCreated(WindowNames::frmGenRatiosResults));
 }
 
 void TestGeneticRatios::resultsWindowLooksAsDesignedAndExitsToMain() {
@@ -425,7 +427,7 @@ void TestGeneticRatios::resultsWindowLooksAsDesignedAndExitsToMain() {
     QVERIFY(stack.indexOf(results.lblChi) < stack.indexOf(results.txtChi));
 
     Click(results.cmdExit);
-    QCOMPARE(g.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(g.main.OptChoice[4]->isChecked());
 
     // Shown again, the window is recomputed from the new inputs.
@@ -463,7 +465,7 @@ void TestGeneticRatios::verdictCountsACriticalValueAsSignificant() {
     GeneticRatios g;
     g.ratios.N = static_cast<std::int16_t>(phenotypes);
     g.ratios.Chi = chi;
-    g.program.model.navigate(g.ratios, "frmGenRatiosResults");
+    g.program.model.navigate(g.ratios, WindowNames::frmGenRatiosResults);
     QCOMPARE(g.results().txtDegFree->text(), QString::number(phenotypes - 1));
     QCOMPARE(g.results().lblObservedNos->text(), verdict);
 }

@@ -1,6 +1,7 @@
 #include "app/controls.h"
 #include "app/frm_switchboard.h"
 #include "app/look.h"
+#include "app/window_names.h"
 #include "help/help_window.h"
 #include "tests/support/gui_test.h"
 
@@ -166,7 +167,7 @@ struct HelpCase {
 };
 
 const HelpCase kCases[] = {
-    {"frmGeneralHelp",
+    {WindowNames::frmGeneralHelp,
      "mnuGeneral",
      "General Help menu",
      {5550, 5055},
@@ -175,7 +176,7 @@ const HelpCase kCases[] = {
      {0, 4320, 5535, 735},
      {2160, 4440},
      &kGeneralHelp},
-    {"frmMeanHelp",
+    {WindowNames::frmMeanHelp,
      "mnuMeanandStandardDeviation",
      "Mean and Standard Deviation Help",
      {5535, 5565},
@@ -184,7 +185,7 @@ const HelpCase kCases[] = {
      {0, 4800, 5535, 735},
      {2040, 4920},
      &kMeanHelp},
-    {"frmtTestHelp",
+    {WindowNames::frmtTestHelp,
      "mnutTest",
      "t Test Help Menu",
      {4575, 3495},
@@ -193,7 +194,7 @@ const HelpCase kCases[] = {
      {0, 2760, 4575, 735},
      {1680, 2880},
      &ktTestHelp},
-    {"frmCorrelationHelp",
+    {WindowNames::frmCorrelationHelp,
      "mnuCorrelationCoefficient",
      "Correlation Coefficient Help Menu",
      {4710, 3750},
@@ -202,7 +203,7 @@ const HelpCase kCases[] = {
      {0, 3000, 4695, 735},
      {1800, 3120},
      &kCorrelationHelp},
-    {"frmGeneticsHelp",
+    {WindowNames::frmGeneticsHelp,
      "mnuGeneticRatios",
      "Genetic Ratios Help Menu",
      {4470, 3150},
@@ -211,7 +212,7 @@ const HelpCase kCases[] = {
      {0, 2400, 4455, 735},
      {1680, 2520},
      &kGeneticsHelp},
-    {"frmContingencyHelp",
+    {WindowNames::frmContingencyHelp,
      "mnuContingencyTable",
      "Contingency Table Help Menu",
      {5070, 4830},
@@ -231,7 +232,7 @@ void AddCases() {
 // The program on its main window, with a help window opened from the Help menu.
 struct OpenHelp {
     Program program;
-    frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
+    frmSwitchboard& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
 
     HelpWindow& open(const HelpCase& c) {
         main.findChild<QAction*>(c.entry)->trigger();
@@ -241,7 +242,7 @@ struct OpenHelp {
 
 // The windows visible while the help window stands over the main window, in name order.
 QStringList HelpOverMain(const HelpCase& c) {
-    QStringList names{c.name, "frmSwitchboard"};
+    QStringList names{c.name, WindowNames::frmSwitchboard};
     names.sort();
     return names;
 }
@@ -344,7 +345,7 @@ void TestHelp::showingAgainPrintsOnceFromTheTop() {
     const QPoint place = window.pos();
 
     Click(window.cmdCancel);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(window.printed().empty());
 
     QCOMPARE(&s.open(*help), &window);
@@ -363,13 +364,13 @@ void TestHelp::mainWindowIsInertUntilCancel() {
     QTest::mouseClick(s.main.findChild<QMenuBar*>(), Qt::LeftButton, {}, QPoint(10, 5));
     QVERIFY(s.main.OptChoice[0]->isChecked());
     QVERIFY(!s.main.mnuHelp->isVisible());
-    QVERIFY(!s.program.model.isCreated("frmInput"));
+    QVERIFY(!s.program.model.isCreated(WindowNames::frmInput));
     QCOMPARE(s.program.visibleWindows(), HelpOverMain(*help));
     QCOMPARE(window.printed().size(), lines);
 
     Click(window.cmdCancel);
     Click(s.main.cmdOK);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmInput"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmInput)});
 }
 
 void TestHelp::textSurvivesRepaintAndCancelWipesIt() {

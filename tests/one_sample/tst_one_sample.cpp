@@ -1,4 +1,5 @@
 #include "app/frm_switchboard.h"
+#include "app/window_names.h"
 #include "one_sample/frm_input.h"
 #include "one_sample/frm_results_mean_standard.h"
 #include "tests/support/gui_test.h"
@@ -20,14 +21,14 @@ const QString kAtP01 = "differs significantly from Normal at p.01";
 // The program on the one-sample entry window, opened from the main window.
 struct OneSample {
     Program program;
-    frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
-    frmInput& input = program.openAnalysis<frmInput>(0, "frmInput");
+    frmSwitchboard& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
+    frmInput& input = program.openAnalysis<frmInput>(0, WindowNames::frmInput);
 
     void enter(const QStringList& values) { EnterValues(input.txtValue, input.cmdEnter, values); }
     frmResultsMeanStandard& calculate(const QStringList& values) {
         enter(values);
         Click(input.cmdCalculate);
-        return program.window<frmResultsMeanStandard>("frmResultsMeanStandard");
+        return program.window<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard);
     }
 };
 
@@ -85,7 +86,7 @@ private slots:
 
 void TestOneSample::entryWindowLooksAsDesigned() {
     OneSample s;
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmInput"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmInput)});
     QCOMPARE(s.input.windowTitle(), QString("Statistics for one character in one sample"));
     QCOMPARE(s.input.client()->size(), QSize(322, 243));
     QCOMPARE(s.input.geometry().topLeft(), QPoint(271, 218));
@@ -197,8 +198,8 @@ void TestOneSample::calculateWithTooFewValuesReturnsToMain() {
     s.enter({"1", "2", "3"});
     Click(s.input.cmdCalculate);
     QCOMPARE(s.program.answerer.messages, QStringList{kInsufficient});
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
-    QVERIFY(!s.program.model.isCreated("frmResultsMeanStandard"));
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
+    QVERIFY(!s.program.model.isCreated(WindowNames::frmResultsMeanStandard));
     Click(s.main.cmdOK);
     QCOMPARE(s.input.N, std::int16_t(0));
     QCOMPARE(s.input.Sum1, 0.0f);
@@ -210,8 +211,8 @@ void TestOneSample::calculateEntersThePendingText() {
     Type(s.input.txtValue, "4");
     Click(s.input.cmdCalculate);
     QVERIFY(s.program.answerer.messages.isEmpty());
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmResultsMeanStandard"});
-    auto& results = s.program.window<frmResultsMeanStandard>("frmResultsMeanStandard");
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmResultsMeanStandard)});
+    auto& results = s.program.window<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard);
     QCOMPARE(results.txtResult1->text(), QString("3"));
     QCOMPARE(results.txtResult2->text(), QString("2.5"));
 }
@@ -223,14 +224,14 @@ void TestOneSample::calculateGoesOnAfterRefusingThePendingText() {
         Type(s.input.txtValue, "abc");
         Click(s.input.cmdCalculate);
         QCOMPARE(s.program.answerer.messages, (QStringList{kNotANumber, kInsufficient}));
-        QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
+        QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     }
     OneSample s;
     s.enter({"1", "2", "3", "4"});
     Type(s.input.txtValue, "abc");
     Click(s.input.cmdCalculate);
     QCOMPARE(s.program.answerer.messages, QStringList{kNotANumber});
-    auto& results = s.program.window<frmResultsMeanStandard>("frmResultsMeanStandard");
+    auto& results = s.program.window<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard);
     QCOMPARE(results.txtResult1->text(), QString("3"));
     Click(results.cmdExit);
     Click(s.main.cmdOK);
@@ -243,7 +244,7 @@ void TestOneSample::cancelIsDisabledForTheRestOfTheRun() {
     QVERIFY(!s.input.cmdCancel->isEnabled());
     s.enter({"6", "7", "8"});
     Click(s.input.cmdCalculate);
-    Click(s.program.window<frmResultsMeanStandard>("frmResultsMeanStandard").cmdExit);
+    Click(s.program.window<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard).cmdExit);
     Click(s.main.cmdOK);
     QCOMPARE(s.input.N, std::int16_t(0));
     QVERIFY(!s.input.cmdCancel->isEnabled());
@@ -253,7 +254,7 @@ void TestOneSample::cancelReturnsToMainWithNothingChanged() {
     OneSample s;
     Type(s.input.txtValue, "12");
     Click(s.input.cmdCancel);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(s.main.OptChoice[0]->isChecked());
     Click(s.main.cmdOK);
     QCOMPARE(s.input.txtValue->text(), QString("12"));
@@ -435,7 +436,7 @@ void TestOneSample::resultsWindowLooksAsDesignedAndExitsToMain() {
         QVERIFY2(results.findChild<QWidget*>(name) != nullptr, name);
     QVERIFY(results.txtResults7->isReadOnly());
     Click(results.cmdExit);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(s.main.OptChoice[0]->isChecked());
 }
 

@@ -1,6 +1,7 @@
 #include "tests/soak/random_user.h"
 
 #include "app/frm_switchboard.h"
+#include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "correlation/frm_correlation.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
@@ -26,11 +27,13 @@
 
 namespace {
 
-const QStringList kResultsWindows = {"frmResultsMeanStandard", "frmtTestResults",
-                                     "frmResultsCorrCoeff", "frmGenRatiosResults",
-                                     "frmContingencyResults"};
-const QStringList kHelpWindows = {"frmGeneralHelp",     "frmMeanHelp",        "frmtTestHelp",
-                                  "frmCorrelationHelp", "frmContingencyHelp", "frmGeneticsHelp"};
+const QStringList kResultsWindows = {WindowNames::frmResultsMeanStandard,
+                                     WindowNames::frmtTestResults, WindowNames::frmResultsCorrCoeff,
+                                     WindowNames::frmGenRatiosResults,
+                                     WindowNames::frmContingencyResults};
+const QStringList kHelpWindows = {WindowNames::frmGeneralHelp,     WindowNames::frmMeanHelp,
+                                  WindowNames::frmtTestHelp,       WindowNames::frmCorrelationHelp,
+                                  WindowNames::frmContingencyHelp, WindowNames::frmGeneticsHelp};
 
 // Result boxes, by window and box, that are not a figure rounded to two places.
 const QSet<QString> kMayBeUndefined = {"frmResultsMeanStandard/txtResults7",
@@ -133,7 +136,7 @@ void RandomUser::startProgram() {
     program_ = std::make_unique<Program>();
     messagesSeen_ = 0;
     ++runs_;
-    ++shown_["frmSwitchboard"];
+    ++shown_[WindowNames::frmSwitchboard];
 }
 
 std::uint32_t RandomUser::below(std::uint32_t bound) {
@@ -204,7 +207,8 @@ void RandomUser::addClicks(std::vector<Action>& actions, QWidget* window, bool t
             weight = 3;
         else if (name == QStringLiteral("cmdCancel"))
             weight = 2;
-        if (name == QStringLiteral("cmdExit") && window->objectName() == "frmSwitchboard")
+        if (name == QStringLiteral("cmdExit") &&
+            window->objectName() == WindowNames::frmSwitchboard)
             weight = 1;
         if (!takesInput)
             weight = 1;
@@ -247,7 +251,7 @@ void RandomUser::addTyping(std::vector<Action>& actions, QWidget* window) {
 }
 
 void RandomUser::addHelpMenu(std::vector<Action>& actions) {
-    auto& main = program_->window<frmSwitchboard>("frmSwitchboard");
+    auto& main = program_->window<frmSwitchboard>(WindowNames::frmSwitchboard);
     if (!main.isVisible())
         return;
     for (QAction* entry : main.mnuHelp->actions()) {
@@ -352,7 +356,8 @@ QString RandomUser::windowModelBroken() const {
             return QStringLiteral("a help window is shown without the main window: ") + seen;
         return {};
     }
-    const bool helpOverMain = visible.size() == 2 && visible.contains("frmSwitchboard") &&
+    const bool helpOverMain = visible.size() == 2 &&
+                              visible.contains(WindowNames::frmSwitchboard) &&
                               IsHelpWindow(active) && visible.contains(active);
     if (!helpOverMain)
         return QStringLiteral("not one window, nor a help window over the main window: ") + seen;
@@ -409,24 +414,24 @@ QString RandomUser::entryStartBroken(const QString& entryWindow) const {
         return false;
     };
     Program& p = *program_;
-    if (entryWindow == QStringLiteral("frmInput")) {
+    if (entryWindow == QString(WindowNames::frmInput)) {
         const auto& w = p.window<frmInput>(entryWindow);
         if (w.N != 0 || w.Sum1 != 0 || w.Sum2 != 0 || w.Sum3 != 0 || w.Sum4 != 0)
             return broken("totals left from before");
-    } else if (entryWindow == QStringLiteral("frmSamples")) {
+    } else if (entryWindow == QString(WindowNames::frmSamples)) {
         const auto& w = p.window<frmSamples>(entryWindow);
         if (w.NA != 0 || w.NB != 0 || w.SumA1 != 0 || w.SumA2 != 0 || w.SumB1 != 0 || w.SumB2 != 0)
             return broken("totals left from before");
         if (w.cmdCalculate->text() != QStringLiteral("Calculate values for Sample 1"))
             return broken("sample 2 being collected");
-    } else if (entryWindow == QStringLiteral("frmCorrelation")) {
+    } else if (entryWindow == QString(WindowNames::frmCorrelation)) {
         if (p.window<frmCorrelation>(entryWindow).N != 0)
             return broken("pairs left from before");
-    } else if (entryWindow == QStringLiteral("frmGeneticRatios")) {
+    } else if (entryWindow == QString(WindowNames::frmGeneticRatios)) {
         const auto& w = p.window<frmGeneticRatios>(entryWindow);
         if (anyBoxFilled(w.txtPredict) || anyBoxFilled(w.txtObs))
             return broken("boxes left filled");
-    } else if (entryWindow == QStringLiteral("frmContingency")) {
+    } else if (entryWindow == QString(WindowNames::frmContingency)) {
         if (anyBoxFilled(p.window<frmContingency>(entryWindow).txtInBox))
             return broken("boxes left filled");
     }

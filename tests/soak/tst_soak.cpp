@@ -1,4 +1,5 @@
 #include "app/frm_switchboard.h"
+#include "app/window_names.h"
 #include "correlation/frm_correlation.h"
 #include "one_sample/frm_input.h"
 #include "tests/soak/random_user.h"
@@ -96,9 +97,9 @@ void TestSoak::randomUserKeepsTheInvariants() {
 
 void TestSoak::memoryDoesNotGrowWithValuesEntered_data() {
     QTest::addColumn<int>("option");
-    QTest::addRow("frmInput") << 0;
-    QTest::addRow("frmSamples") << 1;
-    QTest::addRow("frmCorrelation") << 2;
+    QTest::addRow(WindowNames::frmInput) << 0;
+    QTest::addRow(WindowNames::frmSamples) << 1;
+    QTest::addRow(WindowNames::frmCorrelation) << 2;
 }
 
 void TestSoak::memoryDoesNotGrowWithValuesEntered() {

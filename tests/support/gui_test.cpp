@@ -3,6 +3,7 @@
 #include "app/form.h"
 #include "app/frm_switchboard.h"
 #include "app/startup.h"
+#include "app/window_names.h"
 #include "program/register_windows.h"
 
 #include <QAbstractButton>
@@ -39,7 +40,7 @@ Program::Program() {
 }
 
 void Program::chooseAnalysis(std::size_t option) {
-    auto& main = window<frmSwitchboard>("frmSwitchboard");
+    auto& main = window<frmSwitchboard>(WindowNames::frmSwitchboard);
     Click(main.OptChoice[option]);
     Click(main.cmdOK);
 }

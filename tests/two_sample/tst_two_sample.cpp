@@ -1,5 +1,6 @@
 #include "app/controls.h"
 #include "app/frm_switchboard.h"
+#include "app/window_names.h"
 #include "tests/support/gui_test.h"
 #include "two_sample/frm_samples.h"
 #include "two_sample/frm_t_test_results.h"
@@ -32,8 +33,8 @@ const QString kTooLittleSpread = "t cannot be computed: the spread is too small"
 // The program on the two-sample entry window, opened from the main window.
 struct TwoSample {
     Program program;
-    frmSwitchboard& main = program.window<frmSwitchboard>("frmSwitchboard");
-    frmSamples& samples = program.openAnalysis<frmSamples>(1, "frmSamples");
+    frmSwitchboard& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
+    frmSamples& samples = program.openAnalysis<frmSamples>(1, WindowNames::frmSamples);
 
     void enter(const QStringList& values) {
         EnterValues(samples.txtValue, samples.cmdEnter, values);
@@ -44,7 +45,7 @@ struct TwoSample {
         Click(samples.cmdCalculate);
         enter(second);
         Click(samples.cmdCalculate);
-        return program.window<frmtTestResults>("frmtTestResults");
+        return program.window<frmtTestResults>(WindowNames::frmtTestResults);
     }
     void expectSampleOne(std::int16_t n, float sum, float sumOfSquares) const {
         QCOMPARE(samples.NA, n);
@@ -119,7 +120,7 @@ private slots:
 
 void TestTwoSample::entryWindowLooksAsDesigned() {
     TwoSample s;
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSamples"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSamples)});
     QCOMPARE(s.samples.windowTitle(), QString("Means of a character measured in two samples"));
     QCOMPARE(s.samples.client()->size(), QSize(312, 275));
     QCOMPARE(s.samples.palette().color(QPalette::Window), QColor("#00FFFF"));
@@ -148,7 +149,7 @@ void TestTwoSample::firstSampleIsCollectedThenTheWindowSwitches() {
     s.expectPhase(kCalculate1, kEnter1);
     Click(s.samples.cmdCalculate);
     s.expectPhase(kCalculate2, kEnter2);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSamples"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSamples)});
     QVERIFY(s.program.answerer.messages.isEmpty());
     s.expectSampleTwo(0, 0, 0);
 }
@@ -274,8 +275,8 @@ void TestTwoSample::tooFewValuesReturnToMain() {
         Click(s.samples.cmdCalculate);
     }
     QCOMPARE(s.program.answerer.messages, QStringList{kTooFewValues});
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
-    QVERIFY(!s.program.model.isCreated("frmtTestResults"));
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
+    QVERIFY(!s.program.model.isCreated(WindowNames::frmtTestResults));
     QVERIFY(s.main.OptChoice[1]->isChecked());
     Click(s.main.cmdOK);
     s.expectPhase(kCalculate1, kEnter1);
@@ -290,7 +291,7 @@ void TestTwoSample::cancelAndANewShowingStartAgainInPhaseOne() {
     s.enter({"5"});
     Type(s.samples.txtValue, "12");
     Click(s.samples.cmdCancel);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(s.program.answerer.messages.isEmpty());
     Click(s.main.cmdOK);
     s.expectPhase(kCalculate1, kEnter1);
@@ -370,7 +371,7 @@ void TestTwoSample::workedExamplesGiveTheirTexts() {
     TwoSample s;
     QCOMPARE(Read(s.calculate(first, second)), texts);
     QVERIFY(s.program.answerer.messages.isEmpty());
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmtTestResults"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmtTestResults)});
 }
 
 void TestTwoSample::tableRowFollowsTheDegreesOfFreedom_data() {
@@ -488,7 +489,7 @@ void TestTwoSample::twoFullSamplesKeepTheirDegreesOfFreedom() {
     s.enter({"11", "12", "13", "14"});
     s.samples.NB = 32767;
     Click(s.samples.cmdCalculate);
-    const QStringList texts = Read(s.program.window<frmtTestResults>("frmtTestResults"));
+    const QStringList texts = Read(s.program.window<frmtTestResults>(WindowNames::frmtTestResults));
     QCOMPARE(texts[0], QString("65532"));
     bool isNumber = false;
     texts[5].toDouble(&isNumber);
@@ -533,7 +534,7 @@ void TestTwoSample::resultsWindowLooksAsDesignedAndExitsToMain() {
     QVERIFY(stack.indexOf(results.sha6) < stack.indexOf(results.lblT));
     QVERIFY(stack.indexOf(results.lblT) < stack.indexOf(results.txtResults6));
     Click(results.cmdExit);
-    QCOMPARE(s.program.visibleWindows(), QStringList{"frmSwitchboard"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(s.main.OptChoice[1]->isChecked());
 }
 
