@@ -330,4 +330,11 @@ std::string NumberText(float x) {
     return out;
 }
 
+std::string ShortestText(float x) {
+    assert(std::isfinite(x));
+    char text[32];
+    const std::to_chars_result written = std::to_chars(text, text + sizeof text, x);
+    return std::string(text, written.ptr);
+}
+
 } // namespace numrules

@@ -51,6 +51,11 @@ std::string NumberText(std::int16_t n);
 // writes "0" for infinities and NaN.
 std::string NumberText(float x);
 
+// The shortest text that reads back as exactly x ("0.1", "1e+07", "-2.5e-05"): what a value
+// taken back from a sample is shown as, so that entering it again stores the same single.
+// x must be finite.
+std::string ShortestText(float x);
+
 // Any other argument type would reach the two overloads above only through a conversion; make
 // the caller state which text it wants instead.
 template <typename T> std::string NumberText(T) = delete;

@@ -46,6 +46,8 @@ private slots:
     void groupedTextBeyondRange();
     void withoutThousandsGroups_data();
     void withoutThousandsGroups();
+    void shortestTextReadsBackExactly_data();
+    void shortestTextReadsBackExactly();
     void roundedText_data();
     void roundedText();
     void numberTextSingle_data();
@@ -61,13 +63,12 @@ void TestNumberRules::withoutThousandsGroups_data() {
     QTest::addColumn<QByteArray>("ungrouped");
 
     QTest::newRow("no comma") << QByteArray(" 25.7 ") << true << QByteArray(" 25.7 ");
-    QTest::newRow("not a number stays for the number test") << QByteArray("abc") << true
-                                                            << QByteArray("abc");
+    QTest::newRow("not a number stays for the number test")
+        << QByteArray("abc") << true << QByteArray("abc");
     QTest::newRow("one group") << QByteArray("1,024") << true << QByteArray("1024");
-    QTest::newRow("groups and fraction") << QByteArray("12,345.6") << true
-                                         << QByteArray("12345.6");
-    QTest::newRow("signed, exponent") << QByteArray(" -1,234,567e2") << true
-                                      << QByteArray(" -1234567e2");
+    QTest::newRow("groups and fraction") << QByteArray("12,345.6") << true << QByteArray("12345.6");
+    QTest::newRow("signed, exponent")
+        << QByteArray(" -1,234,567e2") << true << QByteArray(" -1234567e2");
     QTest::newRow("decimal comma") << QByteArray("25,7") << false << QByteArray();
     QTest::newRow("groups of one") << QByteArray("1,2,3") << false << QByteArray();
     QTest::newRow("leading comma") << QByteArray(",5") << false << QByteArray();
@@ -87,6 +88,23 @@ void TestNumberRules::withoutThousandsGroups() {
     QCOMPARE(result.has_value(), accepted);
     if (accepted)
         QCOMPARE(QByteArray::fromStdString(*result), ungrouped);
+}
+
+void TestNumberRules::shortestTextReadsBackExactly_data() {
+    QTest::addColumn<float>("value");
+    QTest::addColumn<QByteArray>("text");
+    QTest::newRow("tenth") << 0.1f << QByteArray("0.1");
+    QTest::newRow("ten million") << 1e7f << QByteArray("1e+07");
+    QTest::newRow("nine digits") << 1.23456789f << QByteArray("1.2345679");
+    QTest::newRow("negative small") << -2.5e-5f << QByteArray("-2.5e-05");
+    QTest::newRow("largest") << 3.4028235e38f << QByteArray("3.4028235e+38");
+}
+
+void TestNumberRules::shortestTextReadsBackExactly() {
+    QFETCH(float, value);
+    QFETCH(QByteArray, text);
+    QCOMPARE(QByteArray::fromStdString(ShortestText(value)), text);
+    QCOMPARE(TextToSingle(View(text)), std::optional<float>(value));
 }
 
 void TestNumberRules::isNumberText_data() {

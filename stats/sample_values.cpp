@@ -1,0 +1,55 @@
+#include "stats/sample_values.h"
+
+#include "stats/running_sum.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+namespace MdlStats {
+
+SampleValues::SampleValues(int powers) : sums_(static_cast<std::size_t>(powers), 0.0f) {}
+
+void SampleValues::reset() {
+    values_.clear();
+    std::fill(sums_.begin(), sums_.end(), 0.0f);
+    shifted_.reset();
+}
+
+SampleValues::Added SampleValues::add(float x) {
+    if (values_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
+        return Added::SampleFull;
+    double power = 1.0;
+    for (const float sum : sums_) {
+        power *= static_cast<double>(x);
+        if (!std::isfinite(AddToSum(sum, power)))
+            return Added::TooLarge;
+    }
+    addCounted(x);
+    return Added::Yes;
+}
+
+void SampleValues::addCounted(float x) {
+    double power = 1.0;
+    for (float& sum : sums_) {
+        power *= static_cast<double>(x);
+        sum = AddToSum(sum, power);
+    }
+    values_.push_back(x);
+    shifted_.add(x);
+}
+
+std::optional<float> SampleValues::takeBackLast() {
+    if (values_.empty())
+        return std::nullopt;
+    const float last = values_.back();
+    std::vector<float> kept = std::move(values_);
+    kept.pop_back();
+    reset();
+    values_.reserve(kept.capacity());
+    for (const float x : kept)
+        addCounted(x);
+    return last;
+}
+
+} // namespace MdlStats
