@@ -6,7 +6,32 @@
 #include "app/window_names.h"
 
 #include <QApplication>
+#include <QByteArray>
 #include <QStyleFactory>
+#include <QtGlobal>
+
+#include <cstdio>
+
+namespace {
+constexpr char kScaleFactorVariable[] = "QT_SCALE_FACTOR";
+constexpr double kLargestScaleFactor = 8.0;
+} // namespace
+
+void IgnoreUnusableScaleFactor() {
+    if (!qEnvironmentVariableIsSet(kScaleFactorVariable))
+        return;
+    const QByteArray text = qgetenv(kScaleFactorVariable);
+    bool isNumber = false;
+    const double factor = text.trimmed().toDouble(&isNumber);
+    // Written so that NaN fails the test.
+    if (isNumber && factor > 0.0 && factor <= kLargestScaleFactor)
+        return;
+    qunsetenv(kScaleFactorVariable);
+    std::fprintf(stderr,
+                 "pellacor: ignoring QT_SCALE_FACTOR=%s (a number above 0 and at most 8 is"
+                 " needed); starting at scale 1\n",
+                 text.constData());
+}
 
 void ConfigureApplication(QApplication& application) {
     QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));

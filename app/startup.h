@@ -3,6 +3,11 @@
 class QApplication;
 class WindowModel;
 
+// Before the application is made: a QT_SCALE_FACTOR that Qt cannot use sensibly (not a number,
+// at or below 0, above 8) is removed from the environment with one line on standard error, so
+// the program starts at scale 1 instead of crashing in the style or exhausting memory.
+void IgnoreUnusableScaleFactor();
+
 // Sets the program's name, style and standard font; the same for the program and its tests.
 void ConfigureApplication(QApplication& application);
 

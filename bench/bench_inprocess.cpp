@@ -379,7 +379,7 @@ void RunBench(WindowModel& model, const Options& options) {
 
 int main(int argc, char* argv[]) {
     const Options options = ReadOptions(argc, argv);
-    return RunProgram(argc, argv, [&options](WindowModel& model) {
+    return RunProgram(argv[0], [&options](WindowModel& model) {
         OnNextPaint(QString(WindowNames::frmSwitchboard), [&options, &model] {
             RunBench(model, options);
             model.endRun();

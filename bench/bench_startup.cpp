@@ -6,9 +6,9 @@
 #include "bench/paint_watch.h"
 #include "program/run_program.h"
 
-int main(int argc, char* argv[]) {
+int main(int /*argc*/, char* argv[]) {
     const BenchClock::time_point start = BenchClock::now();
-    return RunProgram(argc, argv, [start](WindowModel& model) {
+    return RunProgram(argv[0], [start](WindowModel& model) {
         OnNextPaint(QString(WindowNames::frmSwitchboard), [start, &model] {
             ReportFirstPaint("bench_startup", start);
             model.endRun();

@@ -1,5 +1,5 @@
 #include "program/run_program.h"
 
-int main(int argc, char* argv[]) {
-    return RunProgram(argc, argv);
+int main(int /*argc*/, char* argv[]) {
+    return RunProgram(argv[0]);
 }

@@ -6,8 +6,14 @@
 
 #include <QApplication>
 
-int RunProgram(int& argc, char* argv[], const std::function<void(WindowModel&)>& started) {
-    QApplication application(argc, argv);
+#include <string>
+
+int RunProgram(const char* programName, const std::function<void(WindowModel&)>& started) {
+    IgnoreUnusableScaleFactor();
+    std::string name = programName != nullptr ? programName : "pellacor";
+    char* qtArguments[] = {name.data(), nullptr};
+    int qtArgumentCount = 1;
+    QApplication application(qtArgumentCount, qtArguments);
     ConfigureApplication(application);
     WindowModel model;
     RegisterWindows(model);
