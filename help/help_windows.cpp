@@ -1,4 +1,5 @@
 #include "help/help_windows.h"
+
 #include "app/window_names.h"
 
 namespace {
@@ -181,18 +182,9 @@ HelpPage ContingencyPage() {
 
 } // namespace
 
-frmGeneralHelp::frmGeneralHelp(WindowModel& model)
-    : HelpWindow(model, GeneralPage()), sha1(band()) {}
-
-frmMeanHelp::frmMeanHelp(WindowModel& model) : HelpWindow(model, MeanPage()), sha1(band()) {}
-
-frmtTestHelp::frmtTestHelp(WindowModel& model) : HelpWindow(model, tTestPage()), sha1(band()) {}
-
-frmCorrelationHelp::frmCorrelationHelp(WindowModel& model)
-    : HelpWindow(model, CorrelationPage()), sha1(band()) {}
-
-frmGeneticsHelp::frmGeneticsHelp(WindowModel& model)
-    : HelpWindow(model, GeneticsPage()), Shape1(band()) {}
-
-frmContingencyHelp::frmContingencyHelp(WindowModel& model)
-    : HelpWindow(model, ContingencyPage()), sha1(band()) {}
+const std::array<HelpPage, 6>& HelpPages() {
+    static const std::array<HelpPage, 6> pages = {GeneralPage(),  MeanPage(),
+                                                  tTestPage(),    CorrelationPage(),
+                                                  GeneticsPage(), ContingencyPage()};
+    return pages;
+}

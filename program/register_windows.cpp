@@ -57,10 +57,7 @@ void RegisterWindows(WindowModel& model) {
     RegisterResults<frmGenRatiosResults, frmGeneticRatios>(model, WindowNames::frmGenRatiosResults,
                                                            WindowNames::frmGeneticRatios);
 
-    Register<frmGeneralHelp>(model, WindowNames::frmGeneralHelp);
-    Register<frmMeanHelp>(model, WindowNames::frmMeanHelp);
-    Register<frmtTestHelp>(model, WindowNames::frmtTestHelp);
-    Register<frmCorrelationHelp>(model, WindowNames::frmCorrelationHelp);
-    Register<frmContingencyHelp>(model, WindowNames::frmContingencyHelp);
-    Register<frmGeneticsHelp>(model, WindowNames::frmGeneticsHelp);
+    for (const HelpPage& page : HelpPages())
+        model.registerWindow(
+            page.name, [&page](WindowModel& m) { return std::make_unique<HelpWindow>(m, page); });
 }
