@@ -22,9 +22,11 @@ bool IsShown(const QWidget* control) {
 // Holds a window's lines and copies them; lives as long as its window.
 class ResultsSharing : public QObject {
 public:
-    ResultsSharing(Form& window, std::vector<ResultLine> lines, std::vector<QLabel*> verdicts)
+    ResultsSharing(Form& window, std::vector<ResultLine> lines, std::vector<QLabel*> verdicts,
+                   SampleSizes sampleSizes)
         : QObject(&window), window_(window), lines_(std::move(lines)),
-          verdicts_(std::move(verdicts)), copy_(new QAction(kCopyResultsCaption, &window)) {
+          verdicts_(std::move(verdicts)), sampleSizes_(std::move(sampleSizes)),
+          copy_(new QAction(kCopyResultsCaption, &window)) {
         copy_->setObjectName(QStringLiteral("mnuCopyResults"));
         copy_->setShortcut(QKeySequence::Copy);
         connect(copy_, &QAction::triggered, this, &ResultsSharing::copy);
@@ -40,7 +42,8 @@ public:
 private:
     void copy() const {
         QGuiApplication::clipboard()->setText(
-            ResultsText(window_.windowTitle(), lines_, verdicts_));
+            ResultsText(window_.windowTitle(), lines_, verdicts_,
+                        sampleSizes_ ? sampleSizes_() : std::vector<CopiedLine>{}));
     }
 
     // A box keeps its own menu (copy the selection, select all) and gains the entry below it.
@@ -69,20 +72,25 @@ private:
     Form& window_;
     std::vector<ResultLine> lines_;
     std::vector<QLabel*> verdicts_;
+    SampleSizes sampleSizes_;
     QAction* copy_;
 };
 
 } // namespace
 
-void ShareResultLines(Form& window, std::vector<ResultLine> lines, std::vector<QLabel*> verdicts) {
-    new ResultsSharing(window, std::move(lines), std::move(verdicts));
+void ShareResultLines(Form& window, std::vector<ResultLine> lines, std::vector<QLabel*> verdicts,
+                      SampleSizes sampleSizes) {
+    new ResultsSharing(window, std::move(lines), std::move(verdicts), std::move(sampleSizes));
 }
 
 QString ResultsText(const QString& caption, const std::vector<ResultLine>& lines,
-                    const std::vector<QLabel*>& verdicts) {
+                    const std::vector<QLabel*>& verdicts,
+                    const std::vector<CopiedLine>& sampleSizes) {
     const QChar tab = QLatin1Char('\t');
     const QChar lineEnd = QLatin1Char('\n');
     QString text = caption + lineEnd;
+    for (const CopiedLine& size : sampleSizes)
+        text += size.name + tab + size.value + lineEnd;
     for (const ResultLine& line : lines) {
         text += SpokenName(line.label->text()) + tab + line.box->text();
         if (line.verdict != nullptr && IsShown(line.verdict))
