@@ -1,6 +1,7 @@
 #include "program/register_windows.h"
 
 #include "app/frm_switchboard.h"
+#include "app/help_key.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "contingency/frm_contingency.h"
@@ -19,43 +20,55 @@
 
 namespace {
 
-// A window made from the model alone.
-template <class Window> void Register(WindowModel& model, const QString& name) {
-    model.registerWindow(name, [](WindowModel& m) { return std::make_unique<Window>(m); });
+// A window made from the model alone, with F1 opening the help window of its analysis.
+template <class Window>
+void Register(WindowModel& model, const QString& name, const QString& helpWindow) {
+    model.registerWindow(name, [helpWindow](WindowModel& m) {
+        auto window = std::make_unique<Window>(m);
+        OfferHelpKey(*window, m, helpWindow);
+        return window;
+    });
 }
 
 // A results window, made with the entry window whose public variables it reads.
 template <class Results, class Entry>
-void RegisterResults(WindowModel& model, const QString& name, const QString& entryName) {
-    model.registerWindow(name, [entryName](WindowModel& m) {
-        return std::make_unique<Results>(m, m.windowAs<Entry>(entryName));
+void RegisterResults(WindowModel& model, const QString& name, const QString& entryName,
+                     const QString& helpWindow) {
+    model.registerWindow(name, [entryName, helpWindow](WindowModel& m) {
+        auto window = std::make_unique<Results>(m, m.windowAs<Entry>(entryName));
+        OfferHelpKey(*window, m, helpWindow);
+        return window;
     });
 }
 
 } // namespace
 
 void RegisterWindows(WindowModel& model) {
-    Register<frmSwitchboard>(model, WindowNames::frmSwitchboard);
+    Register<frmSwitchboard>(model, WindowNames::frmSwitchboard, WindowNames::frmGeneralHelp);
 
-    Register<frmInput>(model, WindowNames::frmInput);
+    Register<frmInput>(model, WindowNames::frmInput, WindowNames::frmMeanHelp);
     RegisterResults<frmResultsMeanStandard, frmInput>(model, WindowNames::frmResultsMeanStandard,
-                                                      WindowNames::frmInput);
+                                                      WindowNames::frmInput,
+                                                      WindowNames::frmMeanHelp);
 
-    Register<frmSamples>(model, WindowNames::frmSamples);
-    RegisterResults<frmtTestResults, frmSamples>(model, WindowNames::frmtTestResults,
-                                                 WindowNames::frmSamples);
+    Register<frmSamples>(model, WindowNames::frmSamples, WindowNames::frmtTestHelp);
+    RegisterResults<frmtTestResults, frmSamples>(
+        model, WindowNames::frmtTestResults, WindowNames::frmSamples, WindowNames::frmtTestHelp);
 
-    Register<frmCorrelation>(model, WindowNames::frmCorrelation);
+    Register<frmCorrelation>(model, WindowNames::frmCorrelation, WindowNames::frmCorrelationHelp);
     RegisterResults<frmResultsCorrCoeff, frmCorrelation>(model, WindowNames::frmResultsCorrCoeff,
-                                                         WindowNames::frmCorrelation);
+                                                         WindowNames::frmCorrelation,
+                                                         WindowNames::frmCorrelationHelp);
 
-    Register<frmContingency>(model, WindowNames::frmContingency);
+    Register<frmContingency>(model, WindowNames::frmContingency, WindowNames::frmContingencyHelp);
     RegisterResults<frmContingencyResults, frmContingency>(
-        model, WindowNames::frmContingencyResults, WindowNames::frmContingency);
+        model, WindowNames::frmContingencyResults, WindowNames::frmContingency,
+        WindowNames::frmContingencyHelp);
 
-    Register<frmGeneticRatios>(model, WindowNames::frmGeneticRatios);
+    Register<frmGeneticRatios>(model, WindowNames::frmGeneticRatios, WindowNames::frmGeneticsHelp);
     RegisterResults<frmGenRatiosResults, frmGeneticRatios>(model, WindowNames::frmGenRatiosResults,
-                                                           WindowNames::frmGeneticRatios);
+                                                           WindowNames::frmGeneticRatios,
+                                                           WindowNames::frmGeneticsHelp);
 
     for (const HelpPage& page : HelpPages())
         model.registerWindow(
