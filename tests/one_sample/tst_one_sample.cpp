@@ -289,7 +289,8 @@ void TestOneSample::everyShowingPutsTheFocusInTheValueBox() {
     Click(s.input.cmdCancel);
     Click(s.main.cmdOK);
     QCOMPARE(s.input.focusWidget(), s.input.txtValue);
-    s.calculate({"1"});
+    s.enter({"1"});
+    Click(s.input.cmdCalculate); // too few values: back to the main window
     Click(s.main.cmdOK);
     QCOMPARE(s.input.focusWidget(), s.input.txtValue);
     Click(s.calculate({"1", "2", "3", "4"}).cmdExit);
