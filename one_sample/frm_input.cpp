@@ -6,15 +6,13 @@
 #include "app/number_display.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "one_sample/one_sample_core.h"
 #include "stats/number_rules.h"
-#include "stats/running_sum.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <limits>
 
 frmInput::frmInput(WindowModel& model)
     : Form(model, {.name = WindowNames::frmInput,
@@ -48,47 +46,61 @@ frmInput::frmInput(WindowModel& model)
 
 void frmInput::Form_Activate() {
     // A new sample on every showing; the box text and cmdCancel stay as they were.
-    N = 0;
-    Sum1 = Sum2 = Sum3 = Sum4 = 0;
-    Shifted.reset();
+    Values.reset();
+    copySampleTotals();
+    txtValue->setFocus();
 }
 
 void frmInput::cmdEnter_Click() {
-    if (!numrules::IsNumberText(txtValue->text().toStdString()))
-        return RefuseEntry(txtValue, EntryMessages::kNotANumber);
+    enterTypedValue();
+}
+
+frmInput::Entry frmInput::enterTypedValue() {
+    if (RefusedForComma(txtValue))
+        return Entry::Refused;
+    if (!numrules::IsNumberText(txtValue->text().toStdString())) {
+        RefuseEntry(txtValue, EntryMessages::kNotANumber);
+        return Entry::NotANumber;
+    }
     const std::optional<float> value = ReadLeadingValue(txtValue);
     if (!value)
-        return;
-    if (N == std::numeric_limits<std::int16_t>::max())
-        return RefuseEntry(txtValue, EntryMessages::kSampleFull);
-
-    const double x = *value;
-    const float sum1 = MdlStats::AddToSum(Sum1, x);
-    const float sum2 = MdlStats::AddToSum(Sum2, x * x);
-    const float sum3 = MdlStats::AddToSum(Sum3, x * x * x);
-    const float sum4 = MdlStats::AddToSum(Sum4, x * x * x * x);
-    // A value whose powers or sums pass the single-precision range is not counted.
-    if (!MdlStats::AllFinite(sum1, sum2, sum3, sum4))
-        return RefuseEntry(txtValue, EntryMessages::kTooLarge);
-
-    Sum1 = sum1;
-    N = static_cast<std::int16_t>(N + 1);
-    Sum2 = sum2;
-    Sum3 = sum3;
-    Sum4 = sum4;
-    Shifted.add(*value);
-
+        return Entry::Refused;
+    switch (Values.add(*value)) {
+    case MdlStats::SampleValues::Added::SampleFull:
+        RefuseEntry(txtValue, EntryMessages::kSampleFull);
+        return Entry::Refused;
+    case MdlStats::SampleValues::Added::TooLarge:
+        // A value whose powers or sums pass the single-precision range is not counted.
+        RefuseEntry(txtValue, EntryMessages::kTooLarge);
+        return Entry::Refused;
+    case MdlStats::SampleValues::Added::Yes:
+        break;
+    }
+    copySampleTotals();
     ClearBox(txtValue);
     txtValue->setFocus();
     if (N >= 1 && N <= 4)
         cmdCancel->setEnabled(false);
+    return Entry::Counted;
+}
+
+void frmInput::copySampleTotals() {
+    N = Values.count();
+    Sum1 = Values.sum(1);
+    Sum2 = Values.sum(2);
+    Sum3 = Values.sum(3);
+    Sum4 = Values.sum(4);
 }
 
 void frmInput::cmdCalculate_Click() {
-    if (!txtValue->text().isEmpty())
-        cmdEnter_Click();
-    if (N < 4) {
-        ShowMessage(QString::fromLatin1(EntryMessages::kInsufficient));
+    // A text that is no number was never a value: its message is shown and Calculate goes on
+    // with the values counted. A number the sample could not take stops Calculate, text and
+    // message left for the user to mend, rather than giving results without that value.
+    if (!txtValue->text().isEmpty() && enterTypedValue() == Entry::Refused)
+        return;
+    const MdlStats::Outcome<OneSample::Result> described = OneSample::Describe(Values);
+    if (!described) {
+        ShowMessage(QString::fromStdString(described.refusal()));
         model().navigate(*this, WindowNames::frmSwitchboard);
         return;
     }

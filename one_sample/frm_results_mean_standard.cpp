@@ -2,58 +2,15 @@
 
 #include "app/controls.h"
 #include "app/look.h"
-#include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "one_sample/frm_input.h"
-#include "stats/mdl_stats.h"
+#include "one_sample/one_sample_core.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cmath>
-
-namespace {
-
-QString Interval(float mean, float halfWidth) {
-    return RoundedText(mean) + QStringLiteral(" +/- ") + RoundedText(halfWidth);
-}
-
-QString NormalityVerdict(float z) {
-    switch (MdlStats::Judge(z, 1.96f, 2.576f)) {
-    case MdlStats::Verdict::NotSignificant:
-        return QStringLiteral("does not differ significantly from Normal");
-    case MdlStats::Verdict::AtP05:
-        return QStringLiteral("differs significantly from Normal at p.05");
-    case MdlStats::Verdict::AtP01:
-        return QStringLiteral("differs significantly from Normal at p.01");
-    }
-    return {};
-}
-
-// Standard error of the skewness: the quotient is held in single before its root.
-float SkewnessStandardError(double n) {
-    const auto quotient =
-        static_cast<float>((6.0 * n * (n - 1.0)) / ((n - 2.0) * (n + 1.0) * (n + 3.0)));
-    return static_cast<float>(std::sqrt(static_cast<double>(quotient)));
-}
-
-// Standard error of the kurtosis: numerator, denominator and quotient each held in single.
-float KurtosisStandardError(double n) {
-    const auto numerator = static_cast<float>(24.0 * n * (n - 1.0) * (n - 1.0));
-    const auto denominator = static_cast<float>((n - 3.0) * (n - 2.0) * (n + 3.0) * (n + 5.0));
-    const auto quotient =
-        static_cast<float>(static_cast<double>(numerator) / static_cast<double>(denominator));
-    return static_cast<float>(std::sqrt(static_cast<double>(quotient)));
-}
-
-float AbsoluteRatio(float a, float b) {
-    return static_cast<float>(std::fabs(static_cast<double>(a) / static_cast<double>(b)));
-}
-
-} // namespace
 
 frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInput& input)
     : Form(model, ResultsLook(WindowNames::frmResultsMeanStandard,
@@ -129,62 +86,26 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInpu
 void frmResultsMeanStandard::Form_Activate() {
     lblDifferFromNormal->hide();
     lblDifferFromNormal2->hide();
-
-    const std::int16_t n = input_.N;
-    const double count = n;
-    const float sum1 = input_.Sum1;
-    const float sum2 = input_.Sum2;
-
-    const auto df = static_cast<std::int16_t>(n - 1);
-    const auto mean = static_cast<float>(static_cast<double>(sum1) / count);
-    // Values too close together for their size leave the single-precision corrected sum
-    // of squares as rounding noise; the sums about the first value resolve it.
-    const float sd =
-        MdlStats::ResolvedStdDev(sum1, sum2, n, input_.Shifted.sumOfSquaresAboutMean());
-    const auto se = static_cast<float>(static_cast<double>(sd) / std::sqrt(count));
-
-    txtResult1->setText(NumberText(df));
-    txtResult2->setText(RoundedText(mean));
-    txtResult3->setText(RoundedText(sd));
-    txtResult4->setText(RoundedText(se));
-
-    const std::int16_t row = MdlStats::TTableRow(df);
-    const auto h95 = static_cast<float>(static_cast<double>(MdlStats::TCrit05(row)) * se);
-    const auto h99 = static_cast<float>(static_cast<double>(MdlStats::TCrit01(row)) * se);
-    txtResults5->setText(Interval(mean, h95));
-    txtResults6->setText(Interval(mean, h99));
-
-    // The shape is taken from the sums about the first value: formed from the raw power
-    // sums in single precision, its terms cancel to noise on ordinary measurements.
-    if (!input_.Shifted.hasSpread())
-        return showShapeUndefined(QStringLiteral("not defined when all values are equal"));
-    if (sd > 0) {
-        const MdlStats::Shape shape = MdlStats::SkewnessKurtosis(input_.Shifted, sd);
-        const auto skewness = static_cast<float>(shape.skewness);
-        const auto kurtosis = static_cast<float>(shape.kurtosis);
-        if (std::isfinite(skewness) && std::isfinite(kurtosis))
-            return showShape(skewness, kurtosis, SkewnessStandardError(count),
-                             KurtosisStandardError(count));
-    }
-    showShapeUndefined(QStringLiteral("cannot be computed: the spread is too small"));
+    const MdlStats::Outcome<OneSample::Result> described = OneSample::Describe(input_.Values);
+    // The entry window shows this window only for a sample that can be described.
+    if (!described)
+        return;
+    const OneSample::Result& r = *described;
+    txtResult1->setText(QString::fromStdString(r.degreesOfFreedomText));
+    txtResult2->setText(QString::fromStdString(r.meanText));
+    txtResult3->setText(QString::fromStdString(r.standardDeviationText));
+    txtResult4->setText(QString::fromStdString(r.standardErrorText));
+    txtResults5->setText(QString::fromStdString(r.interval95Text));
+    txtResults6->setText(QString::fromStdString(r.interval99Text));
+    showShapeLine(r.skewness, txtResults7, lblDifferFromNormal);
+    showShapeLine(r.kurtosis, txtResults8, lblDifferFromNormal2);
 }
 
-void frmResultsMeanStandard::showShape(float skewness, float kurtosis, float ses, float sek) {
-    txtResults7->setText(RoundedText(skewness));
-    lblDifferFromNormal->setText(NormalityVerdict(AbsoluteRatio(skewness, ses)));
-    lblDifferFromNormal->show();
-    txtResults8->setText(RoundedText(kurtosis));
-    lblDifferFromNormal2->setText(NormalityVerdict(AbsoluteRatio(kurtosis, sek)));
-    lblDifferFromNormal2->show();
-}
-
-void frmResultsMeanStandard::showShapeUndefined(const QString& reason) {
-    for (QLineEdit* box : {txtResults7, txtResults8})
-        box->setText(QStringLiteral("undefined"));
-    for (QLabel* verdict : {lblDifferFromNormal, lblDifferFromNormal2}) {
-        verdict->setText(reason);
-        verdict->show();
-    }
+void frmResultsMeanStandard::showShapeLine(const OneSample::ShapeLine& line, QLineEdit* box,
+                                           QLabel* verdict) {
+    box->setText(QString::fromStdString(line.text));
+    verdict->setText(QString::fromStdString(line.verdict));
+    verdict->show();
 }
 
 void frmResultsMeanStandard::cmdExit_Click() {

@@ -7,8 +7,11 @@ class QLineEdit;
 class QPushButton;
 class Shape;
 class frmInput;
+namespace OneSample {
+struct ShapeLine;
+}
 
-// One-sample results: recomputed from the entry window's count and sums on every showing.
+// One-sample results: the entry window's sample described afresh on every showing.
 class frmResultsMeanStandard : public Form {
     Q_OBJECT
 public:
@@ -47,8 +50,7 @@ public:
     void cmdExit_Click();
 
 private:
-    void showShape(float skewness, float kurtosis, float ses, float sek);
-    void showShapeUndefined(const QString& reason);
+    static void showShapeLine(const OneSample::ShapeLine& line, QLineEdit* box, QLabel* verdict);
 
     const frmInput& input_;
 };

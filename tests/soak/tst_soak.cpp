@@ -129,14 +129,18 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered() {
             Click(enter);
         }
     };
-    enterValues(300);
+    constexpr int kFirstValues = 300;
+    enterValues(kFirstValues);
     const std::size_t before = HeapInUse();
     constexpr int kValues = 3000;
     enterValues(kValues);
     const std::size_t after = HeapInUse();
     qInfo("heap: %zu bytes before, %zu after %d more values", before, after, kValues);
     QVERIFY(program.answerer.messages.isEmpty());
-    QVERIFY(after <= before + kValues);
+    // A sample may keep its values, in a vector whose room grows by doubling; nothing else
+    // may grow with them.
+    constexpr std::size_t kKeptValues = 2 * sizeof(float) * (kFirstValues + kValues);
+    QVERIFY(after <= before + kValues + kKeptValues);
 }
 
 QTEST_MAIN(TestSoak)

@@ -1,0 +1,109 @@
+#include "one_sample/one_sample_core.h"
+
+#include "stats/entry_messages.h"
+#include "stats/mdl_stats.h"
+#include "stats/number_rules.h"
+#include "stats/shifted_sums.h"
+#include "stats/stored.h"
+
+#include <cmath>
+
+namespace OneSample {
+
+namespace {
+
+using MdlStats::Stored;
+
+// Limits of the standard Normal deviate, held in single as the verdict compares them.
+constexpr float kNormal05 = 1.96f;
+constexpr float kNormal01 = 2.576f;
+
+std::string NormalityVerdict(float z) {
+    switch (MdlStats::Judge(z, kNormal05, kNormal01)) {
+    case MdlStats::Verdict::NotSignificant:
+        return kNotSignificant;
+    case MdlStats::Verdict::AtP05:
+        return kAtP05;
+    case MdlStats::Verdict::AtP01:
+        return kAtP01;
+    }
+    return {};
+}
+
+std::string Interval(float mean, float halfWidth) {
+    return numrules::RoundedText(mean) + " +/- " + numrules::RoundedText(halfWidth);
+}
+
+// The coefficient as stored and its test: |coefficient / standardError| is the judged figure.
+ShapeLine Judged(double coefficient, double standardError) {
+    const float stored = Stored(coefficient);
+    return {stored, numrules::RoundedText(stored),
+            NormalityVerdict(Stored(std::fabs(coefficient / standardError)))};
+}
+
+ShapeLine Undefined() {
+    return {std::nullopt, kShapeUndefined, kShapeUndefinedReason};
+}
+
+// Standard errors of the skewness G1 and of the excess kurtosis G2 of a Normal sample of n.
+double SkewnessStandardError(double n) {
+    return std::sqrt(6.0 * n * (n - 1.0) / ((n - 2.0) * (n + 1.0) * (n + 3.0)));
+}
+double KurtosisStandardError(double n) {
+    return std::sqrt(24.0 * n * (n - 1.0) * (n - 1.0) /
+                     ((n - 3.0) * (n - 2.0) * (n + 3.0) * (n + 5.0)));
+}
+
+// G1 and G2 from the central sums about the mean; variance is the sample variance (> 0).
+void DescribeShape(const MdlStats::ShiftedSums& sums, double variance, Result& result) {
+    const double n = sums.count();
+    const double ss = sums.sumOfSquaresAboutMean();
+    const double q3 = n * sums.thirdCentralSum() / ((n - 1.0) * (n - 2.0));
+    const double k = n * ((n + 1.0) * sums.fourthCentralSum() - 3.0 * (n - 1.0) * ss * ss / n);
+    const double q4 = k / ((n - 1.0) * (n - 2.0) * (n - 3.0));
+    const double sd = std::sqrt(variance);
+    result.skewness = Judged(q3 / (variance * sd), SkewnessStandardError(n));
+    result.kurtosis = Judged(q4 / (variance * variance), KurtosisStandardError(n));
+}
+
+} // namespace
+
+MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample) {
+    const MdlStats::ShiftedSums& sums = sample.shifted();
+    const std::int16_t count = sums.count();
+    if (count < kFewestValues)
+        return MdlStats::Refusal{EntryMessages::kInsufficient};
+
+    const double n = count;
+    const double mean = static_cast<double>(sums.origin()) + sums.sumOfDeviations() / n;
+    const double variance = sums.sumOfSquaresAboutMean() / (n - 1.0);
+    const double sd = std::sqrt(variance);
+    const double se = sd / std::sqrt(n);
+    const auto df = static_cast<std::int16_t>(count - 1);
+    const std::int16_t row = MdlStats::TTableRow(df);
+
+    Result result{};
+    result.degreesOfFreedom = df;
+    result.mean = Stored(mean);
+    result.standardDeviation = Stored(sd);
+    result.standardError = Stored(se);
+    result.halfWidth95 = Stored(static_cast<double>(MdlStats::TCrit05(row)) * se);
+    result.halfWidth99 = Stored(static_cast<double>(MdlStats::TCrit01(row)) * se);
+
+    result.degreesOfFreedomText = numrules::NumberText(df);
+    result.meanText = numrules::RoundedText(result.mean);
+    result.standardDeviationText = numrules::RoundedText(result.standardDeviation);
+    result.standardErrorText = numrules::RoundedText(result.standardError);
+    result.interval95Text = Interval(result.mean, result.halfWidth95);
+    result.interval99Text = Interval(result.mean, result.halfWidth99);
+
+    if (sums.hasSpread()) {
+        DescribeShape(sums, variance, result);
+    } else {
+        result.skewness = Undefined();
+        result.kurtosis = Undefined();
+    }
+    return result;
+}
+
+} // namespace OneSample

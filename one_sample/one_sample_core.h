@@ -1,0 +1,63 @@
+#pragma once
+
+// The description of one measured character in one sample, without any window: the entry window
+// collects the values in a MdlStats::SampleValues, and Describe turns them into every text the
+// results window shows.
+//
+// Every figure is the exact statistic of the values as stored (each typed value rounded to
+// single), rounded to single once where it is stored: the mean, the spread and the shape are
+// formed in double from the sums about the first value, never from the single-precision running
+// sums, so values that are large for their spread keep their digits.
+
+#include "stats/outcome.h"
+#include "stats/sample_values.h"
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace OneSample {
+
+inline constexpr char kNotSignificant[] = "does not differ significantly from Normal";
+inline constexpr char kAtP05[] = "differs significantly from Normal at p.05";
+inline constexpr char kAtP01[] = "differs significantly from Normal at p.01";
+// What the skewness and kurtosis lines show for a sample whose values are all equal.
+inline constexpr char kShapeUndefined[] = "undefined";
+inline constexpr char kShapeUndefinedReason[] = "not defined when all values are equal";
+
+// A skewness or kurtosis line: the coefficient and its test against the Normal curve.
+struct ShapeLine {
+    std::optional<float> coefficient; // none when the values are all equal
+    std::string text;
+    std::string verdict;
+};
+
+struct Result {
+    // The figures as stored, for whatever draws the sample (the values themselves are in the
+    // SampleValues described).
+    std::int16_t degreesOfFreedom;
+    float mean;
+    float standardDeviation;
+    float standardError;
+    float halfWidth95; // the 95 % confidence interval is mean +/- halfWidth95
+    float halfWidth99;
+
+    // The texts of the results window, box by box.
+    std::string degreesOfFreedomText;
+    std::string meanText;
+    std::string standardDeviationText;
+    std::string standardErrorText;
+    std::string interval95Text;
+    std::string interval99Text;
+    ShapeLine skewness;
+    ShapeLine kurtosis;
+};
+
+// The fewest values a sample is described from.
+inline constexpr std::int16_t kFewestValues = 4;
+
+// The description of the sample, or, for fewer than kFewestValues values, the refusal
+// "Insufficient data.".
+MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample);
+
+} // namespace OneSample
