@@ -58,11 +58,11 @@ Table WithMargins(const ObservedTable& observed) {
             t[At(r)][At(c)] = observed.counts[At(r - 1)][At(c - 1)];
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c)
-            t[At(r)][0] = Stored(double{t[At(r)][At(c)]} + t[At(r)][0]);
+            t[At(r)][0] = Stored(static_cast<double>(t[At(r)][At(c)]) + t[At(r)][0]);
     for (int c = 1; c <= cols; ++c) {
         for (int r = 1; r <= rows; ++r)
-            t[0][At(c)] = Stored(double{t[At(r)][At(c)]} + t[0][At(c)]);
-        t[0][0] = Stored(double{t[0][At(c)]} + t[0][0]);
+            t[0][At(c)] = Stored(static_cast<double>(t[At(r)][At(c)]) + t[0][At(c)]);
+        t[0][0] = Stored(static_cast<double>(t[0][At(c)]) + t[0][0]);
     }
     return t;
 }
@@ -89,7 +89,7 @@ std::optional<Refusal> UnusableMargin(const Table& t, int rows, int cols) {
 
 // Column total times row total, multiplied first, then divided by the grand total.
 float ExpectedCount(const Table& t, int r, int c) {
-    return Stored(double{t[0][At(c)]} * t[At(r)][0] / t[0][0]);
+    return Stored(static_cast<double>(t[0][At(c)]) * t[At(r)][0] / t[0][0]);
 }
 
 } // namespace
@@ -120,13 +120,13 @@ MdlStats::Outcome<Independence> TestIndependence(const ObservedTable& observed) 
             if (expected == 0 || !std::isfinite(expected))
                 return Refusal{kOutOfRange};
             if (expected < 1)
-                warnScore = Stored(double{warnScore} + 20);
+                warnScore = Stored(static_cast<double>(warnScore) + 20);
             if (expected < 5)
-                warnScore = Stored(double{warnScore} + 1);
+                warnScore = Stored(static_cast<double>(warnScore) + 1);
             const float count = table[At(r)][At(c)];
             const float term = yates ? MdlStats::ChiTermYates(count, expected)
                                      : MdlStats::ChiTerm(count, expected);
-            result.chi = Stored(double{term} + result.chi);
+            result.chi = Stored(static_cast<double>(term) + result.chi);
             if (!std::isfinite(term) || !std::isfinite(result.chi))
                 return Refusal{kOutOfRange};
             result.cells[At(r - 1)][At(c - 1)] = {count, expected};

@@ -39,8 +39,8 @@ struct Totals {
 Totals TotalsOf(const RatioCounts& counts) {
     Totals total;
     for (std::size_t i = 0; i < static_cast<std::size_t>(counts.phenotypes); ++i) {
-        total.predicted = Stored(double{counts.predicted[i]} + total.predicted);
-        total.observed = Stored(double{counts.observed[i]} + total.observed);
+        total.predicted = Stored(static_cast<double>(counts.predicted[i]) + total.predicted);
+        total.observed = Stored(static_cast<double>(counts.observed[i]) + total.observed);
     }
     return total;
 }
@@ -61,7 +61,7 @@ const char* UnusableTotal(const Totals& total) {
 // The observed total shared out in proportion to the predicted term: the product first, then
 // the division.
 float ExpectedCount(float predicted, const Totals& total) {
-    return Stored(double{predicted} * total.observed / total.predicted);
+    return Stored(static_cast<double>(predicted) * total.observed / total.predicted);
 }
 
 } // namespace
@@ -97,7 +97,7 @@ MdlStats::Outcome<Fit> TestFit(const RatioCounts& counts) {
                 Numbered("The expected count of phenotype ", i, " is too small to be used.")};
         const float term = n == 2 ? MdlStats::ChiTermYates(observed, expected)
                                   : MdlStats::ChiTerm(observed, expected);
-        fit.chi = Stored(double{term} + fit.chi);
+        fit.chi = Stored(static_cast<double>(term) + fit.chi);
         if (!std::isfinite(fit.chi))
             return Refusal{"Chi-squared is too large to be computed from these numbers."};
         fit.phenotypes[at] = {observed, expected};
