@@ -15,7 +15,6 @@
 #include <QRadioButton>
 
 #include <optional>
-#include <variant>
 
 namespace {
 
@@ -90,11 +89,12 @@ frmContingency::frmContingency(WindowModel& model)
     cmdCalculate->setPalette(white);
     cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {4200, 6120, 1215, 495});
 
-    // Calculate and Cancel, the boxes column by column from column 2, then the two groups.
-    setFocusOrder({cmdCalculate, cmdCancel,   box(2),     box(6),    box(10),     box(14),
-                   box(1),       box(5),      box(9),     box(13),   box(3),      box(7),
-                   box(11),      box(15),     box(4),     box(8),    box(12),     box(16),
-                   optTwoRow,    optThreeRow, optFourRow, optTwoCol, optThreeCol, optFourCol});
+    // The boxes in reading order, so that a table typed row by row with Tab fills its own
+    // cells, then the buttons and the two groups. Tab passes over hidden boxes.
+    setFocusOrder({box(1),    box(2),      box(3),     box(4),    box(5),       box(6),
+                   box(7),    box(8),      box(9),     box(10),   box(11),      box(12),
+                   box(13),   box(14),     box(15),    box(16),   cmdCalculate, cmdCancel,
+                   optTwoRow, optThreeRow, optFourRow, optTwoCol, optThreeCol,  optFourCol});
 
     connect(optTwoRow, &QRadioButton::clicked, this, &frmContingency::optTwoRow_Click);
     connect(optThreeRow, &QRadioButton::clicked, this, &frmContingency::optThreeRow_Click);
@@ -125,6 +125,7 @@ void frmContingency::Form_Activate() {
     optTwoRow_Click();
     optTwoCol->setChecked(true);
     optTwoCol_Click();
+    box(1)->setFocus(Qt::OtherFocusReason);
 }
 
 void frmContingency::optTwoRow_Click() {
@@ -183,46 +184,46 @@ void frmContingency::ArrangeGrid() {
     }
 }
 
-// Checks every cell of the table in use, row by row, then reads them. The first cell that
-// is not a number, or holds one too large for single precision, is named and nothing is read.
-bool frmContingency::readTable(Contingency::CountTable& table) {
+// Checks every cell of the table in use, row by row, then reads them. The first cell that holds
+// a misplaced comma, is not a number, or holds one too large for single precision, is refused
+// and nothing is read.
+bool frmContingency::readTable(Contingency::ObservedTable& table) {
     for (int r = 1; r <= NumRows; ++r) {
         for (int c = 1; c <= NumCols; ++c) {
-            if (!numrules::IsNumberText(box(BoxNumber(r, c))->text().toStdString())) {
+            QLineEdit* cell = box(BoxNumber(r, c));
+            if (RefusedForComma(cell))
+                return false;
+            if (!numrules::IsNumberText(cell->text().toStdString())) {
                 ShowMessage(CellName(r, c) + QStringLiteral(" must have a numeric value"));
                 return false;
             }
         }
     }
+    table.rows = NumRows;
+    table.cols = NumCols;
     for (int r = 1; r <= NumRows; ++r) {
         for (int c = 1; c <= NumCols; ++c) {
-            const std::optional<float> value =
-                numrules::LeadingValue(box(BoxNumber(r, c))->text().toStdString());
-            if (!value) {
-                ShowMessage(CellName(r, c) +
-                            QStringLiteral(" holds a number too large to be used. Try again."));
+            const std::optional<float> value = ReadLeadingValue(box(BoxNumber(r, c)));
+            if (!value)
                 return false;
-            }
-            table[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = *value;
+            table.counts[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)] = *value;
         }
     }
     return true;
 }
 
 void frmContingency::cmdCalculate_Click() {
-    Contingency::CountTable table{};
+    Contingency::ObservedTable table;
     if (!readTable(table))
         return;
-    const auto outcome = Contingency::TestIndependence(table, NumRows, NumCols);
-    if (const auto* refusal = std::get_if<Contingency::NoChiSquared>(&outcome)) {
-        ShowMessage(QString::fromStdString(refusal->message));
-        return;
-    }
-    const auto& result = std::get<Contingency::Independence>(outcome);
-    Chi = result.chi;
-    Expect = result.lastExpected;
-    Warn = result.warn;
-    DegFree = result.degFree;
+    const MdlStats::Outcome<Contingency::Independence> outcome =
+        Contingency::TestIndependence(table);
+    if (!outcome)
+        return ShowMessage(QString::fromStdString(outcome.refusal()));
+    Chi = outcome->chi;
+    Expect = outcome->lastExpected;
+    Warn = outcome->warn;
+    DegFree = outcome->degFree;
     model().navigate(*this, WindowNames::frmContingencyResults);
 }
 

@@ -57,7 +57,7 @@ private:
     void ArrangeGrid();
     QLineEdit* box(int k) const;
     void setBoxLeft(int k, float left);
-    bool readTable(Contingency::CountTable& table);
+    bool readTable(Contingency::ObservedTable& table);
 
     std::int16_t NumRows = 0;
     std::int16_t NumCols = 0;

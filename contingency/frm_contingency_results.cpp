@@ -2,34 +2,15 @@
 
 #include "app/controls.h"
 #include "app/look.h"
-#include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "contingency/frm_contingency.h"
-#include "stats/mdl_stats.h"
+#include "contingency/independence.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-namespace {
-
-QString IndependenceVerdict(float chi, std::int16_t degFree) {
-    switch (MdlStats::Judge(chi, MdlStats::ChiCrit05(degFree), MdlStats::ChiCrit01(degFree))) {
-    case MdlStats::Verdict::NotSignificant:
-        return QStringLiteral("The characters vary independently");
-    case MdlStats::Verdict::AtP05:
-        return QStringLiteral(
-            "The characters are correlated: probability of independence less than p.05");
-    case MdlStats::Verdict::AtP01:
-        return QStringLiteral(
-            "The characters are correlated: probability of independence less than p.01");
-    }
-    return {};
-}
-
-} // namespace
 
 frmContingencyResults::frmContingencyResults(WindowModel& model, const frmContingency& table)
     : Form(model,
@@ -79,13 +60,13 @@ frmContingencyResults::frmContingencyResults(WindowModel& model, const frmContin
 }
 
 void frmContingencyResults::Form_Activate() {
-    const std::int16_t degFree = table_.DegFree;
-    const float chi = table_.Chi;
-    txtDegFree->setText(NumberText(degFree));
-    txtChi->setText(RoundedText(chi));
-    lblVariance->setText(IndependenceVerdict(chi, degFree));
-    lblWarning->setVisible(table_.Warn);
-    shaWarn->setVisible(table_.Warn);
+    const Contingency::ResultTexts shown =
+        Contingency::ResultTextsFor(table_.DegFree, table_.Chi, table_.Warn);
+    txtDegFree->setText(QString::fromStdString(shown.degFree));
+    txtChi->setText(QString::fromStdString(shown.chi));
+    lblVariance->setText(QString::fromStdString(shown.verdict));
+    lblWarning->setVisible(shown.warning);
+    shaWarn->setVisible(shown.warning);
 }
 
 void frmContingencyResults::cmdExit_Click() {

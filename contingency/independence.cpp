@@ -2,8 +2,9 @@
 
 #include "stats/mdl_stats.h"
 #include "stats/number_rules.h"
-#include "stats/running_sum.h"
+#include "stats/stored.h"
 
+#include <cassert>
 #include <cmath>
 #include <optional>
 
@@ -11,11 +12,18 @@ namespace Contingency {
 
 namespace {
 
+using MdlStats::Refusal;
+using MdlStats::Stored;
+
+// Indexed [row][column]. Rows and columns 1 to 4 hold the observed counts; row 0 and column 0
+// the margins: [r][0] the total of row r, [0][c] the total of column c, [0][0] the grand total.
+using Table = std::array<std::array<float, kMaxStates + 1>, kMaxStates + 1>;
+
 const char kOutOfRange[] =
     "The numbers in this table are too large or too small to be used: no chi-squared can be "
     "calculated.";
 
-NoChiSquared AddsUpToZero(const std::string& what) {
+Refusal AddsUpToZero(const std::string& what) {
     return {what + " adds up to 0: no chi-squared can be calculated."};
 }
 
@@ -27,31 +35,47 @@ std::size_t At(int index) {
     return static_cast<std::size_t>(index);
 }
 
-// Row totals, then column totals with the grand total taken column by column.
-void AddMargins(CountTable& t, int rows, int cols) {
-    for (int c = 0; c <= cols; ++c)
-        t[0][At(c)] = 0;
-    for (int r = 1; r <= rows; ++r)
-        t[At(r)][0] = 0;
+const char* VerdictText(float chi, std::int16_t degFree) {
+    switch (MdlStats::Judge(chi, MdlStats::ChiCrit05(degFree), MdlStats::ChiCrit01(degFree))) {
+    case MdlStats::Verdict::NotSignificant:
+        return "The characters vary independently";
+    case MdlStats::Verdict::AtP05:
+        return "The characters are correlated: probability of independence less than p.05";
+    case MdlStats::Verdict::AtP01:
+        return "The characters are correlated: probability of independence less than p.01";
+    }
+    return "";
+}
+
+// The observed counts with their row totals, then the column totals with the grand total taken
+// column by column, each new total stored.
+Table WithMargins(const ObservedTable& observed) {
+    Table t{};
+    const int rows = observed.rows;
+    const int cols = observed.cols;
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c)
-            t[At(r)][0] = MdlStats::AddToSum(t[At(r)][0], static_cast<double>(t[At(r)][At(c)]));
+            t[At(r)][At(c)] = observed.counts[At(r - 1)][At(c - 1)];
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            t[At(r)][0] = Stored(static_cast<double>(t[At(r)][At(c)]) + t[At(r)][0]);
     for (int c = 1; c <= cols; ++c) {
         for (int r = 1; r <= rows; ++r)
-            t[0][At(c)] = MdlStats::AddToSum(t[0][At(c)], static_cast<double>(t[At(r)][At(c)]));
-        t[0][0] = MdlStats::AddToSum(t[0][0], static_cast<double>(t[0][At(c)]));
+            t[0][At(c)] = Stored(static_cast<double>(t[At(r)][At(c)]) + t[0][At(c)]);
+        t[0][0] = Stored(static_cast<double>(t[0][At(c)]) + t[0][0]);
     }
+    return t;
 }
 
 // Every expected count divides by the grand total and every cell term by its expected count,
 // so each margin must be a finite number other than 0.
-std::optional<NoChiSquared> UnusableMargin(const CountTable& t, int rows, int cols) {
+std::optional<Refusal> UnusableMargin(const Table& t, int rows, int cols) {
     for (int r = 0; r <= rows; ++r)
         if (!std::isfinite(t[At(r)][0]))
-            return NoChiSquared{kOutOfRange};
+            return Refusal{kOutOfRange};
     for (int c = 1; c <= cols; ++c)
         if (!std::isfinite(t[0][At(c)]))
-            return NoChiSquared{kOutOfRange};
+            return Refusal{kOutOfRange};
     if (t[0][0] == 0)
         return AddsUpToZero("The table");
     for (int r = 1; r <= rows; ++r)
@@ -64,20 +88,28 @@ std::optional<NoChiSquared> UnusableMargin(const CountTable& t, int rows, int co
 }
 
 // Column total times row total, multiplied first, then divided by the grand total.
-float ExpectedCount(const CountTable& t, int r, int c) {
-    const double product = static_cast<double>(t[0][At(c)]) * static_cast<double>(t[At(r)][0]);
-    return static_cast<float>(product / static_cast<double>(t[0][0]));
+float ExpectedCount(const Table& t, int r, int c) {
+    return Stored(static_cast<double>(t[0][At(c)]) * t[At(r)][0] / t[0][0]);
 }
 
 } // namespace
 
-std::variant<Independence, NoChiSquared> TestIndependence(CountTable& table, std::int16_t rows,
-                                                          std::int16_t cols) {
-    AddMargins(table, rows, cols);
-    if (std::optional<NoChiSquared> refusal = UnusableMargin(table, rows, cols))
+ResultTexts ResultTextsFor(std::int16_t degFree, float chi, bool warn) {
+    return {numrules::NumberText(degFree), numrules::RoundedText(chi), VerdictText(chi, degFree),
+            warn};
+}
+
+MdlStats::Outcome<Independence> TestIndependence(const ObservedTable& observed) {
+    const int rows = observed.rows;
+    const int cols = observed.cols;
+    assert(rows >= 2 && rows <= kMaxStates && cols >= 2 && cols <= kMaxStates);
+    const Table table = WithMargins(observed);
+    if (std::optional<Refusal> refusal = UnusableMargin(table, rows, cols))
         return *refusal;
 
     Independence result;
+    result.rows = observed.rows;
+    result.cols = observed.cols;
     result.degFree = static_cast<std::int16_t>((cols - 1) * (rows - 1));
     const bool yates = result.degFree == 1;
     float warnScore = 0;
@@ -86,22 +118,23 @@ std::variant<Independence, NoChiSquared> TestIndependence(CountTable& table, std
             const float expected = ExpectedCount(table, r, c);
             // An expected count that underflows to 0 or overflows cannot be divided by.
             if (expected == 0 || !std::isfinite(expected))
-                return NoChiSquared{kOutOfRange};
+                return Refusal{kOutOfRange};
             if (expected < 1)
-                warnScore = MdlStats::AddToSum(warnScore, 20.0);
+                warnScore = Stored(static_cast<double>(warnScore) + 20);
             if (expected < 5)
-                warnScore = MdlStats::AddToSum(warnScore, 1.0);
-            const float observed = table[At(r)][At(c)];
-            const float term = yates ? MdlStats::ChiTermYates(observed, expected)
-                                     : MdlStats::ChiTerm(observed, expected);
-            result.chi = MdlStats::AddToSum(result.chi, static_cast<double>(term));
-            if (!MdlStats::AllFinite(term, result.chi))
-                return NoChiSquared{kOutOfRange};
+                warnScore = Stored(static_cast<double>(warnScore) + 1);
+            const float count = table[At(r)][At(c)];
+            const float term = yates ? MdlStats::ChiTermYates(count, expected)
+                                     : MdlStats::ChiTerm(count, expected);
+            result.chi = Stored(static_cast<double>(term) + result.chi);
+            if (!std::isfinite(term) || !std::isfinite(result.chi))
+                return Refusal{kOutOfRange};
+            result.cells[At(r - 1)][At(c - 1)] = {count, expected};
             result.lastExpected = expected;
         }
     }
-    const auto limit = static_cast<float>(static_cast<double>(rows * cols) / 5.0);
-    result.warn = limit < warnScore;
+    result.warn = Stored(rows * cols / 5.0) < warnScore;
+    result.shown = ResultTextsFor(result.degFree, result.chi, result.warn);
     return result;
 }
 

@@ -2,32 +2,17 @@
 
 #include "app/controls.h"
 #include "app/look.h"
-#include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
-#include "stats/mdl_stats.h"
+#include "genetic_ratios/genetic_ratios_core.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cstdint>
-
 namespace {
-
-QString FitVerdict(float chi, std::int16_t df) {
-    switch (MdlStats::Judge(chi, MdlStats::ChiCrit05(df), MdlStats::ChiCrit01(df))) {
-    case MdlStats::Verdict::NotSignificant:
-        return QStringLiteral("Observed numbers do not differ significantly from prediction");
-    case MdlStats::Verdict::AtP05:
-        return QStringLiteral("Observed numbers differ significantly from zero at p.05");
-    case MdlStats::Verdict::AtP01:
-        return QStringLiteral("Observed numbers differ significantly from zero at p.01");
-    }
-    return {};
-}
 
 // The window's own font, which only the heading uses: Bookman Old Style 21.75 pt, weight 600.
 QFont HeadingFont() {
@@ -71,12 +56,10 @@ frmGenRatiosResults::frmGenRatiosResults(WindowModel& model, const frmGeneticRat
 }
 
 void frmGenRatiosResults::Form_Activate() {
-    const auto df = static_cast<std::int16_t>(ratios_.N - 1);
-    const float chi = ratios_.Chi;
-    txtDegFree->setText(NumberText(df));
-    txtChi->setText(RoundedText(chi));
-    // The stored chi-squared is judged, not its rounded text.
-    lblObservedNos->setText(FitVerdict(chi, df));
+    const GeneticRatios::ResultTexts shown = GeneticRatios::ResultTextsFor(ratios_.N, ratios_.Chi);
+    txtDegFree->setText(QString::fromStdString(shown.degFree));
+    txtChi->setText(QString::fromStdString(shown.chi));
+    lblObservedNos->setText(QString::fromStdString(shown.verdict));
 }
 
 void frmGenRatiosResults::cmdExit_Click() {

@@ -6,9 +6,8 @@
 #include "app/number_display.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
-#include "stats/mdl_stats.h"
+#include "genetic_ratios/genetic_ratios_core.h"
 #include "stats/number_rules.h"
-#include "stats/running_sum.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,9 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <cmath>
 #include <optional>
-#include <string>
 
 namespace {
 
@@ -37,19 +34,6 @@ struct BoxRow {
     const Boxes& boxes;
 };
 
-struct Entry {
-    float predicted = 0;
-    float observed = 0;
-};
-// Entry 0 holds the totals, entries 1 to N the phenotypes.
-using RatioTable = std::array<Entry, kMaxPhenotypes + 1>;
-
-// Chi-squared, or the message saying which input it cannot be computed from.
-struct ChiOutcome {
-    float chi = 0;
-    QString fault;
-};
-
 QString BoxNumber(int i) {
     return NumberText(static_cast<std::int16_t>(i));
 }
@@ -58,93 +42,41 @@ QLineEdit* Box(const Boxes& boxes, int i) {
     return boxes[static_cast<std::size_t>(i - 1)];
 }
 
-std::string TextOf(const Boxes& boxes, int i) {
-    return Box(boxes, i)->text().toStdString();
-}
-
-// The message for the first box of phenotypes 1 to n, predicted before observed, whose text
-// is not a number; empty when every box holds one.
-QString FirstNonNumericBox(const BoxRow& predicted, const BoxRow& observed, int n) {
-    for (int i = 1; i <= n; ++i)
-        for (const BoxRow* row : {&predicted, &observed})
-            if (!numrules::IsNumberText(TextOf(row->boxes, i)))
-                return QString::fromLatin1(row->title) + QStringLiteral(" box ") + BoxNumber(i) +
-                       QStringLiteral(" must have a numeric value");
-    return {};
-}
-
-// Reads the whole text of each box of phenotypes 1 to n into the table, grouping characters
-// skipped. Returns the message for the first number beyond the single-precision range, or
-// empty.
-QString ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n, RatioTable& table) {
+// False, once the message naming it has been shown, at the first box of phenotypes 1 to n,
+// predicted before observed, that holds a misplaced comma or is not a number.
+bool EveryBoxHoldsANumber(const BoxRow& predicted, const BoxRow& observed, int n) {
     for (int i = 1; i <= n; ++i) {
-        Entry& entry = table[static_cast<std::size_t>(i)];
         for (const BoxRow* row : {&predicted, &observed}) {
-            const std::optional<float> value = numrules::TextToSingle(TextOf(row->boxes, i));
+            QLineEdit* box = Box(row->boxes, i);
+            if (RefusedForComma(box))
+                return false;
+            if (!numrules::IsNumberText(box->text().toStdString())) {
+                ShowMessage(QString::fromLatin1(row->title) + QStringLiteral(" box ") +
+                            BoxNumber(i) + QStringLiteral(" must have a numeric value"));
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Reads the whole text of each box of phenotypes 1 to n, thousands groups included. Returns
+// the message for the first number beyond the single-precision range, or empty.
+QString ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n,
+                  GeneticRatios::RatioCounts& counts) {
+    for (int i = 1; i <= n; ++i) {
+        const auto at = static_cast<std::size_t>(i - 1);
+        for (const BoxRow* row : {&predicted, &observed}) {
+            const std::optional<float> value =
+                numrules::TextToSingle(Box(row->boxes, i)->text().toStdString());
             if (!value)
                 return QStringLiteral("The number in ") + QString::fromLatin1(row->name) +
                        QStringLiteral(" box ") + BoxNumber(i) +
                        QStringLiteral(" is too large to be used. Try again.");
-            (row == &predicted ? entry.predicted : entry.observed) = *value;
+            (row == &predicted ? counts.predicted : counts.observed)[at] = *value;
         }
     }
     return {};
-}
-
-// The observed total shared out in proportion to the predicted term: the product first,
-// then the division.
-float ExpectedCount(float predicted, const Entry& total) {
-    return static_cast<float>(static_cast<double>(predicted) * static_cast<double>(total.observed) /
-                              static_cast<double>(total.predicted));
-}
-
-ChiOutcome Fault(const QString& message) {
-    return {0, message};
-}
-
-// Fills entry 0 with the totals, then sums the cell terms of phenotypes 1 to n, with Yates'
-// correction for two. Every expected count is a divisor, so none may be 0, and nothing that
-// passes the single-precision range is used.
-ChiOutcome ChiSquared(RatioTable& table, int n) {
-    Entry& total = table[0];
-    total = {};
-    for (int i = 1; i <= n; ++i) {
-        const Entry& entry = table[static_cast<std::size_t>(i)];
-        total.predicted = MdlStats::AddToSum(total.predicted, entry.predicted);
-        total.observed = MdlStats::AddToSum(total.observed, entry.observed);
-    }
-    if (!std::isfinite(total.predicted))
-        return Fault(
-            QStringLiteral("The predicted ratios add up to a number too large to be used."));
-    if (!std::isfinite(total.observed))
-        return Fault(
-            QStringLiteral("The observed counts add up to a number too large to be used."));
-    if (total.predicted == 0)
-        return Fault(QStringLiteral("The predicted ratios must not add up to 0."));
-    if (total.observed == 0)
-        return Fault(QStringLiteral("The observed counts must not add up to 0."));
-
-    float chi = 0;
-    for (int i = 1; i <= n; ++i) {
-        const Entry& entry = table[static_cast<std::size_t>(i)];
-        if (entry.predicted == 0)
-            return Fault(QStringLiteral("Predicted box ") + BoxNumber(i) +
-                         QStringLiteral(" must not be 0: its expected count would be 0."));
-        const float expected = ExpectedCount(entry.predicted, total);
-        if (!std::isfinite(expected))
-            return Fault(QStringLiteral("The expected count of phenotype ") + BoxNumber(i) +
-                         QStringLiteral(" is too large to be used."));
-        if (expected == 0)
-            return Fault(QStringLiteral("The expected count of phenotype ") + BoxNumber(i) +
-                         QStringLiteral(" is too small to be used."));
-        const float term = n == 2 ? MdlStats::ChiTermYates(entry.observed, expected)
-                                  : MdlStats::ChiTerm(entry.observed, expected);
-        chi = MdlStats::AddToSum(chi, static_cast<double>(term));
-        if (!std::isfinite(chi))
-            return Fault(
-                QStringLiteral("Chi-squared is too large to be computed from these numbers."));
-    }
-    return {chi, {}};
 }
 
 } // namespace
@@ -206,6 +138,9 @@ void frmGeneticRatios::Form_Activate() {
     for (const Boxes* row : {&txtPredict, &txtObs})
         for (QLineEdit* box : *row)
             ClearBox(box);
+    // The keyboard starts at the phenotype choice, on the option now selected, whichever had
+    // the focus when the window was last left.
+    OptTwo->setFocus(Qt::OtherFocusReason);
 }
 
 void frmGeneticRatios::OptTwo_Click() {
@@ -244,15 +179,16 @@ void frmGeneticRatios::ArrangeBoxes() {
 void frmGeneticRatios::cmdCalculate_Click() {
     const BoxRow predicted{"Predicted", "predicted", txtPredict};
     const BoxRow observed{"Observed", "observed", txtObs};
-    if (const QString fault = FirstNonNumericBox(predicted, observed, N); !fault.isEmpty())
+    if (!EveryBoxHoldsANumber(predicted, observed, N))
+        return;
+    GeneticRatios::RatioCounts counts;
+    counts.phenotypes = N;
+    if (const QString fault = ReadBoxes(predicted, observed, N, counts); !fault.isEmpty())
         return ShowMessage(fault);
-    RatioTable table{};
-    if (const QString fault = ReadBoxes(predicted, observed, N, table); !fault.isEmpty())
-        return ShowMessage(fault);
-    const ChiOutcome outcome = ChiSquared(table, N);
-    if (!outcome.fault.isEmpty())
-        return ShowMessage(outcome.fault);
-    Chi = outcome.chi;
+    const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(counts);
+    if (!fit)
+        return ShowMessage(QString::fromStdString(fit.refusal()));
+    Chi = fit->chi;
     model().navigate(*this, WindowNames::frmGenRatiosResults);
 }
 

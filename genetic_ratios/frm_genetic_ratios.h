@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form.h"
+#include "genetic_ratios/genetic_ratios_core.h"
 
 #include <array>
 #include <cstdint>
@@ -18,7 +19,7 @@ class frmGeneticRatios : public Form {
 public:
     explicit frmGeneticRatios(WindowModel& model);
 
-    static constexpr int kMaxPhenotypes = 4;
+    static constexpr int kMaxPhenotypes = GeneticRatios::kMaxPhenotypes;
 
     // Read by the results window.
     std::int16_t N = 0;

@@ -4,6 +4,8 @@
 #include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
+#include "contingency/independence.h"
+#include "stats/entry_messages.h"
 #include "tests/support/gui_test.h"
 
 #include <QGroupBox>
@@ -18,6 +20,7 @@ namespace {
 const QString kIndependent = "The characters vary independently";
 const QString kAtP05 = "The characters are correlated: probability of independence less than p.05";
 const QString kAtP01 = "The characters are correlated: probability of independence less than p.01";
+const QString kMisplacedComma = QString::fromLatin1(EntryMessages::kMisplacedComma);
 
 // Observed counts as typed, one list per row.
 using Table = QList<QStringList>;
@@ -101,16 +104,18 @@ private slots:
     void hiddenBoxesKeepTheirText();
     void rowHandlerHeedsItsOwnSelectionColumnHandlerDoesNot();
     void showingAgainEmptiesTheGridKeepsRowsAndResetsColumns();
-    void tabGoesThroughTheButtonsTheColumnsAndTheGroups();
+    void tabGoesThroughTheBoxesInReadingOrderThenTheButtonsAndTheGroups();
+    void aTableTypedRowByRowWithTabFillsItsOwnCells();
     void cancelReturnsToMain();
 
     void workedTablesGiveTheirResults_data();
     void workedTablesGiveTheirResults();
     void onlyTheFirstCellThatIsNotANumberIsReported_data();
     void onlyTheFirstCellThatIsNotANumberIsReported();
+    void commasOnlyGroupThousands_data();
+    void commasOnlyGroupThousands();
     void hiddenBoxesAreNotChecked();
-    void tablesWithoutAChiSquaredAreRefused_data();
-    void tablesWithoutAChiSquaredAreRefused();
+    void aRefusedTableKeepsTheOutcomeBefore();
 
     void resultsWindowLooksAsDesignedAndExitsToMain();
     void warningFollowsEachShowing();
@@ -123,7 +128,7 @@ void TestContingency::entryWindowLooksAsDesigned() {
     QCOMPARE(e.windowTitle(), QString("Contingency Table"));
     QCOMPARE(e.client()->size(), QSize(Twips(6435), Twips(6735)));
     QCOMPARE(e.palette().color(QPalette::Window), QColor("#00FFFF"));
-    QCOMPARE(e.focusWidget(), e.cmdCalculate);
+    QCOMPARE(e.focusWidget(), s.box(1, 1));
     QCOMPARE(e.lblContingencyTable->text(), QString("Contingency Table"));
     QVERIFY(e.lblContingencyTable->alignment() & Qt::AlignHCenter);
     QCOMPARE(e.lblObservedVals->text(), QString("Enter observed values:"));
@@ -235,6 +240,7 @@ void TestContingency::showingAgainEmptiesTheGridKeepsRowsAndResetsColumns() {
     QCOMPARE(grid.boxes, (QList<int>{1, 2, 5, 6, 9, 10, 13, 14}));
     QCOMPARE(grid.lefts, RowLefts({2760, 3255}, 4));
     QVERIFY(s.entry.optFourRow->isChecked());
+    QCOMPARE(s.entry.focusWidget(), s.box(1, 1));
     // The column choice agrees with the two columns shown.
     QVERIFY(s.entry.optTwoCol->isChecked());
     for (const QLineEdit* box : s.entry.txtInBox)
@@ -244,21 +250,52 @@ void TestContingency::showingAgainEmptiesTheGridKeepsRowsAndResetsColumns() {
     QCOMPARE(Shown(s.entry).boxes, (QList<int>{1, 2, 5, 6}));
 }
 
-void TestContingency::tabGoesThroughTheButtonsTheColumnsAndTheGroups() {
+void TestContingency::tabGoesThroughTheBoxesInReadingOrderThenTheButtonsAndTheGroups() {
     // Hidden boxes are passed over, and each group is entered at its selected option.
     ContingencyRun s;
     frmContingency& e = s.entry;
     s.chooseCols(3);
-    e.cmdCalculate->setFocus();
-    const QList<QWidget*> expected = {e.cmdCancel,   s.box(1, 2),   s.box(2, 2), s.box(1, 1),
-                                      s.box(2, 1),   s.box(1, 3),   s.box(2, 3), e.optTwoRow,
-                                      e.optThreeCol, e.cmdCalculate};
+    s.box(1, 1)->setFocus();
+    const QList<QWidget*> expected = {s.box(1, 2),   s.box(1, 3),    s.box(2, 1), s.box(2, 2),
+                                      s.box(2, 3),   e.cmdCalculate, e.cmdCancel, e.optTwoRow,
+                                      e.optThreeCol, s.box(1, 1)};
     QList<QWidget*> visited;
     for (int i = 0; i < expected.size(); ++i) {
         QTest::keyClick(e.focusWidget(), Qt::Key_Tab);
         visited << e.focusWidget();
     }
     QCOMPARE(visited, expected);
+}
+
+void TestContingency::aTableTypedRowByRowWithTabFillsItsOwnCells() {
+    const Table table = {{"12", "3"}, {"7", "9"}, {"2", "14"}};
+    ContingencyRun s;
+    s.calculate(table);
+    const float chiByBox = s.entry.Chi;
+    const QString chiTextByBox = s.results().txtChi->text();
+    const QString verdictByBox = s.results().lblVariance->text();
+
+    // Shown again with the three rows kept, the window starts in box 1; each count is typed
+    // and followed by Tab, and Calculate is pressed from the keyboard.
+    s.again();
+    QCOMPARE(s.entry.focusWidget(), s.box(1, 1));
+    for (const QStringList& row : table) {
+        for (const QString& count : row) {
+            QTest::keyClicks(s.entry.focusWidget(), count);
+            QTest::keyClick(s.entry.focusWidget(), Qt::Key_Tab);
+        }
+    }
+    for (int r = 1; r <= 3; ++r)
+        for (int c = 1; c <= 2; ++c)
+            QCOMPARE(s.box(r, c)->text(), table[r - 1][c - 1]);
+    QCOMPARE(s.entry.focusWidget(), s.entry.cmdCalculate);
+    QTest::keyClick(s.entry.cmdCalculate, Qt::Key_Space);
+
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmContingencyResults)});
+    QCOMPARE(s.entry.Chi, chiByBox);
+    QCOMPARE(s.results().txtDegFree->text(), QString("2"));
+    QCOMPARE(s.results().txtChi->text(), chiTextByBox);
+    QCOMPARE(s.results().lblVariance->text(), verdictByBox);
 }
 
 void TestContingency::cancelReturnsToMain() {
@@ -277,43 +314,10 @@ void TestContingency::workedTablesGiveTheirResults_data() {
     QTest::addColumn<bool>("warn");
     QTest::addColumn<float>("chiValue");
     QTest::addColumn<float>("lastExpected");
-    QTest::newRow("(10, 20) (30, 40)") << Table{{"10", "20"}, {"30", "40"}} << "1"
-                                       << "0.45" << kIndependent << false << 0.4464286f << 42.0f;
-    QTest::newRow("(14, 6) (6, 14)") << Table{{"14", "6"}, {"6", "14"}} << "1"
-                                     << "4.9" << kAtP05 << false << 4.9f << 10.0f;
-    QTest::newRow("(30, 10) (10, 30)") << Table{{"30", "10"}, {"10", "30"}} << "1"
-                                       << "18.05" << kAtP01 << false << 18.05f << 20.0f;
-    QTest::newRow("expected exactly 5") << Table{{"10", "0"}, {"0", "10"}} << "1"
-                                        << "16.2" << kAtP01 << false << 16.2f << 5.0f;
     QTest::newRow("(1, 2) (3, 4)") << Table{{"1", "2"}, {"3", "4"}} << "1"
                                    << "0.18" << kIndependent << true << 0.1785714f << 4.2f;
-    QTest::newRow("expected below 1") << Table{{"1", "0"}, {"0", "2"}} << "1"
-                                      << "0.19" << kIndependent << true << 0.1875f << 1.3333334f;
-    QTest::newRow("2 x 3, no correction") << Table{{"20", "10", "5"}, {"5", "10", "20"}} << "2"
-                                          << "18" << kAtP01 << false << 18.0f << 12.5f;
-    QTest::newRow("2 x 3, unrounded below .05")
-        << Table{{"20", "20", "20"}, {"10", "20", "30"}} << "2"
-        << "5.33" << kIndependent << false << 5.333333f << 25.0f;
-    QTest::newRow("2 x 4, two of eight below 5")
-        << Table{{"10", "10", "10", "2"}, {"10", "10", "10", "2"}} << "3"
-        << "0" << kIndependent << true << 0.0f << 2.0f;
-    QTest::newRow("4 x 4 of 3s") << Filled(4, 4, "3") << "9"
-                                 << "0" << kIndependent << true << 0.0f << 3.0f;
-    // Expected counts of exactly 1 (once) and exactly 5 (four times): neither comparison
-    // counts them as smaller, so the score stays at 1, below the limit of 1.8.
-    QTest::newRow("3 x 3, expected exactly 1 and 5")
-        << Table{{"1", "5", "5"}, {"5", "25", "25"}, {"5", "25", "25"}} << "4"
-        << "0" << kIndependent << false << 0.0f << 25.0f;
-    // One expected count below 1 (400/620) and none other below 5 is enough for the warning.
-    QTest::newRow("4 x 4, a single expected count below 1")
-        << Table{{"2", "6", "6", "6"},
-                 {"6", "64", "65", "65"},
-                 {"6", "65", "64", "65"},
-                 {"6", "65", "65", "64"}}
-        << "9"
-        << "3.07" << kIndependent << true << 3.069f << 64.516129f;
-    // Grouped, exponent and padded texts are read by their leading number: 1, 20, 30, 40.
-    QTest::newRow("typed forms") << Table{{"1,0", "2E1"}, {" 30 ", "40."}} << "1"
+    // Signed, exponent and padded texts are read by their leading number: 1, 20, 30, 40.
+    QTest::newRow("typed forms") << Table{{"+1", "2E1"}, {" 30 ", "40."}} << "1"
                                  << "8.81" << kAtP01 << false << 8.810122f << 46.153847f;
 }
 
@@ -350,8 +354,12 @@ void TestContingency::onlyTheFirstCellThatIsNotANumberIsReported_data() {
     QTest::newRow("blanks, before a number too large")
         << Table{{"1", "1E39", "3"}, {"4", "5", "  "}} << "Row 2 Col 3 must have a numeric value";
     QTest::newRow("a number beyond single precision")
-        << Table{{"1", "2"}, {"3", "-4e40"}}
-        << "Row 2 Col 2 holds a number too large to be used. Try again.";
+        << Table{{"1", "2"}, {"3", "-4e40"}} << QString::fromLatin1(EntryMessages::kTooLarge);
+    // The comma rule and the number test go cell by cell, row by row.
+    QTest::newRow("misplaced comma after an empty cell")
+        << Table{{"1", ""}, {"2,5", "4"}} << "Row 1 Col 2 must have a numeric value";
+    QTest::newRow("misplaced comma before an empty cell")
+        << Table{{"1", "2,5"}, {"", "4"}} << kMisplacedComma;
 }
 
 void TestContingency::onlyTheFirstCellThatIsNotANumberIsReported() {
@@ -367,6 +375,44 @@ void TestContingency::onlyTheFirstCellThatIsNotANumberIsReported() {
     QCOMPARE(s.entry.Chi, 0.0f);
 }
 
+void TestContingency::commasOnlyGroupThousands_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<float>("value");
+    QTest::newRow("decimal comma") << "25,7" << true << 0.0f;
+    QTest::newRow("thousands") << "1,024" << false << 1024.0f;
+    QTest::newRow("thousands and decimals") << "12,345.6" << false << 12345.6f;
+    QTest::newRow("groups of one") << "1,2,3" << true << 0.0f;
+    QTest::newRow("leading comma") << ",5" << true << 0.0f;
+    QTest::newRow("double comma") << "1,,024" << true << 0.0f;
+}
+
+void TestContingency::commasOnlyGroupThousands() {
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    QFETCH(float, value);
+    ContingencyRun s;
+    s.calculate({{"10", text}, {"30", "40"}});
+    if (refused) {
+        // Refused with the message, the text left as typed and the focus on it; nothing counted.
+        QCOMPARE(s.program.answerer.messages, QStringList{kMisplacedComma});
+        QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmContingency)});
+        QCOMPARE(s.box(1, 2)->text(), text);
+        QCOMPARE(s.entry.focusWidget(), s.box(1, 2));
+        QVERIFY(!s.program.model.isCreated(WindowNames::frmContingencyResults));
+        return;
+    }
+    // Read at its full value: the outcome is that of the number itself.
+    Contingency::ObservedTable table;
+    table.counts = {{{10, value}, {30, 40}}};
+    const MdlStats::Outcome<Contingency::Independence> outcome =
+        Contingency::TestIndependence(table);
+    QVERIFY(outcome);
+    QVERIFY(s.program.answerer.messages.isEmpty());
+    QCOMPARE(s.entry.Chi, outcome->chi);
+    QCOMPARE(s.results().txtChi->text(), QString::fromStdString(outcome->shown.chi));
+}
+
 void TestContingency::hiddenBoxesAreNotChecked() {
     ContingencyRun s;
     s.chooseCols(4);
@@ -377,39 +423,17 @@ void TestContingency::hiddenBoxesAreNotChecked() {
     QCOMPARE(s.results().txtChi->text(), QString("18"));
 }
 
-void TestContingency::tablesWithoutAChiSquaredAreRefused_data() {
-    const QString outOfRange = "The numbers in this table are too large or too small to be "
-                               "used: no chi-squared can be calculated.";
-    QTest::addColumn<Table>("table");
-    QTest::addColumn<QString>("message");
-    QTest::newRow("all zero") << Filled(2, 2, "0")
-                              << "The table adds up to 0: no chi-squared can be calculated.";
-    QTest::newRow("opposite signs cancel") << Table{{"1", "2"}, {"3", "-6"}}
-                                           << "The table adds up to 0: no chi-squared can be "
-                                              "calculated.";
-    QTest::newRow("a row of zeros") << Table{{"1", "2", "3"}, {"0", "0", "0"}, {"4", "5", "6"}}
-                                    << "Row 2 adds up to 0: no chi-squared can be calculated.";
-    QTest::newRow("a column of zeros") << Table{{"0", "2", "3"}, {"0", "4", "5"}}
-                                       << "Col 1 adds up to 0: no chi-squared can be calculated.";
-    QTest::newRow("a row total beyond single precision")
-        << Table{{"3E38", "3E38"}, {"1", "1"}} << outOfRange;
-    QTest::newRow("chi-squared beyond single precision")
-        << Table{{"1E38", "0", "0"}, {"0", "1E38", "0"}, {"0", "0", "1E38"}} << outOfRange;
-    QTest::newRow("an expected count too small for single precision")
-        << Table{{"1E-40", "0"}, {"0", "1E30"}} << outOfRange;
-}
-
-void TestContingency::tablesWithoutAChiSquaredAreRefused() {
-    QFETCH(Table, table);
-    QFETCH(QString, message);
+void TestContingency::aRefusedTableKeepsTheOutcomeBefore() {
+    const Table zeroRow = {{"1", "2", "3"}, {"0", "0", "0"}, {"4", "5", "6"}};
     ContingencyRun s;
     s.calculate({{"14", "6"}, {"6", "14"}});
     s.again();
-    s.calculate(table);
-    QCOMPARE(s.program.answerer.messages, QStringList{message});
+    s.calculate(zeroRow);
+    QCOMPARE(s.program.answerer.messages,
+             QStringList{"Row 2 adds up to 0: no chi-squared can be calculated."});
     QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmContingency)});
-    QCOMPARE(s.box(1, 1)->text(), table[0][0]);
-    QCOMPARE(s.box(2, 2)->text(), table[1][1]);
+    QCOMPARE(s.box(1, 1)->text(), zeroRow[0][0]);
+    QCOMPARE(s.box(2, 2)->text(), zeroRow[1][1]);
     // The outcome of the table before stays as it was.
     QCOMPARE(s.entry.DegFree, std::int16_t(1));
     QCOMPARE(s.entry.Chi, 4.9f);

@@ -222,8 +222,8 @@ void TestKeyboard::contingencyTable() {
     CheckAccessibleNames(entry, cells);
     QCOMPARE(AccessibleDescription(entry.txtInBox[0]), QString("Enter observed values"));
     // Hidden boxes are passed over; each option group is one stop.
-    QCOMPARE(TabRound(), QStringList({"cmdCalculate", "cmdCancel", "txtInBox(2)", "txtInBox(6)",
-                                      "txtInBox(1)", "txtInBox(5)", "optTwoRow", "optTwoCol"}));
+    QCOMPARE(TabRound(), QStringList({"txtInBox(1)", "txtInBox(2)", "txtInBox(5)", "txtInBox(6)",
+                                      "cmdCalculate", "cmdCancel", "optTwoRow", "optTwoCol"}));
 
     // Three columns: Tab to the column choice, then the arrow key.
     QVERIFY(Keyboard::TabTo(entry.optTwoCol));

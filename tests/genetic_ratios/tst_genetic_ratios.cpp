@@ -4,8 +4,10 @@
 #include "app/window_names.h"
 #include "genetic_ratios/frm_gen_ratios_results.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
-#include "stats/mdl_stats.h"
+#include "genetic_ratios/genetic_ratios_core.h"
+#include "stats/entry_messages.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/keyboard.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -19,13 +21,12 @@
 namespace {
 
 const QString kNotSignificant = "Observed numbers do not differ significantly from prediction";
-const QString kAtP05 = "Observed numbers differ significantly from zero at p.05";
-const QString kAtP01 = "Observed numbers differ significantly from zero at p.01";
+const QString kMisplacedComma = QString::fromLatin1(EntryMessages::kMisplacedComma);
 
 using IntList = QList<int>;
 
 // The program on the genetic-ratio entry window, opened from the main window.
-struct GeneticRatios {
+struct RatiosRun {
     Program program;
     frmSwitchboard& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     frmGeneticRatios& ratios =
@@ -78,8 +79,8 @@ struct GeneticRatios {
 
 // After a finished test, the inputs are typed in and Calculate refuses them: one message,
 // and the window, its texts and the previous result stay as they were.
-void CheckCalculateRefuses(GeneticRatios& g, const QStringList& predicted,
-                           const QStringList& observed, const QString& message) {
+void CheckCalculateRefuses(RatiosRun& g, const QStringList& predicted, const QStringList& observed,
+                           const QString& message) {
     g.calculateOnceAndReturn();
     const float earlierChi = g.ratios.Chi;
     g.fill(predicted, observed);
@@ -112,21 +113,20 @@ private slots:
     void everyShowingStartsWithTwoEmptyPhenotypes();
     void cancelReturnsToMainWithNothingChanged();
 
-    void workedExamplesGiveTheirResults_data();
-    void workedExamplesGiveTheirResults();
+    void workedExampleShowsItsResults();
     void firstFailingBoxIsNamed_data();
     void firstFailingBoxIsNamed();
+    void commasOnlyGroupThousands_data();
+    void commasOnlyGroupThousands();
     void inputsThatCannotGiveChiSquaredAreRefused_data();
     void inputsThatCannotGiveChiSquaredAreRefused();
     void returnKeyPressesNoButton();
 
     void resultsWindowLooksAsDesignedAndExitsToMain();
-    void verdictCountsACriticalValueAsSignificant_data();
-    void verdictCountsACriticalValueAsSignificant();
 };
 
 void TestGeneticRatios::entryWindowLooksAsDesigned() {
-    GeneticRatios g;
+    RatiosRun g;
     QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGeneticRatios)});
     QCOMPARE(g.ratios.windowTitle(), QString("Genetic Ratios"));
     QCOMPARE(g.ratios.client()->size(), QSize(430, 449));
@@ -164,7 +164,7 @@ void TestGeneticRatios::optionsPlaceTheBoxes() {
     QFETCH(int, phenotypes);
     QFETCH(IntList, predictLefts);
     QFETCH(IntList, obsLefts);
-    GeneticRatios g;
+    RatiosRun g;
     // From each other choice, so the placement never depends on the one before.
     for (int before : {2, 3, 4}) {
         Click(g.option(before));
@@ -177,7 +177,7 @@ void TestGeneticRatios::optionsPlaceTheBoxes() {
 }
 
 void TestGeneticRatios::tabOrderRunsThroughTheVisibleControls() {
-    GeneticRatios g;
+    RatiosRun g;
     Click(g.ratios.OptFour);
     QList<QWidget*> expected{g.ratios.OptTwo, g.ratios.OptThree, g.ratios.OptFour};
     for (QLineEdit* box : g.ratios.txtPredict)
@@ -214,7 +214,7 @@ void TestGeneticRatios::tabOrderRunsThroughTheVisibleControls() {
 }
 
 void TestGeneticRatios::hiddenBoxesKeepTheirTextsAndAreIgnored() {
-    GeneticRatios g;
+    RatiosRun g;
     g.fill({"3", "1", "abc", "5"}, {"70", "30", "", "1E39"});
     Click(g.ratios.OptTwo);
     for (int i : {3, 4}) {
@@ -237,11 +237,14 @@ void TestGeneticRatios::hiddenBoxesKeepTheirTextsAndAreIgnored() {
 }
 
 void TestGeneticRatios::everyShowingStartsWithTwoEmptyPhenotypes() {
-    GeneticRatios g;
+    RatiosRun g;
     g.fill({"9", "3", "3", "1"}, {"315", "108", "101", "32"});
-    Click(g.ratios.cmdCalculate);
+    // Left with the focus on "4": shown again, the focus is on the option selected then, "2".
+    g.ratios.OptFour->setFocus();
+    Keyboard::AccessKey(AccessKeyOf(g.ratios.cmdCalculate->text()));
     Click(g.results().cmdExit);
     Click(g.main.cmdOK);
+    QCOMPARE(g.ratios.focusWidget(), g.ratios.OptTwo);
     QVERIFY(g.ratios.OptTwo->isChecked());
     QVERIFY(!g.ratios.OptFour->isChecked());
     QCOMPARE(g.ratios.N, std::int16_t(2));
@@ -251,7 +254,7 @@ void TestGeneticRatios::everyShowingStartsWithTwoEmptyPhenotypes() {
 }
 
 void TestGeneticRatios::cancelReturnsToMainWithNothingChanged() {
-    GeneticRatios g;
+    RatiosRun g;
     Click(g.ratios.OptThree);
     Type(g.predictBox(1), "1");
     Click(g.ratios.cmdCancel);
@@ -261,60 +264,17 @@ void TestGeneticRatios::cancelReturnsToMainWithNothingChanged() {
     QVERIFY(g.program.answerer.messages.isEmpty());
 }
 
-void TestGeneticRatios::workedExamplesGiveTheirResults_data() {
-    QTest::addColumn<QStringList>("predicted");
-    QTest::addColumn<QStringList>("observed");
-    QTest::addColumn<double>("chi");
-    QTest::addColumn<QString>("df");
-    QTest::addColumn<QString>("chiText");
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("9:3:3:1") << QStringList{"9", "3", "3", "1"}
-                             << QStringList{"315", "108", "101", "32"} << 0.4700 << "3"
-                             << "0.47" << kNotSignificant;
-    QTest::newRow("9:3:3:1 as fractions") << QStringList{"0.5625", "0.1875", "0.1875", "0.0625"}
-                                          << QStringList{"315", "108", "101", "32"} << 0.4700 << "3"
-                                          << "0.47" << kNotSignificant;
-    QTest::newRow("3:1, corrected")
-        << QStringList{"3", "1"} << QStringList{"70", "30"} << 1.08 << "1"
-        << "1.08" << kNotSignificant;
-    QTest::newRow("grouped terms read whole")
-        << QStringList{"1,500", "500"} << QStringList{"70", "30"} << 1.08 << "1"
-        << "1.08" << kNotSignificant;
-    QTest::newRow("1:1, a count of 0")
-        << QStringList{"1", "1"} << QStringList{"0", "10"} << 8.1 << "1"
-        << "8.1" << kAtP01;
-    QTest::newRow("1:2:1, exact fit")
-        << QStringList{"1", "2", "1"} << QStringList{"25", "50", "25"} << 0.0 << "2"
-        << "0" << kNotSignificant;
-    QTest::newRow("3:1, exact fit still corrected")
-        << QStringList{"3", "1"} << QStringList{"75", "25"} << 0.25 / 75 + 0.25 / 25 << "1"
-        << "0.01" << kNotSignificant;
-    // A negative term enters the expected counts as it is: 10 and 30 expected as -10 and 30
-    // give -38.025 + 12.675, and a negative chi-squared is not significant.
-    QTest::newRow("negative term")
-        << QStringList{"-1", "3"} << QStringList{"10", "10"} << -25.35 << "1"
-        << "-25.35" << kNotSignificant;
-    QTest::newRow("1:1:1:1, far off") << QStringList{"1", "1", "1", "1"}
-                                      << QStringList{"40", "10", "10", "10"} << 38.571428 << "3"
-                                      << "38.57" << kAtP01;
-}
-
-void TestGeneticRatios::workedExamplesGiveTheirResults() {
-    QFETCH(QStringList, predicted);
-    QFETCH(QStringList, observed);
-    QFETCH(double, chi);
-    QFETCH(QString, df);
-    QFETCH(QString, chiText);
-    QFETCH(QString, verdict);
-    GeneticRatios g;
-    auto& results = g.calculate(predicted, observed);
+void TestGeneticRatios::workedExampleShowsItsResults() {
+    RatiosRun g;
+    auto& results = g.calculate({"9", "3", "3", "1"}, {"315", "108", "101", "32"});
     QVERIFY(g.program.answerer.messages.isEmpty());
     QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGenRatiosResults)});
-    QVERIFY2(std::abs(static_cast<double>(g.ratios.Chi) - chi) < 5e-5,
+    QCOMPARE(g.ratios.N, std::int16_t(4));
+    QVERIFY2(std::abs(static_cast<double>(g.ratios.Chi) - 0.4700) < 5e-5,
              qPrintable(QString::number(static_cast<double>(g.ratios.Chi), 'g', 9)));
-    QCOMPARE(results.txtDegFree->text(), df);
-    QCOMPARE(results.txtChi->text(), chiText);
-    QCOMPARE(results.lblObservedNos->text(), verdict);
+    QCOMPARE(results.txtDegFree->text(), QString("3"));
+    QCOMPARE(results.txtChi->text(), QString("0.47"));
+    QCOMPARE(results.lblObservedNos->text(), kNotSignificant);
 }
 
 void TestGeneticRatios::firstFailingBoxIsNamed_data() {
@@ -333,6 +293,12 @@ void TestGeneticRatios::firstFailingBoxIsNamed_data() {
         << "Observed box 4 must have a numeric value";
     QTest::newRow("blanks") << QStringList{"1", "2", "1"} << QStringList{"25", "   ", "25"}
                             << "Observed box 2 must have a numeric value";
+    // The comma rule and the number test go box by box, in the order of the boxes.
+    QTest::newRow("misplaced comma after an empty box")
+        << QStringList{"3", "2,5"} << QStringList{"", "1"}
+        << "Observed box 1 must have a numeric value";
+    QTest::newRow("misplaced comma before an empty box")
+        << QStringList{"3", "2,5"} << QStringList{"70", ""} << kMisplacedComma;
     // Every box must pass the test before any is read.
     QTest::newRow("not a number before too large")
         << QStringList{"1E39", "1"} << QStringList{"5", "1.2.3"}
@@ -343,25 +309,53 @@ void TestGeneticRatios::firstFailingBoxIsNamed() {
     QFETCH(QStringList, predicted);
     QFETCH(QStringList, observed);
     QFETCH(QString, message);
-    GeneticRatios g;
+    RatiosRun g;
     CheckCalculateRefuses(g, predicted, observed, message);
+}
+
+void TestGeneticRatios::commasOnlyGroupThousands_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<float>("value");
+    QTest::newRow("decimal comma") << "25,7" << true << 0.0f;
+    QTest::newRow("thousands") << "1,024" << false << 1024.0f;
+    QTest::newRow("thousands and decimals") << "12,345.6" << false << 12345.6f;
+    QTest::newRow("groups of one") << "1,2,3" << true << 0.0f;
+    QTest::newRow("leading comma") << ",5" << true << 0.0f;
+    QTest::newRow("double comma") << "1,,024" << true << 0.0f;
+}
+
+void TestGeneticRatios::commasOnlyGroupThousands() {
+    QFETCH(QString, text);
+    QFETCH(bool, refused);
+    QFETCH(float, value);
+    RatiosRun g;
+    g.fill({"1", "1"}, {text, "1000"});
+    Click(g.ratios.cmdCalculate);
+    if (refused) {
+        // Refused with the message, the text left as typed and the focus on it; nothing counted.
+        QCOMPARE(g.program.answerer.messages, QStringList{kMisplacedComma});
+        QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGeneticRatios)});
+        QCOMPARE(g.obsBox(1)->text(), text);
+        QCOMPARE(g.ratios.focusWidget(), g.obsBox(1));
+        QVERIFY(!g.program.model.isCreated(WindowNames::frmGenRatiosResults));
+        return;
+    }
+    // Read at its full value: the outcome is that of the number itself.
+    GeneticRatios::RatioCounts counts;
+    counts.predicted = {1, 1};
+    counts.observed = {value, 1000};
+    const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(counts);
+    QVERIFY(fit);
+    QVERIFY(g.program.answerer.messages.isEmpty());
+    QCOMPARE(g.ratios.Chi, fit->chi);
+    QCOMPARE(g.results().txtChi->text(), QString::fromStdString(fit->shown.chi));
 }
 
 void TestGeneticRatios::inputsThatCannotGiveChiSquaredAreRefused_data() {
     QTest::addColumn<QStringList>("predicted");
     QTest::addColumn<QStringList>("observed");
     QTest::addColumn<QString>("message");
-    QTest::newRow("predicted total 0") << QStringList{"1", "-1"} << QStringList{"5", "5"}
-                                       << "The predicted ratios must not add up to 0.";
-    QTest::newRow("all predicted 0") << QStringList{"0", "0", "0"} << QStringList{"5", "5", "5"}
-                                     << "The predicted ratios must not add up to 0.";
-    QTest::newRow("a predicted 0")
-        << QStringList{"1", "0", "1"} << QStringList{"5", "5", "5"}
-        << "Predicted box 2 must not be 0: its expected count would be 0.";
-    QTest::newRow("all observed 0") << QStringList{"3", "1"} << QStringList{"0", "0"}
-                                    << "The observed counts must not add up to 0.";
-    QTest::newRow("observed total 0") << QStringList{"3", "1"} << QStringList{"5", "-5"}
-                                      << "The observed counts must not add up to 0.";
     QTest::newRow("beyond the single range")
         << QStringList{"3", "1"} << QStringList{"70", "-4E38"}
         << "The number in observed box 2 is too large to be used. Try again.";
@@ -369,28 +363,16 @@ void TestGeneticRatios::inputsThatCannotGiveChiSquaredAreRefused_data() {
         << QStringList{"3", "1,000,000,000,000,000,000,000,000,000,000,000,000,000"}
         << QStringList{"70", "30"}
         << "The number in predicted box 2 is too large to be used. Try again.";
-    QTest::newRow("predicted total too large")
-        << QStringList{"3E38", "3E38"} << QStringList{"70", "30"}
-        << "The predicted ratios add up to a number too large to be used.";
-    QTest::newRow("observed total too large")
-        << QStringList{"3", "1"} << QStringList{"3E38", "3E38"}
-        << "The observed counts add up to a number too large to be used.";
-    QTest::newRow("expected count too large")
-        << QStringList{"3", "-2"} << QStringList{"1E38", "1E38"}
-        << "The expected count of phenotype 1 is too large to be used.";
-    QTest::newRow("expected count too small")
-        << QStringList{"1E-30", "1E30"} << QStringList{"1E-20", "1"}
-        << "The expected count of phenotype 1 is too small to be used.";
-    QTest::newRow("chi-squared too large")
-        << QStringList{"1", "1E30", "1"} << QStringList{"1E20", "0", "0"}
-        << "Chi-squared is too large to be computed from these numbers.";
+    // What the computation refuses reaches the user in the same way.
+    QTest::newRow("predicted total 0") << QStringList{"1", "-1"} << QStringList{"5", "5"}
+                                       << "The predicted ratios must not add up to 0.";
 }
 
 void TestGeneticRatios::inputsThatCannotGiveChiSquaredAreRefused() {
     QFETCH(QStringList, predicted);
     QFETCH(QStringList, observed);
     QFETCH(QString, message);
-    GeneticRatios g;
+    RatiosRun g;
     CheckCalculateRefuses(g, predicted, observed, message);
     if (QTest::currentTestFailed())
         return;
@@ -401,7 +383,7 @@ void TestGeneticRatios::inputsThatCannotGiveChiSquaredAreRefused() {
 }
 
 void TestGeneticRatios::returnKeyPressesNoButton() {
-    GeneticRatios g;
+    RatiosRun g;
     g.fill({"3", "1"}, {"70", "30"});
     QTest::keyClick(g.obsBox(2), Qt::Key_Return);
     QTest::keyClick(g.obsBox(2), Qt::Key_Escape);
@@ -410,7 +392,7 @@ void TestGeneticRatios::returnKeyPressesNoButton() {
 }
 
 void TestGeneticRatios::resultsWindowLooksAsDesignedAndExitsToMain() {
-    GeneticRatios g;
+    RatiosRun g;
     auto& results = g.calculate({"1", "1"}, {"0", "10"});
     QCOMPARE(results.windowTitle(), QString("Compare phenotype counts with a theoretical ratio"));
     QCOMPARE(results.client()->size(), QSize(385, 291));
@@ -436,38 +418,6 @@ void TestGeneticRatios::resultsWindowLooksAsDesignedAndExitsToMain() {
     QCOMPARE(results.txtDegFree->text(), QString("2"));
     QCOMPARE(results.txtChi->text(), QString("0"));
     QCOMPARE(results.lblObservedNos->text(), kNotSignificant);
-}
-
-void TestGeneticRatios::verdictCountsACriticalValueAsSignificant_data() {
-    QTest::addColumn<int>("phenotypes");
-    QTest::addColumn<float>("chi");
-    QTest::addColumn<QString>("verdict");
-    for (int phenotypes : {2, 3, 4}) {
-        const auto df = static_cast<std::int16_t>(phenotypes - 1);
-        const float crit05 = MdlStats::ChiCrit05(df);
-        const float crit01 = MdlStats::ChiCrit01(df);
-        const QByteArray tag = QByteArray::number(phenotypes) + " phenotypes, ";
-        QTest::newRow((tag + "just below .05").constData())
-            << phenotypes << std::nextafter(crit05, 0.0f) << kNotSignificant;
-        QTest::newRow((tag + "at .05").constData()) << phenotypes << crit05 << kAtP05;
-        QTest::newRow((tag + "just below .01").constData())
-            << phenotypes << std::nextafter(crit01, 0.0f) << kAtP05;
-        QTest::newRow((tag + "at .01").constData()) << phenotypes << crit01 << kAtP01;
-    }
-}
-
-void TestGeneticRatios::verdictCountsACriticalValueAsSignificant() {
-    QFETCH(int, phenotypes);
-    QFETCH(float, chi);
-    QFETCH(QString, verdict);
-    // A chi-squared that lands exactly on a table value cannot be typed in, so the entry
-    // window's variables are set as Calculate would leave them.
-    GeneticRatios g;
-    g.ratios.N = static_cast<std::int16_t>(phenotypes);
-    g.ratios.Chi = chi;
-    g.program.model.navigate(g.ratios, WindowNames::frmGenRatiosResults);
-    QCOMPARE(g.results().txtDegFree->text(), QString::number(phenotypes - 1));
-    QCOMPARE(g.results().lblObservedNos->text(), verdict);
 }
 
 QTEST_MAIN(TestGeneticRatios)
