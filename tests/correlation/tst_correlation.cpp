@@ -18,7 +18,6 @@ const QString kNotNumbers = "Both boxes must contain numbers. Try again.";
 const QString kInsufficient = "Insufficient data.";
 const QString kTooLarge = "This number is too large to be used. Try again.";
 const QString kNotSignificant = "Correlation does not differ significantly from zero";
-const QString kAtP05 = "Correlation differs signifcantly from zero at p.05";
 const QString kAtP01 = "Correlation differs significantly from zero at p.01";
 const QString kAllYEqual = "The correlation cannot be calculated: all Y values are equal.";
 const QString kMisplacedComma =
