@@ -6,47 +6,23 @@
 #include "app/number_display.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
-#include "stats/mdl_stats.h"
+#include "correlation/correlation_core.h"
 #include "stats/number_rules.h"
-#include "stats/running_sum.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-#include <cfloat>
-#include <cmath>
-#include <limits>
-
 namespace {
 
 constexpr char kNotNumbers[] = "Both boxes must contain numbers. Try again.";
-constexpr char kAllXEqual[] = "The correlation cannot be calculated: all X values are equal.";
-constexpr char kAllYEqual[] = "The correlation cannot be calculated: all Y values are equal.";
-constexpr char kAllXAndYEqual[] =
-    "The correlation cannot be calculated: all X values are equal and all Y values are equal.";
-constexpr char kXTooLittleSpread[] = "The correlation cannot be calculated: the X values vary "
-                                     "too little to be measured. Enter them in a smaller unit.";
-constexpr char kYTooLittleSpread[] = "The correlation cannot be calculated: the Y values vary "
-                                     "too little to be measured. Enter them in a smaller unit.";
 
 bool IsNumberBox(const QLineEdit* box) {
     return numrules::IsNumberText(box->text().toStdString());
 }
 
-// sumXY - sumX*sumY/n: the product and the quotient in double, the difference rounded to float.
-float CorrectedSumOfProducts(float sumXY, float sumX, float sumY, std::int16_t n) {
-    const double quotient =
-        static_cast<double>(sumX) * static_cast<double>(sumY) / static_cast<double>(n);
-    return static_cast<float>(static_cast<double>(sumXY) - quotient);
-}
-
-// Below this a standard deviation comes from a variance under the smallest normal float, held
-// with too few significant bits to divide by.
-float SmallestResolvedStdDev() {
-    static const auto smallest = static_cast<float>(std::sqrt(static_cast<double>(FLT_MIN)));
-    return smallest;
+bool HoldsText(const QLineEdit* box) {
+    return !box->text().isEmpty();
 }
 
 } // namespace
@@ -83,94 +59,70 @@ frmCorrelation::frmCorrelation(WindowModel& model)
 
 void frmCorrelation::Form_Activate() {
     // New pairs on every showing; the box texts stay as they were.
+    pairs_.reset();
     N = 0;
-    SumX1 = SumX2 = SumY1 = SumY2 = SumXY = 0;
-    Shifted.reset();
+    txtX->setFocus();
 }
 
 void frmCorrelation::cmdEnter_Click() {
-    // Both boxes are tested before either is read.
-    if (!IsNumberBox(txtX) || !IsNumberBox(txtY))
-        return RefuseEntry(txtX, kNotNumbers);
-    const std::optional<float> x = ReadLeadingValue(txtX);
-    if (!x)
-        return;
-    const std::optional<float> y = ReadLeadingValue(txtY);
-    if (!y)
-        return;
-    if (N == std::numeric_limits<std::int16_t>::max())
-        return RefuseEntry(txtX, EntryMessages::kSampleFull);
-
-    const double xd = *x;
-    const double yd = *y;
-    const float sumX1 = MdlStats::AddToSum(SumX1, xd);
-    const float sumX2 = MdlStats::AddToSum(SumX2, xd * xd);
-    const float sumY1 = MdlStats::AddToSum(SumY1, yd);
-    const float sumY2 = MdlStats::AddToSum(SumY2, yd * yd);
-    const float sumXY = MdlStats::AddToSum(SumXY, xd * yd);
-    // A pair whose squares, product or sums pass the single-precision range is not counted.
-    if (!MdlStats::AllFinite(sumX1, sumX2))
-        return RefuseEntry(txtX, EntryMessages::kTooLarge);
-    if (!MdlStats::AllFinite(sumY1, sumY2))
-        return RefuseEntry(txtY, EntryMessages::kTooLarge);
-    if (!MdlStats::AllFinite(sumXY))
-        return RefuseEntry(txtX, EntryMessages::kTooLarge);
-
-    N = static_cast<std::int16_t>(N + 1);
-    LastX = *x;
-    SumX1 = sumX1;
-    SumX2 = sumX2;
-    ClearBox(txtX);
-    txtX->setFocus();
-    LastY = *y;
-    SumY1 = sumY1;
-    SumY2 = sumY2;
-    ClearBox(txtY);
-    SumXY = sumXY;
-    Shifted.add(LastX, LastY);
+    enterPair();
 }
 
-const char* frmCorrelation::undefinedReason() const {
-    const bool xVaries = Shifted.x().hasSpread();
-    const bool yVaries = Shifted.y().hasSpread();
-    if (!xVaries && !yVaries)
-        return kAllXAndYEqual;
-    if (!xVaries)
-        return kAllXEqual;
-    if (!yVaries)
-        return kAllYEqual;
-    if (SdX < SmallestResolvedStdDev())
-        return kXTooLittleSpread;
-    if (SdY < SmallestResolvedStdDev())
-        return kYTooLittleSpread;
-    return nullptr;
+bool frmCorrelation::enterPair() {
+    // A comma that does not group thousands is refused before the number test, and both boxes
+    // are tested before either is read.
+    if (RefusedForComma(txtX) || RefusedForComma(txtY))
+        return false;
+    if (!IsNumberBox(txtX) || !IsNumberBox(txtY)) {
+        RefuseEntry(txtX, kNotNumbers);
+        return false;
+    }
+    const std::optional<float> x = ReadLeadingValue(txtX);
+    if (!x)
+        return false;
+    const std::optional<float> y = ReadLeadingValue(txtY);
+    if (!y)
+        return false;
+    if (const auto added = pairs_.add(*x, *y); added != MdlStats::PairValues::Added::Yes) {
+        refusePair(added);
+        return false;
+    }
+    N = pairs_.count();
+    ClearBox(txtX);
+    ClearBox(txtY);
+    txtX->setFocus();
+    return true;
+}
+
+void frmCorrelation::refusePair(MdlStats::PairValues::Added why) {
+    using Added = MdlStats::PairValues::Added;
+    switch (why) {
+    case Added::SampleFull:
+        return RefuseEntry(txtX, EntryMessages::kSampleFull);
+    case Added::YTooLarge:
+        return RefuseEntry(txtY, EntryMessages::kTooLarge);
+    case Added::XTooLarge:
+    case Added::Yes:
+        return RefuseEntry(txtX, EntryMessages::kTooLarge);
+    }
 }
 
 void frmCorrelation::cmdCalculate_Click() {
-    // A pair typed but not entered is left in the boxes and not counted.
-    if (N < 4) {
-        ShowMessage(QString::fromLatin1(EntryMessages::kInsufficient));
-        model().navigate(*this, WindowNames::frmSwitchboard);
+    // A pair still in the boxes is entered first, as Enter would; if it is refused, the
+    // message has been shown and its texts stay for mending.
+    if ((HoldsText(txtX) || HoldsText(txtY)) && !enterPair())
         return;
+    const MdlStats::Outcome<Correlation::Result> outcome = Correlation::Compute(pairs_);
+    if (!outcome) {
+        // Too few pairs end the analysis; without a coefficient the pairs stay, so that more
+        // can be added.
+        if (Correlation::HasEnoughPairs(pairs_))
+            return RefuseEntry(txtX, outcome.refusal().c_str());
+        ShowMessage(QString::fromStdString(outcome.refusal()));
+        return model().navigate(*this, WindowNames::frmSwitchboard);
     }
-    DegFree = static_cast<std::int16_t>(N - 2);
-    SdX = MdlStats::ResolvedStdDev(SumX1, SumX2, N, Shifted.x().sumOfSquaresAboutMean());
-    SdY = MdlStats::ResolvedStdDev(SumY1, SumY2, N, Shifted.y().sumOfSquaresAboutMean());
-    // Without a coefficient the pairs stay, so that more can be added.
-    if (const char* reason = undefinedReason())
-        return RefuseEntry(txtX, reason);
-
-    // The co-product, like the sums of squares, is taken from the shifted sums where the float
-    // sums leave only noise.
-    const float specified = CorrectedSumOfProducts(SumXY, SumX1, SumY1, N);
-    CoVar = MdlStats::ResolvedCorrectedCoProduct(specified, SumX2, SumY2, N,
-                                                 Shifted.coProductAboutMeans());
-    const auto nMinus1 = static_cast<std::int16_t>(N - 1);
-    CoVar = static_cast<float>(static_cast<double>(CoVar) / static_cast<double>(nMinus1));
-    R = static_cast<float>(static_cast<double>(CoVar) /
-                           (static_cast<double>(SdX) * static_cast<double>(SdY)));
-    // Rounding in the three stored figures can carry a perfect correlation a hair past 1.
-    R = std::clamp(R, -1.0f, 1.0f);
+    DegFree = outcome->degFree;
+    R = outcome->r;
     model().navigate(*this, WindowNames::frmResultsCorrCoeff);
 }
 

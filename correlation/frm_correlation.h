@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/form.h"
-#include "stats/shifted_pairs.h"
+#include "stats/pair_values.h"
 
 #include <cstdint>
 
@@ -10,11 +10,10 @@ class QLineEdit;
 class QPushButton;
 class Shape;
 
-// Paired entry: two characters measured on each specimen are typed in as (X, Y) pairs. The
-// window keeps no list, only the count and five running sums, and beside them the same sums
-// about the first pair, from which the spreads and the co-product are taken when the pairs lie
-// too close together for the single-precision sums to resolve. Calculate turns them into the
-// degrees of freedom and the correlation coefficient for the results window.
+// Paired entry: two characters measured on each specimen are typed in as (X, Y) pairs, kept as
+// stored with their running sums. Calculate enters a pair still in the boxes, has the core turn
+// the pairs into the degrees of freedom and the correlation coefficient, and hands these to the
+// results window.
 class frmCorrelation : public Form {
     Q_OBJECT
 public:
@@ -41,20 +40,15 @@ public:
     void cmdCalculate_Click();
     void cmdCancel_Click();
 
-private:
-    // Why no coefficient can be formed from the pairs entered and the standard deviations just
-    // computed from them, or nullptr when it can.
-    const char* undefinedReason() const;
+    // The pairs entered since the last showing.
+    const MdlStats::PairValues& pairs() const { return pairs_; }
 
-    float SumX1 = 0;
-    float SumX2 = 0;
-    float SumY1 = 0;
-    float SumY2 = 0;
-    float SumXY = 0;
-    float LastX = 0;
-    float LastY = 0;
-    float SdX = 0;
-    float SdY = 0;
-    float CoVar = 0;
-    MdlStats::ShiftedPairs Shifted;
+private:
+    // Enter for the pair in the boxes; false, once the refusal has been shown, when it is not
+    // counted.
+    bool enterPair();
+    // Shows why the pair was not added, with the focus in the box it concerns.
+    void refusePair(MdlStats::PairValues::Added why);
+
+    MdlStats::PairValues pairs_;
 };

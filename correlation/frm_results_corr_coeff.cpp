@@ -2,34 +2,15 @@
 
 #include "app/controls.h"
 #include "app/look.h"
-#include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "correlation/correlation_core.h"
 #include "correlation/frm_correlation.h"
-#include "stats/mdl_stats.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cmath>
-
-namespace {
-
-QString CorrelationVerdict(MdlStats::Verdict verdict) {
-    switch (verdict) {
-    case MdlStats::Verdict::NotSignificant:
-        return QStringLiteral("Correlation does not differ significantly from zero");
-    case MdlStats::Verdict::AtP05:
-        return QStringLiteral("Correlation differs signifcantly from zero at p.05");
-    case MdlStats::Verdict::AtP01:
-        return QStringLiteral("Correlation differs significantly from zero at p.01");
-    }
-    return {};
-}
-
-} // namespace
 
 frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelation& entry)
     : Form(model,
@@ -67,16 +48,10 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelatio
 }
 
 void frmResultsCorrCoeff::Form_Activate() {
-    const std::int16_t degFree = entry_.DegFree;
-    const std::int16_t row = MdlStats::RTableRow(degFree);
-    txtDegFree->setText(RoundedText(static_cast<float>(degFree)));
-
-    const float r = entry_.R;
-    txtCorrCoeff->setText(RoundedText(r));
-    // Judged on the coefficient as computed, not as shown.
-    const float a = std::fabs(r);
-    lblDiffer->setText(
-        CorrelationVerdict(MdlStats::Judge(a, MdlStats::RCrit05(row), MdlStats::RCrit01(row))));
+    const Correlation::Figures figures = Correlation::FiguresOf(entry_.DegFree, entry_.R);
+    txtDegFree->setText(QString::fromStdString(figures.degFree));
+    txtCorrCoeff->setText(QString::fromStdString(figures.coefficient));
+    lblDiffer->setText(QString::fromStdString(figures.verdictText));
 }
 
 void frmResultsCorrCoeff::cmdExit_Click() {

@@ -1,9 +1,10 @@
 #pragma once
 
-// Paired values (x, y) kept as shifted sums beside the float running sums of the paired entry
-// window: the x and y values each in a ShiftedSums, and the sum of the products of their
-// deviations from the first pair. The co-product then stays accurate where the float sums of
-// x*y leave only noise, for pairs that lie close together relative to their size.
+// Paired values (x, y) kept as shifted sums: the x and y values each in a ShiftedSums, and the
+// sum of the products of their deviations from the first pair. The spreads and the co-product
+// of the pairs as stored are computed from these in double, so they stay accurate for pairs
+// that lie close together relative to their size, where single-precision sums of x*y leave
+// only noise.
 
 #include "stats/shifted_sums.h"
 
@@ -31,14 +32,5 @@ private:
     // Sum of (x - x0) * (y - y0), with (x0, y0) the first pair.
     double dxdy_ = 0.0;
 };
-
-// Size of the rounding noise that float running sums of n pairs leave in the corrected sum of
-// products sumXY - sumX*sumY/n formed from them: n * FLT_EPSILON * sqrt(sumX2 * sumY2).
-float NoiseBoundOfCorrectedCoProduct(float sumOfSquaresX, float sumOfSquaresY, std::int16_t n);
-
-// specified when its magnitude lies above NoiseBoundOfCorrectedCoProduct, otherwise shifted (the
-// same sum from ShiftedPairs::coProductAboutMeans) rounded to float.
-float ResolvedCorrectedCoProduct(float specified, float sumOfSquaresX, float sumOfSquaresY,
-                                 std::int16_t n, double shifted);
 
 } // namespace MdlStats

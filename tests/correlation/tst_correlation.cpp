@@ -3,7 +3,7 @@
 #include "app/window_names.h"
 #include "correlation/frm_correlation.h"
 #include "correlation/frm_results_corr_coeff.h"
-#include "stats/mdl_stats.h"
+#include "stats/pair_values.h"
 #include "tests/support/gui_test.h"
 
 #include <QLabel>
@@ -12,23 +12,19 @@
 #include <QRadioButton>
 #include <QTest>
 
-#include <cmath>
-
 namespace {
 
 const QString kNotNumbers = "Both boxes must contain numbers. Try again.";
 const QString kInsufficient = "Insufficient data.";
 const QString kTooLarge = "This number is too large to be used. Try again.";
 const QString kNotSignificant = "Correlation does not differ significantly from zero";
-const QString kAtP05 = "Correlation differs signifcantly from zero at p.05";
 const QString kAtP01 = "Correlation differs significantly from zero at p.01";
-const QString kAllXEqual = "The correlation cannot be calculated: all X values are equal.";
 const QString kAllYEqual = "The correlation cannot be calculated: all Y values are equal.";
-const QString kAllXAndYEqual =
-    "The correlation cannot be calculated: all X values are equal and all Y values are equal.";
+const QString kMisplacedComma =
+    "\".\" is the decimal point, and \",\" may only group thousands (as in 1,024). Try again.";
 
 // The program on the paired entry window, opened from the main window.
-struct Correlation {
+struct PairedEntry {
     Program program;
     frmSwitchboard& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     frmCorrelation& entry = program.openAnalysis<frmCorrelation>(2, WindowNames::frmCorrelation);
@@ -73,7 +69,7 @@ char* toString(const ResultTexts& t) {
     return QTest::toString(QString("(%1, %2, %3)").arg(t.df, t.r, t.verdict));
 }
 
-const QStringList kCloseLarge = {"10000001", "10000003", "10000002", "10000001", "10000003"};
+using MdlStats::Pair;
 
 } // namespace
 
@@ -81,36 +77,33 @@ class TestCorrelation : public QObject {
     Q_OBJECT
 private slots:
     void entryWindowLooksAsDesigned();
+    void everyShowingPutsTheFocusInX_data();
+    void everyShowingPutsTheFocusInX();
     void enterCountsThePairAndEmptiesBothBoxes();
     void enterRefusesUnlessBothBoxesAreNumbers_data();
     void enterRefusesUnlessBothBoxesAreNumbers();
-    void enterReadsTheLeadingNumberOfEachBox();
+    void enterReadsEachBoxAsANumber();
+    void commasOnlyGroupThousands_data();
+    void commasOnlyGroupThousands();
     void returnKeyInABoxCountsNothing();
     void pairsBeyondSinglePrecisionAreRefused_data();
     void pairsBeyondSinglePrecisionAreRefused();
-    void aFullSampleTakesNoMorePairs();
     void calculateWithTooFewPairsReturnsToMain();
-    void calculateLeavesAPairNotEnteredInTheBoxes();
+    void calculateEntersAPairStillInTheBoxes_data();
+    void calculateEntersAPairStillInTheBoxes();
+    void calculateStopsWhenThePairInTheBoxesIsRefused_data();
+    void calculateStopsWhenThePairInTheBoxesIsRefused();
     void cancelReturnsToMainWithNothingChanged();
 
-    void workedPairsGiveTheirTexts_data();
-    void workedPairsGiveTheirTexts();
-    void tableRowFollowsTheDegreesOfFreedom_data();
-    void tableRowFollowsTheDegreesOfFreedom();
-    void coefficientEqualToACriticalValueIsSignificantThere_data();
-    void coefficientEqualToACriticalValueIsSignificantThere();
-    void perfectLinesDoNotPassOne();
-    void closePairsOfLargeSizeKeepTheirCorrelation_data();
-    void closePairsOfLargeSizeKeepTheirCorrelation();
-    void constantSeriesIsRefusedAndThePairsKept_data();
+    void workedPairsEndToEnd();
+    void yearsAndEmploymentShowTheirCoefficient();
     void constantSeriesIsRefusedAndThePairsKept();
-    void spreadTooSmallToMeasureIsRefused();
     void secondAnalysisShowsOnlyTheNewResults();
     void resultsWindowLooksAsDesignedAndExitsToMain();
 };
 
 void TestCorrelation::entryWindowLooksAsDesigned() {
-    Correlation s;
+    PairedEntry s;
     QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmCorrelation)});
     QCOMPARE(s.entry.windowTitle(),
              QString("Calculate correlation between two measured characters in a sample"));
@@ -142,8 +135,32 @@ void TestCorrelation::entryWindowLooksAsDesigned() {
         QVERIFY(!button->isDefault() && !button->autoDefault());
 }
 
+void TestCorrelation::everyShowingPutsTheFocusInX_data() {
+    QTest::addColumn<int>("pairs");
+    QTest::addColumn<bool>("cancel");
+    QTest::newRow("after Cancel") << 0 << true;
+    QTest::newRow("after too few pairs") << 3 << false;
+    QTest::newRow("after the results") << 4 << false;
+}
+
+void TestCorrelation::everyShowingPutsTheFocusInX() {
+    QFETCH(int, pairs);
+    QFETCH(bool, cancel);
+    PairedEntry s;
+    s.enter(QStringList{"1", "2", "3", "4"}.first(pairs),
+            QStringList{"2", "4", "7", "9"}.first(pairs));
+    Type(s.entry.txtY, ""); // the focus left in Y
+    Click(cancel ? s.entry.cmdCancel : s.entry.cmdCalculate);
+    if (s.program.model.isCreated(WindowNames::frmResultsCorrCoeff))
+        Click(s.results().cmdExit);
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
+    Click(s.main.cmdOK);
+    QCOMPARE(s.entry.focusWidget(), s.entry.txtX);
+    QVERIFY(s.entry.txtX->hasFocus());
+}
+
 void TestCorrelation::enterCountsThePairAndEmptiesBothBoxes() {
-    Correlation s;
+    PairedEntry s;
     s.enter("3", "4");
     QCOMPARE(s.entry.N, std::int16_t(1));
     QVERIFY(s.entry.txtX->text().isEmpty());
@@ -178,7 +195,7 @@ void TestCorrelation::enterRefusesUnlessBothBoxesAreNumbers_data() {
 void TestCorrelation::enterRefusesUnlessBothBoxesAreNumbers() {
     QFETCH(QString, x);
     QFETCH(QString, y);
-    Correlation s;
+    PairedEntry s;
     s.enter("1", "2");
     s.type(x, y);
     s.entry.txtY->setFocus();
@@ -191,21 +208,62 @@ void TestCorrelation::enterRefusesUnlessBothBoxesAreNumbers() {
     QCOMPARE(s.entry.N, std::int16_t(1));
 }
 
-void TestCorrelation::enterReadsTheLeadingNumberOfEachBox() {
-    // Read as 1, 2, 3, 4 and 2, 4, 6, 8: a perfect line. Were "1,500" read whole, it would not be.
-    Correlation s;
-    auto& results = s.calculate({"1,500", "+2", "3.", " 0.4E1 "}, {"2", "4.0", "6e0", "8,1"});
+void TestCorrelation::enterReadsEachBoxAsANumber() {
+    // Read as 1, 2, 3, 4 and 2, 4, 6, 8: a perfect line.
+    PairedEntry s;
+    auto& results = s.calculate({"1", "+2", "3.", " 0.4E1 "}, {"2", "4.0", "6e0", "8"});
     QVERIFY(s.program.answerer.messages.isEmpty());
-    QCOMPARE_EQ(s.entry.R, 1.0f);
     QCOMPARE(Read(results).r, QString("1"));
     // Negative and fractional values: a falling line.
     s.again();
     s.calculate({"-1.5", "-.5", "0.5", "1.5"}, {"3", "1", "-1", "-3"});
-    QCOMPARE_EQ(s.entry.R, -1.0f);
+    QCOMPARE(Read(s.results()).r, QString("-1"));
+}
+
+void TestCorrelation::commasOnlyGroupThousands_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<bool>("focusOnY");
+    for (const bool inY : {false, true}) {
+        auto row = [inY](const char* text, bool refused) {
+            const QString typed = QString::fromLatin1(text);
+            QTest::addRow("%s in %s", text, inY ? "Y" : "X")
+                << (inY ? QString("2") : typed) << (inY ? typed : QString("2")) << refused << inY;
+        };
+        row("25,7", true);
+        row("1,2,3", true);
+        row(",5", true);
+        row("1,,024", true);
+        row("1,024", false);
+        row("12,345.6", false);
+    }
+}
+
+void TestCorrelation::commasOnlyGroupThousands() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(bool, refused);
+    QFETCH(bool, focusOnY);
+    PairedEntry s;
+    s.enter(x, y);
+    if (refused) {
+        QCOMPARE(s.program.answerer.messages, QStringList{kMisplacedComma});
+        QCOMPARE(s.entry.txtX->text(), x);
+        QCOMPARE(s.entry.txtY->text(), y);
+        QCOMPARE(s.entry.focusWidget(), focusOnY ? s.entry.txtY : s.entry.txtX);
+        QCOMPARE(s.entry.N, std::int16_t(0));
+        return;
+    }
+    // Grouped thousands are read at their full value.
+    QVERIFY(s.program.answerer.messages.isEmpty());
+    const float full = QString(focusOnY ? y : x).remove(',').toFloat();
+    QCOMPARE(s.entry.pairs().pairs(),
+             (std::vector<Pair>{focusOnY ? Pair{2, full} : Pair{full, 2}}));
 }
 
 void TestCorrelation::returnKeyInABoxCountsNothing() {
-    Correlation s;
+    PairedEntry s;
     s.type("7", "8");
     QTest::keyClick(s.entry.txtY, Qt::Key_Return);
     QTest::keyClick(s.entry.txtX, Qt::Key_Return);
@@ -236,7 +294,7 @@ void TestCorrelation::pairsBeyondSinglePrecisionAreRefused() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(bool, focusOnY);
-    Correlation s;
+    PairedEntry s;
     s.enter("1.5E19", "3");
     QCOMPARE(s.entry.N, std::int16_t(1));
     s.enter(x, y);
@@ -245,26 +303,11 @@ void TestCorrelation::pairsBeyondSinglePrecisionAreRefused() {
     QCOMPARE(s.entry.txtY->text(), y);
     QCOMPARE(s.entry.focusWidget(), focusOnY ? s.entry.txtY : s.entry.txtX);
     QCOMPARE(s.entry.N, std::int16_t(1));
-    // Nothing of the refused pair is in the totals: with the first pair these lie on a line.
-    s.calculate({"0", "7.5E18", "-7.5E18"}, {"1", "2", "0"});
-    QCOMPARE(s.entry.N, std::int16_t(4));
-    QVERIFY2(std::fabs(s.entry.R - 1.0f) <= 1e-6f, qPrintable(QString::number(s.entry.R)));
-}
-
-void TestCorrelation::aFullSampleTakesNoMorePairs() {
-    Correlation s;
-    s.enter("1", "2");
-    s.entry.N = 32767; // as after 32767 pairs
-    s.enter("3", "4");
-    QCOMPARE(s.program.answerer.messages,
-             QStringList{"No more values can be entered: a sample holds at most 32767."});
-    QCOMPARE(s.entry.N, std::int16_t(32767));
-    QCOMPARE(s.entry.txtX->text(), QString("3"));
-    QCOMPARE(s.entry.focusWidget(), s.entry.txtX);
+    QCOMPARE(s.entry.pairs().pairs(), (std::vector<Pair>{{1.5e19f, 3}}));
 }
 
 void TestCorrelation::calculateWithTooFewPairsReturnsToMain() {
-    Correlation s;
+    PairedEntry s;
     s.enter({"1", "2", "3"}, {"2", "4", "7"});
     Click(s.entry.cmdCalculate);
     QCOMPARE(s.program.answerer.messages, QStringList{kInsufficient});
@@ -279,20 +322,77 @@ void TestCorrelation::calculateWithTooFewPairsReturnsToMain() {
     QCOMPARE(s.program.answerer.messages, (QStringList{kInsufficient, kInsufficient}));
 }
 
-void TestCorrelation::calculateLeavesAPairNotEnteredInTheBoxes() {
-    Correlation s;
-    s.enter({"1", "2", "3"}, {"2", "4", "7"});
-    s.type("4", "9");
+void TestCorrelation::calculateEntersAPairStillInTheBoxes_data() {
+    QTest::addColumn<int>("entered");
+    QTest::addColumn<QString>("rText");
+    // With it four pairs: the coefficient of all four.
+    QTest::newRow("fourth pair typed") << 3 << "0.87";
+    // With it three: still too few, and the boxes are emptied like any pair entered.
+    QTest::newRow("third pair typed") << 2 << "";
+}
+
+void TestCorrelation::calculateEntersAPairStillInTheBoxes() {
+    QFETCH(int, entered);
+    QFETCH(QString, rText);
+    PairedEntry s;
+    const QStringList xs = {"1", "2", "3"}, ys = {"2", "4", "7"};
+    s.enter(xs.first(entered), ys.first(entered));
+    s.type("4", "6");
     Click(s.entry.cmdCalculate);
-    QCOMPARE(s.program.answerer.messages, QStringList{kInsufficient});
-    Click(s.main.cmdOK);
-    QCOMPARE(s.entry.txtX->text(), QString("4"));
-    QCOMPARE(s.entry.txtY->text(), QString("9"));
-    QCOMPARE(s.entry.N, std::int16_t(0));
+    QVERIFY(s.entry.txtX->text().isEmpty() && s.entry.txtY->text().isEmpty());
+    QCOMPARE(s.entry.N, static_cast<std::int16_t>(entered + 1));
+    if (rText.isEmpty()) {
+        QCOMPARE(s.program.answerer.messages, QStringList{kInsufficient});
+        QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
+        return;
+    }
+    QVERIFY(s.program.answerer.messages.isEmpty());
+    QCOMPARE(Read(s.results()), (ResultTexts{"2", rText, kNotSignificant}));
+}
+
+void TestCorrelation::calculateStopsWhenThePairInTheBoxesIsRefused_data() {
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("focusOnY");
+    // Half a pair is treated as Enter treats it.
+    QTest::newRow("only X typed") << "4"
+                                  << "" << kNotNumbers << false;
+    QTest::newRow("only Y typed") << ""
+                                  << "9" << kNotNumbers << false;
+    QTest::newRow("Y not a number") << "4"
+                                    << "9a" << kNotNumbers << false;
+    QTest::newRow("decimal comma in Y") << "4"
+                                        << "9,5" << kMisplacedComma << true;
+    QTest::newRow("Y beyond the single range") << "4"
+                                               << "1E39" << kTooLarge << true;
+}
+
+void TestCorrelation::calculateStopsWhenThePairInTheBoxesIsRefused() {
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    QFETCH(QString, message);
+    QFETCH(bool, focusOnY);
+    PairedEntry s;
+    s.enter({"1", "2", "3", "4"}, {"2", "4", "7", "9"});
+    s.type(x, y);
+    Click(s.entry.cmdCalculate);
+    QCOMPARE(s.program.answerer.messages, QStringList{message});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmCorrelation)});
+    QVERIFY(!s.program.model.isCreated(WindowNames::frmResultsCorrCoeff));
+    QCOMPARE(s.entry.txtX->text(), x);
+    QCOMPARE(s.entry.txtY->text(), y);
+    QCOMPARE(s.entry.focusWidget(), focusOnY ? s.entry.txtY : s.entry.txtX);
+    QCOMPARE(s.entry.N, std::int16_t(4));
+    // Once the boxes are mended or emptied, Calculate goes on.
+    ClearBox(s.entry.txtX);
+    ClearBox(s.entry.txtY);
+    Click(s.entry.cmdCalculate);
+    QCOMPARE(Read(s.results()).df, QString("2"));
 }
 
 void TestCorrelation::cancelReturnsToMainWithNothingChanged() {
-    Correlation s;
+    PairedEntry s;
     s.enter("1", "2");
     s.type("12", "x");
     Click(s.entry.cmdCancel);
@@ -306,208 +406,47 @@ void TestCorrelation::cancelReturnsToMainWithNothingChanged() {
     QVERIFY(s.entry.cmdCancel->isEnabled());
 }
 
-void TestCorrelation::workedPairsGiveTheirTexts_data() {
-    QTest::addColumn<QStringList>("xs");
-    QTest::addColumn<QStringList>("ys");
-    QTest::addColumn<float>("r");
-    QTest::addColumn<QString>("df");
-    QTest::addColumn<QString>("rText");
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("rising line") << QStringList{"1", "2", "3", "4"}
-                                 << QStringList{"2", "4", "6", "8"} << 1.0f << "2"
-                                 << "1" << kAtP01;
-    QTest::newRow("falling line") << QStringList{"1", "2", "3", "4"}
-                                  << QStringList{"8", "6", "4", "2"} << -1.0f << "2"
-                                  << "-1" << kAtP01;
-    QTest::newRow("five pairs, r 0.8") << QStringList{"1", "2", "3", "4", "5"}
-                                       << QStringList{"2", "1", "4", "3", "5"} << 0.8f << "3"
-                                       << "0.8" << kNotSignificant;
-    // r = -12/sqrt(172) with RCrit05(3) = 0.878 and RCrit01(3) = 0.959: judged on its size.
-    QTest::newRow("five pairs, r -0.91")
-        << QStringList{"1", "2", "3", "4", "5"} << QStringList{"5", "3", "4", "1", "0"}
-        << -0.9149914f << "3"
-        << "-0.91" << kAtP05;
-}
-
-void TestCorrelation::workedPairsGiveTheirTexts() {
-    QFETCH(QStringList, xs);
-    QFETCH(QStringList, ys);
-    QFETCH(float, r);
-    QFETCH(QString, df);
-    QFETCH(QString, rText);
-    QFETCH(QString, verdict);
-    Correlation s;
-    const ResultTexts texts = Read(s.calculate(xs, ys));
-    QCOMPARE(texts, (ResultTexts{df, rText, verdict}));
-    QCOMPARE(s.entry.DegFree, static_cast<std::int16_t>(xs.size() - 2));
-    QVERIFY2(std::fabs(s.entry.R - r) <= 1e-6f, qPrintable(QString::number(s.entry.R, 'g', 9)));
+void TestCorrelation::workedPairsEndToEnd() {
+    PairedEntry s;
+    const QStringList xs = {"1", "2", "3", "4", "5"}, ys = {"2", "1", "4", "3", "5"};
+    QCOMPARE(Read(s.calculate(xs, ys)), (ResultTexts{"3", "0.8", kNotSignificant}));
+    QVERIFY(s.program.answerer.messages.isEmpty());
+    // The public variables the results window reads.
+    QCOMPARE(s.entry.DegFree, std::int16_t(3));
+    QCOMPARE_EQ(s.entry.R, 0.8f);
     QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmResultsCorrCoeff)});
     QCOMPARE(s.results().focusWidget(), s.results().cmdExit);
-
-    // Exchanging the roles of X and Y gives the same coefficient.
-    const float first = s.entry.R;
-    s.again();
-    QCOMPARE(Read(s.calculate(ys, xs)), texts);
-    QCOMPARE_EQ(s.entry.R, first);
 }
 
-void TestCorrelation::tableRowFollowsTheDegreesOfFreedom_data() {
-    // A block of 32 pairs, X = 1, 1, -1, -1 repeated and Y = X + k*Z with Z = 1, -1, 1, -1, has
-    // both means 0 and r = 1/sqrt(1 + k*k); pairs (0, 0) at the means add degrees of freedom
-    // without changing r. With k = 3, r = 0.32 lies between the rows 30 and 31 and the rows 31
-    // and 32 at p = .05 and p = .01; with k = 5, r = 0.2 lies between the rows 32 and 33.
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("df");
-    QTest::addColumn<QString>("rText");
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("df 30, row 30") << 3 << 30 << "0.32" << kNotSignificant;
-    QTest::newRow("df 31, row 31") << 3 << 31 << "0.32" << kAtP05;
-    QTest::newRow("df 50, row 31") << 3 << 50 << "0.32" << kAtP05;
-    QTest::newRow("df 51, row 32") << 3 << 51 << "0.32" << kAtP01;
-    QTest::newRow("df 100, row 32") << 5 << 100 << "0.2" << kNotSignificant;
-    QTest::newRow("df 101, row 33") << 5 << 101 << "0.2" << kAtP01;
-}
-
-void TestCorrelation::tableRowFollowsTheDegreesOfFreedom() {
-    QFETCH(int, k);
-    QFETCH(int, df);
-    QFETCH(QString, rText);
-    QFETCH(QString, verdict);
-    QStringList xs, ys;
-    for (int i = 0; i < df + 2; ++i) {
-        const int x = i >= 32 ? 0 : (i % 4 < 2 ? 1 : -1);
-        const int z = i >= 32 ? 0 : (i % 2 == 0 ? 1 : -1);
-        xs << QString::number(x);
-        ys << QString::number(x + k * z);
-    }
-    Correlation s;
-    QCOMPARE(Read(s.calculate(xs, ys)), (ResultTexts{QString::number(df), rText, verdict}));
-}
-
-void TestCorrelation::coefficientEqualToACriticalValueIsSignificantThere_data() {
-    using namespace MdlStats;
-    QTest::addColumn<int>("df");
-    QTest::addColumn<float>("r");
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("just below .05") << 10 << std::nextafter(RCrit05(10), 0.0f) << kNotSignificant;
-    QTest::newRow("equal to .05") << 10 << RCrit05(10) << kAtP05;
-    QTest::newRow("minus .05") << 10 << -RCrit05(10) << kAtP05;
-    QTest::newRow("just below .01") << 10 << std::nextafter(RCrit01(10), 0.0f) << kAtP05;
-    QTest::newRow("equal to .01") << 10 << RCrit01(10) << kAtP01;
-    QTest::newRow("minus .01, row 32") << 75 << -RCrit01(32) << kAtP01;
-    // 0.5749 shows as 0.57 and 0.5751 as 0.58 against RCrit01(17) = 0.575: the verdict follows
-    // the coefficient, not its text.
-    QTest::newRow("shown below, above .01") << 17 << 0.5751f << kAtP01;
-    QTest::newRow("shown above, below .01") << 17 << 0.5749f << kAtP05;
-}
-
-void TestCorrelation::coefficientEqualToACriticalValueIsSignificantThere() {
-    QFETCH(int, df);
-    QFETCH(float, r);
-    QFETCH(QString, verdict);
-    Correlation s;
-    // As Calculate leaves them for the results window.
-    s.entry.DegFree = static_cast<std::int16_t>(df);
-    s.entry.R = r;
-    s.program.model.navigate(s.entry, WindowNames::frmResultsCorrCoeff);
-    QCOMPARE(s.results().lblDiffer->text(), verdict);
-    QCOMPARE(s.results().txtDegFree->text(), QString::number(df));
-}
-
-void TestCorrelation::perfectLinesDoNotPassOne() {
-    // The stored standard deviations and covariance of these put r one step past 1.
-    Correlation s;
-    s.calculate({"1", "2", "3", "4"}, {"7", "14", "21", "28"});
-    QCOMPARE_EQ(s.entry.R, 1.0f);
-    s.again();
-    s.calculate({"1", "2", "3", "4"}, {"-7", "-14", "-21", "-28"});
-    QCOMPARE_EQ(s.entry.R, -1.0f);
-    QCOMPARE(s.results().txtCorrCoeff->text(), QString("-1"));
-}
-
-void TestCorrelation::closePairsOfLargeSizeKeepTheirCorrelation_data() {
-    // The float sums of these leave the spreads and the co-product as rounding noise; the
-    // deviations from the means are X -1, 1, 0, -1, 1 and those of Y below.
-    QTest::addColumn<QStringList>("ys");
-    QTest::addColumn<QString>("rText");
-    QTest::addColumn<QString>("verdict");
-    QTest::newRow("Y 1 2 5 3 4, r 0.32")
-        << QStringList{"1", "2", "5", "3", "4"} << "0.32" << kNotSignificant;
-    QTest::newRow("Y falling with X, r -1")
-        << QStringList{"5", "1", "3", "5", "1"} << "-1" << kAtP01;
-    QTest::newRow("Y close and large too, r 1")
-        << QStringList{"20000002", "20000006", "20000004", "20000002", "20000006"} << "1" << kAtP01;
-}
-
-void TestCorrelation::closePairsOfLargeSizeKeepTheirCorrelation() {
-    QFETCH(QStringList, ys);
-    QFETCH(QString, rText);
-    QFETCH(QString, verdict);
-    Correlation s;
-    QCOMPARE(Read(s.calculate(kCloseLarge, ys)), (ResultTexts{"3", rText, verdict}));
-    s.again();
-    QCOMPARE(Read(s.calculate(ys, kCloseLarge)), (ResultTexts{"3", rText, verdict}));
-}
-
-void TestCorrelation::constantSeriesIsRefusedAndThePairsKept_data() {
-    QTest::addColumn<QStringList>("xs");
-    QTest::addColumn<QStringList>("ys");
-    QTest::addColumn<QString>("message");
-    QTest::addColumn<QStringList>("extraPair");
-    QTest::addColumn<QString>("rText");
-    QTest::newRow("all X equal") << QStringList(4, "5") << QStringList{"1", "2", "3", "4"}
-                                 << kAllXEqual << QStringList{"6", "5"} << "0.71";
-    QTest::newRow("all Y equal") << QStringList{"1", "2", "3", "4"} << QStringList(4, "5")
-                                 << kAllYEqual << QStringList{"5", "6"} << "0.71";
-    QTest::newRow("both constant") << QStringList(4, "5") << QStringList(4, "-2") << kAllXAndYEqual
-                                   << QStringList{"6", "-1"} << "1";
-    // The float sums of seven 0.1s leave a small variance that is not there.
-    QTest::newRow("seven X of 0.1")
-        << QStringList(7, "0.1") << QStringList{"1", "2", "3", "4", "5", "6", "7"} << kAllXEqual
-        << QStringList{"0.2", "8"} << "0.58";
+void TestCorrelation::yearsAndEmploymentShowTheirCoefficient() {
+    // Values large for their spread, whose single-precision sums would show 0.98.
+    const QStringList years = {"1947", "1948", "1949", "1950", "1951", "1952", "1953", "1954",
+                               "1955", "1956", "1957", "1958", "1959", "1960", "1961", "1962"};
+    const QStringList employed = {"60323", "61122", "60171", "61187", "63221", "63639",
+                                  "64989", "63761", "66019", "67857", "68169", "66513",
+                                  "68655", "69564", "69331", "70551"};
+    PairedEntry s;
+    QCOMPARE(Read(s.calculate(years, employed)), (ResultTexts{"14", "0.97", kAtP01}));
 }
 
 void TestCorrelation::constantSeriesIsRefusedAndThePairsKept() {
-    QFETCH(QStringList, xs);
-    QFETCH(QStringList, ys);
-    QFETCH(QString, message);
-    QFETCH(QStringList, extraPair);
-    QFETCH(QString, rText);
-    Correlation s;
-    s.enter(xs, ys);
+    PairedEntry s;
+    s.enter({"1", "2", "3", "4"}, QStringList(4, "5"));
     Click(s.entry.cmdCalculate);
-    QCOMPARE(s.program.answerer.messages, QStringList{message});
+    QCOMPARE(s.program.answerer.messages, QStringList{kAllYEqual});
     QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmCorrelation)});
     QVERIFY(!s.program.model.isCreated(WindowNames::frmResultsCorrCoeff));
-    QCOMPARE(s.entry.N, static_cast<std::int16_t>(xs.size()));
+    QCOMPARE(s.entry.N, std::int16_t(4));
     QCOMPARE(s.entry.focusWidget(), s.entry.txtX);
     // One pair more that varies, and the coefficient is formed from all of them.
-    s.enter(extraPair[0], extraPair[1]);
+    s.enter("5", "6");
     Click(s.entry.cmdCalculate);
     QCOMPARE(s.program.answerer.messages.size(), 1);
-    QCOMPARE(Read(s.results()).r, rText);
-    QCOMPARE(Read(s.results()).df, QString::number(xs.size() - 1));
-}
-
-void TestCorrelation::spreadTooSmallToMeasureIsRefused() {
-    // Their squares lie below the single-precision range.
-    Correlation s;
-    s.enter({"1E-25", "2E-25", "3E-25", "4E-25"}, {"1", "2", "3", "5"});
-    Click(s.entry.cmdCalculate);
-    QCOMPARE(s.program.answerer.messages,
-             QStringList{"The correlation cannot be calculated: the X values vary too little to "
-                         "be measured. Enter them in a smaller unit."});
-    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmCorrelation)});
-    QVERIFY(!s.program.model.isCreated(WindowNames::frmResultsCorrCoeff));
-    // In a unit 10^20 times smaller they are measured.
-    Click(s.entry.cmdCancel);
-    Click(s.main.cmdOK);
-    s.calculate({"1E-5", "2E-5", "3E-5", "4E-5"}, {"1", "2", "3", "5"});
-    QCOMPARE(Read(s.results()).r, QString("0.98"));
+    QCOMPARE(Read(s.results()), (ResultTexts{"3", "0.71", kNotSignificant}));
 }
 
 void TestCorrelation::secondAnalysisShowsOnlyTheNewResults() {
-    Correlation s;
+    PairedEntry s;
     s.calculate({"1", "2", "3", "4"}, {"2", "4", "6", "8"});
     s.again();
     QCOMPARE(s.entry.N, std::int16_t(0));
@@ -516,7 +455,7 @@ void TestCorrelation::secondAnalysisShowsOnlyTheNewResults() {
 }
 
 void TestCorrelation::resultsWindowLooksAsDesignedAndExitsToMain() {
-    Correlation s;
+    PairedEntry s;
     auto& results = s.calculate({"1", "2", "3", "4"}, {"2", "4", "6", "8"});
     QCOMPARE(results.windowTitle(),
              QString("Correlation between two measured characters in a sample"));

@@ -14,6 +14,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <functional>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -109,10 +110,13 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered() {
     program.openAnalysis<Form>(static_cast<std::size_t>(option), name);
     QList<QLineEdit*> boxes;
     QPushButton* enter = nullptr;
+    // The bytes a window keeps of the values entered, by design; the rest must not grow.
+    std::function<std::size_t()> kept = [] { return std::size_t{0}; };
     if (option == 2) {
         auto& w = program.window<frmCorrelation>(name);
         boxes = {w.txtX, w.txtY};
         enter = w.cmdEnter;
+        kept = [&w] { return w.pairs().pairs().capacity() * sizeof(MdlStats::Pair); };
     } else if (option == 1) {
         auto& w = program.window<frmSamples>(name);
         boxes = {w.txtValue};
@@ -121,6 +125,7 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered() {
         auto& w = program.window<frmInput>(name);
         boxes = {w.txtValue};
         enter = w.cmdEnter;
+        kept = [&w] { return w.Values.values().capacity() * sizeof(float); };
     }
     auto enterValues = [&](int count) {
         for (int i = 0; i < count; ++i) {
@@ -131,10 +136,10 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered() {
     };
     constexpr int kFirstValues = 300;
     enterValues(kFirstValues);
-    const std::size_t before = HeapInUse();
+    const std::size_t before = HeapInUse() - kept();
     constexpr int kValues = 3000;
     enterValues(kValues);
-    const std::size_t after = HeapInUse();
+    const std::size_t after = HeapInUse() - kept();
     qInfo("heap: %zu bytes before, %zu after %d more values", before, after, kValues);
     QVERIFY(program.answerer.messages.isEmpty());
     // A sample may keep its values, in a vector whose room grows by doubling; nothing else
