@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/look.h"
+#include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
@@ -42,7 +43,10 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelatio
     txtCorrCoeff = AddResultBox(area, "txtCorrCoeff", {2760, 1920, 855, 285});
     cmdExit = AddButton(area, "cmdExit", "E&xit", {1920, 3360, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmResultsCorrCoeff::cmdExit_Click);
-    ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblCorrCoeff, txtCorrCoeff}}, {lblDiffer});
+    ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblCorrCoeff, txtCorrCoeff}}, {lblDiffer},
+                     [this] {
+                         return std::vector<CopiedLine>{{"Number of pairs", NumberText(entry_.N)}};
+                     });
 
     setFocusOrder({cmdExit, txtDegFree, txtCorrCoeff});
 }

@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/look.h"
+#include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
@@ -70,14 +71,18 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInpu
     txtResults8 = AddResultBox(area, "txtResults8", {1320, 4920, 1335, 255});
     cmdExit = AddButton(area, "cmdExit", "&E&xit", {3120, 6000, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmResultsMeanStandard::cmdExit_Click);
-    ShareResultLines(*this, {{lblDegrees, txtResult1},
-                             {lblMean, txtResult2},
-                             {lblDeviation, txtResult3},
-                             {lblStandardError, txtResult4},
-                             {lblConfidenceInterval95, txtResults5},
-                             {lblConfidenceInterval99, txtResults6},
-                             {lblSkewness, txtResults7, lblDifferFromNormal},
-                             {lblKurtosis, txtResults8, lblDifferFromNormal2}});
+    ShareResultLines(*this,
+                     {{lblDegrees, txtResult1},
+                      {lblMean, txtResult2},
+                      {lblDeviation, txtResult3},
+                      {lblStandardError, txtResult4},
+                      {lblConfidenceInterval95, txtResults5},
+                      {lblConfidenceInterval99, txtResults6},
+                      {lblSkewness, txtResults7, lblDifferFromNormal},
+                      {lblKurtosis, txtResults8, lblDifferFromNormal2}},
+                     {}, [this] {
+                         return std::vector<CopiedLine>{{"n", NumberText(input_.N)}};
+                     });
 
     setFocusOrder({cmdExit, txtResult1, txtResult2, txtResult3, txtResult4, txtResults5,
                    txtResults6, txtResults7, txtResults8});

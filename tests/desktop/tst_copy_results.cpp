@@ -106,7 +106,7 @@ void TestCopyResults::copiesCaptionLinesAndVerdict_data() {
 
     QTest::newRow("one sample")
         << Analysis::OneSample
-        << Lines({"Statistics for a character measured in one sample", "Degrees of freedom\t7",
+        << Lines({"Statistics for a character measured in one sample", "n\t8", "Degrees of freedom\t7",
                   "Mean\t5", "Standard deviation\t2.14", "Standard error of mean\t0.76",
                   "95 % confidence interval of mean\t5 +/- 1.79",
                   "99 % confidence interval of mean\t5 +/- 2.64",
@@ -122,7 +122,7 @@ void TestCopyResults::copiesCaptionLinesAndVerdict_data() {
     QTest::newRow("correlation") << Analysis::Correlation
                                  << Lines(
                                         {"Correlation between two measured characters in a sample",
-                                         "Degrees of freedom\t3", "Correlation coefficient\t0.8",
+                                         "Number of pairs\t5", "Degrees of freedom\t3", "Correlation coefficient\t0.8",
                                          "Correlation does not differ significantly from zero"});
     QTest::newRow("genetic ratios")
         << Analysis::GeneticRatios
