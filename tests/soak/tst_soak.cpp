@@ -136,7 +136,10 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered() {
     const std::size_t after = HeapInUse();
     qInfo("heap: %zu bytes before, %zu after %d more values", before, after, kValues);
     QVERIFY(program.answerer.messages.isEmpty());
-    QVERIFY(after <= before + kValues);
+    // A sample keeps each value it holds, a float per box in a vector that may hold up to twice
+    // what it needs; beyond that, entering a value must leave nothing behind.
+    const std::size_t kept = kValues * 2 * sizeof(float) * static_cast<std::size_t>(boxes.size());
+    QVERIFY(after <= before + kValues + kept);
 }
 
 QTEST_MAIN(TestSoak)
