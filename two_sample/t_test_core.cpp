@@ -126,8 +126,8 @@ MdlStats::Outcome<Result> Compare(const SampleValues& one, const SampleValues& t
 
     const Moments a = MomentsOf(one);
     const Moments b = MomentsOf(two);
-    // Formed in a wider integer: two full samples pass the 16-bit range.
-    const int degrees = int{one.count()} + int{two.count()} - 2;
+    // Formed as int: two full samples pass the 16-bit range.
+    const int degrees = one.count() + two.count() - 2;
     const double pooledVariance = (b.ss + a.ss) / static_cast<double>(degrees);
     const double standardError = std::sqrt(pooledVariance) * std::sqrt(1.0 / b.n + 1.0 / a.n);
     const double difference = Difference(a, b);

@@ -138,7 +138,8 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered() {
     QVERIFY(program.answerer.messages.isEmpty());
     // A sample keeps each value it holds, a float per box in a vector that may hold up to twice
     // what it needs; beyond that, entering a value must leave nothing behind.
-    const std::size_t kept = kValues * 2 * sizeof(float) * static_cast<std::size_t>(boxes.size());
+    const std::size_t kept =
+        std::size_t{kValues} * 2 * sizeof(float) * static_cast<std::size_t>(boxes.size());
     QVERIFY(after <= before + kValues + kept);
 }
 
