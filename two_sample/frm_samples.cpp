@@ -7,31 +7,27 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "stats/number_rules.h"
-#include "stats/running_sum.h"
+#include "two_sample/t_test_core.h"
 
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <limits>
 #include <optional>
 
 namespace {
-
-constexpr char kTooFewValues[] = "Insufficient data. More than 3 values required.";
 
 // The caption of cmdCalculate while sample 1 is being collected; any other caption means
 // sample 2.
 const QString kCalculateSampleOne = QStringLiteral("Calculate values for Sample 1");
 
-constexpr std::int16_t kLeastSampleSize = 4;
-
 } // namespace
 
 frmSamples::frmSamples(WindowModel& model)
     : Form(model, EntryLook(WindowNames::frmSamples, "Means of a character measured in two samples",
-                            4680, 4125)) {
+                            4680, 4125)),
+      SampleA(TwoSample::NewSample()), SampleB(TwoSample::NewSample()) {
     using Look::Face;
     QWidget* area = client();
     lblTTest = AddLabel(area, "lblTTest", "t Test", {1800, 120, 1215, 375},
@@ -55,13 +51,12 @@ frmSamples::frmSamples(WindowModel& model)
 }
 
 void frmSamples::Form_Activate() {
-    // A new analysis on every showing; the box text and the focus stay as they were.
+    // A new analysis on every showing; the box keeps its text and takes the focus.
     showPhase(1);
-    NA = 0;
-    NB = 0;
-    SumA1 = SumA2 = SumB1 = SumB2 = 0;
-    ShiftedA.reset();
-    ShiftedB.reset();
+    SampleA.reset();
+    SampleB.reset();
+    copyTotals();
+    txtValue->setFocus();
 }
 
 bool frmSamples::collectingSampleOne() const {
@@ -77,59 +72,75 @@ void frmSamples::showPhase(int sample) {
 }
 
 void frmSamples::cmdEnter_Click() {
-    if (!numrules::IsNumberText(txtValue->text().toStdString()))
-        return RefuseEntry(txtValue, EntryMessages::kNotANumber);
-    const bool accepted = collectingSampleOne() ? addTypedValue(LastA, NA, SumA1, SumA2, ShiftedA)
-                                                : addTypedValue(LastB, NB, SumB1, SumB2, ShiftedB);
-    if (!accepted)
-        return;
-    ClearBox(txtValue);
-    txtValue->setFocus();
+    enterTypedValue();
 }
 
-// Adds the value in the box to one sample: first the sum, then the count, then the sum of
-// squares. A value that cannot be held or summed in single precision is refused with a
-// message, and nothing is counted.
-bool frmSamples::addTypedValue(float& last, std::int16_t& n, float& sum, float& sumOfSquares,
-                               MdlStats::ShiftedSums& shifted) {
-    const std::optional<float> value = ReadLeadingValue(txtValue);
-    if (!value)
+// Adds the value in the box to the sample being collected, then empties the box. A text that
+// is not a number, or a value the sample cannot take, is refused with a message: the text
+// stays in the box and nothing is counted.
+bool frmSamples::enterTypedValue() {
+    if (RefusedForComma(txtValue))
         return false;
-    if (n == std::numeric_limits<std::int16_t>::max()) {
-        RefuseEntry(txtValue, EntryMessages::kSampleFull);
+    if (!numrules::IsNumberText(txtValue->text().toStdString())) {
+        RefuseEntry(txtValue, EntryMessages::kNotANumber);
         return false;
     }
-    last = *value;
-    const double x = last;
-    const float newSum = MdlStats::AddToSum(sum, x);
-    const float newSumOfSquares = MdlStats::AddToSum(sumOfSquares, x * x);
-    if (!MdlStats::AllFinite(newSum, newSumOfSquares)) {
-        RefuseEntry(txtValue, EntryMessages::kTooLarge);
+    const bool accepted =
+        collectingSampleOne() ? addTypedValue(LastA, SampleA) : addTypedValue(LastB, SampleB);
+    if (!accepted)
         return false;
-    }
-    sum = newSum;
-    n = static_cast<std::int16_t>(n + 1);
-    sumOfSquares = newSumOfSquares;
-    shifted.add(last);
+    ClearBox(txtValue);
+    txtValue->setFocus();
     return true;
 }
 
+bool frmSamples::addTypedValue(float& last, MdlStats::SampleValues& sample) {
+    const std::optional<float> value = ReadLeadingValue(txtValue);
+    if (!value)
+        return false;
+    last = *value;
+    if (const auto refusal = TwoSample::Add(sample, last)) {
+        RefuseEntry(txtValue, refusal->message.c_str());
+        return false;
+    }
+    copyTotals();
+    return true;
+}
+
+void frmSamples::copyTotals() {
+    NA = SampleA.count();
+    SumA1 = SampleA.sum(1);
+    SumA2 = SampleA.sum(2);
+    NB = SampleB.count();
+    SumB1 = SampleB.sum(1);
+    SumB2 = SampleB.sum(2);
+}
+
 void frmSamples::cmdCalculate_Click() {
-    // Neither the box nor the focus is touched: a value typed but not entered stays there.
+    // A value still in the box is entered first, as Enter would; a refused one stops here, so
+    // that it is never carried over into sample 2.
+    if (!txtValue->text().isEmpty() && !enterTypedValue())
+        return;
     if (collectingSampleOne()) {
-        if (NA < kLeastSampleSize)
-            return refuseTooFewValues();
+        if (refusedForSize(SampleA))
+            return;
         showPhase(2);
+        txtValue->setFocus();
         return;
     }
-    if (NB < kLeastSampleSize)
-        return refuseTooFewValues();
+    if (refusedForSize(SampleB))
+        return;
     model().navigate(*this, WindowNames::frmtTestResults);
 }
 
-void frmSamples::refuseTooFewValues() {
-    ShowMessage(QString::fromLatin1(kTooFewValues));
+// Too few values end the analysis: the message, then the main window.
+bool frmSamples::refusedForSize(const MdlStats::SampleValues& sample) {
+    const auto refusal = TwoSample::SizeRefusal(sample);
+    if (!refusal)
+        return false;
+    ShowMessage(QString::fromStdString(refusal->message));
     model().navigate(*this, WindowNames::frmSwitchboard);
+    return true;
 }
 
 void frmSamples::cmdCancel_Click() {

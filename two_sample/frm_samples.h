@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/form.h"
-#include "stats/shifted_sums.h"
+#include "stats/sample_values.h"
 
 #include <cstdint>
 
@@ -11,24 +11,25 @@ class QLineEdit;
 class QPushButton;
 
 // Two-sample entry: the values of sample 1 and then those of sample 2 are typed into one
-// box. The caption of cmdCalculate tells which sample Enter adds to. For each sample the
-// window keeps no list, only the count, the sum and the sum of squares, and beside them
-// the sums about the sample's first value, from which the spread is computed when the
-// values lie too close together for the single-precision sums to resolve.
+// box. The caption of cmdCalculate tells which sample Enter adds to. Each sample keeps its
+// values as stored, from which the t test computes its figures, beside the count and the
+// single-precision sums that the window hands on.
 class frmSamples : public Form {
     Q_OBJECT
 public:
     explicit frmSamples(WindowModel& model);
 
-    // Read by the results window.
+    // Counts and sums of the two samples, kept in step with them.
     std::int16_t NA = 0;
     std::int16_t NB = 0;
     float SumA1 = 0;
     float SumA2 = 0;
     float SumB1 = 0;
     float SumB2 = 0;
-    MdlStats::ShiftedSums ShiftedA;
-    MdlStats::ShiftedSums ShiftedB;
+
+    // Read by the results window.
+    const MdlStats::SampleValues& sampleOne() const { return SampleA; }
+    const MdlStats::SampleValues& sampleTwo() const { return SampleB; }
 
     QLabel* lblTTest;
     QLabel* Label1;
@@ -46,10 +47,13 @@ public:
 private:
     bool collectingSampleOne() const;
     void showPhase(int sample);
-    bool addTypedValue(float& last, std::int16_t& n, float& sum, float& sumOfSquares,
-                       MdlStats::ShiftedSums& shifted);
-    void refuseTooFewValues();
+    bool enterTypedValue();
+    bool addTypedValue(float& last, MdlStats::SampleValues& sample);
+    void copyTotals();
+    bool refusedForSize(const MdlStats::SampleValues& sample);
 
+    MdlStats::SampleValues SampleA;
+    MdlStats::SampleValues SampleB;
     // The value being added to sample 1, to sample 2.
     float LastA = 0;
     float LastB = 0;

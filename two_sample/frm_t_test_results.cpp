@@ -2,62 +2,17 @@
 
 #include "app/controls.h"
 #include "app/look.h"
-#include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
-#include "stats/mdl_stats.h"
-#include "stats/shifted_sums.h"
 #include "two_sample/frm_samples.h"
+#include "two_sample/t_test_core.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-
-namespace {
-
-QString MeansVerdict(float t, std::int16_t row) {
-    switch (MdlStats::Judge(t, MdlStats::TCrit05(row), MdlStats::TCrit01(row))) {
-    case MdlStats::Verdict::NotSignificant:
-        return QStringLiteral("There is no significant difference between sample means");
-    case MdlStats::Verdict::AtP05:
-        return QStringLiteral("The sample means differ significantly at p.05");
-    case MdlStats::Verdict::AtP01:
-        return QStringLiteral("The sample means differ significantly at p.01");
-    }
-    return {};
-}
-
-float Mean(float sum, std::int16_t n) {
-    return static_cast<float>(static_cast<double>(sum) / static_cast<double>(n));
-}
-
-// Corrected sum of squares of one sample, sum of squares - sum^2/n. Values too close
-// together for their size leave it as rounding noise, and the sums about the first value
-// resolve it then; a sample whose values are all equal, which those sums show exactly,
-// has none.
-float SampleSS(float sum, float sumOfSquares, std::int16_t n,
-               const MdlStats::ShiftedSums& shifted) {
-    if (!shifted.hasSpread())
-        return 0.0f;
-    const float fromSums = MdlStats::CorrectedSumOfSquares(sum, sumOfSquares, n);
-    return MdlStats::ResolvedCorrectedSS(fromSums, sumOfSquares, n,
-                                         shifted.sumOfSquaresAboutMean());
-}
-
-// Two full samples give up to 65532 degrees of freedom, beyond a 16-bit count; every
-// count above 100 shares the last row, so the table is asked with the count held to 16 bits.
-std::int16_t TableRow(int degrees) {
-    return MdlStats::TTableRow(static_cast<std::int16_t>(
-        std::min(degrees, int{std::numeric_limits<std::int16_t>::max()})));
-}
-
-} // namespace
+#include <string>
 
 frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
     : Form(model, ResultsLook(WindowNames::frmtTestResults,
@@ -125,52 +80,29 @@ frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
 }
 
 void frmtTestResults::Form_Activate() {
-    const frmSamples& s = samples_;
-    const std::int16_t na = s.NA;
-    const std::int16_t nb = s.NB;
-
-    // Formed in a wider integer: two full samples pass the 16-bit range.
-    const int degrees = int{na} + int{nb} - 2;
-    const auto df = static_cast<float>(degrees);
-    const float meanA = Mean(s.SumA1, na);
-    const float meanB = Mean(s.SumB1, nb);
-    const float ssA = SampleSS(s.SumA1, s.SumA2, na, s.ShiftedA);
-    const float ssB = SampleSS(s.SumB1, s.SumB2, nb, s.ShiftedB);
-    const auto pooledVariance =
-        std::max(0.0f, static_cast<float>((static_cast<double>(ssB) + static_cast<double>(ssA)) /
-                                          static_cast<double>(df)));
-    const auto sd = static_cast<float>(std::sqrt(static_cast<double>(pooledVariance)));
-    const auto se =
-        static_cast<float>(static_cast<double>(sd) * std::sqrt(1.0 / static_cast<double>(nb) +
-                                                               1.0 / static_cast<double>(na)));
-    const auto difference =
-        static_cast<float>(static_cast<double>(meanA) - static_cast<double>(meanB));
-
-    txtResult1->setText(NumberText(df));
-    txtResults2->setText(RoundedText(meanA));
-    txtResults3->setText(RoundedText(meanB));
-    txtResults4->setText(RoundedText(difference));
-    txtResults5->setText(RoundedText(se));
-
-    if (!s.ShiftedA.hasSpread() && !s.ShiftedB.hasSpread())
-        return showUndefinedT(QStringLiteral("t is not defined: all values within each sample "
-                                             "are equal"));
-    // Spread too small for single precision to carry leaves SE at 0, or t beyond its range.
-    const QString tooLittleSpread = QStringLiteral("t cannot be computed: the spread is too small");
-    if (!(se > 0.0f))
-        return showUndefinedT(tooLittleSpread);
-    const double ratio = std::fabs(static_cast<double>(meanA) - static_cast<double>(meanB)) /
-                         static_cast<double>(se);
-    if (!(ratio <= static_cast<double>(std::numeric_limits<float>::max())))
-        return showUndefinedT(tooLittleSpread);
-    const auto t = static_cast<float>(ratio);
-    txtResults6->setText(RoundedText(t));
-    lblSigDiff->setText(MeansVerdict(t, TableRow(degrees)));
+    const auto outcome = TwoSample::Compare(samples_.sampleOne(), samples_.sampleTwo());
+    if (!outcome)
+        return showRefusal(outcome.refusal());
+    const TwoSample::Texts& texts = outcome->texts;
+    const auto write = [](QLineEdit* box, const std::string& text) {
+        box->setText(QString::fromStdString(text));
+    };
+    write(txtResult1, texts.degreesOfFreedom);
+    write(txtResults2, texts.meanOne);
+    write(txtResults3, texts.meanTwo);
+    write(txtResults4, texts.difference);
+    write(txtResults5, texts.standardError);
+    write(txtResults6, texts.t);
+    lblSigDiff->setText(QString::fromStdString(texts.verdict));
 }
 
-void frmtTestResults::showUndefinedT(const QString& reason) {
-    txtResults6->setText(QStringLiteral("undefined"));
-    lblSigDiff->setText(reason);
+// The entry window shows this window only with enough values; should it not, nothing of an
+// earlier showing stays, and the verdict line says why.
+void frmtTestResults::showRefusal(const std::string& message) {
+    for (QLineEdit* box :
+         {txtResult1, txtResults2, txtResults3, txtResults4, txtResults5, txtResults6})
+        box->clear();
+    lblSigDiff->setText(QString::fromStdString(message));
 }
 
 void frmtTestResults::cmdExit_Click() {

@@ -2,6 +2,8 @@
 
 #include "app/form.h"
 
+#include <string>
+
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -9,7 +11,7 @@ class Shape;
 class frmSamples;
 
 // t-test results: the pooled-variance t test of the two samples' means, recomputed from
-// the entry window's counts and sums on every showing.
+// the entry window's samples on every showing.
 class frmtTestResults : public Form {
     Q_OBJECT
 public:
@@ -42,7 +44,7 @@ public:
     void cmdExit_Click();
 
 private:
-    void showUndefinedT(const QString& reason);
+    void showRefusal(const std::string& message);
 
     const frmSamples& samples_;
 };

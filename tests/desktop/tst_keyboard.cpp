@@ -161,10 +161,8 @@ void TestKeyboard::tTest() {
     QVERIFY(Keyboard::TabTo(samples.cmdCalculate));
     Press(Qt::Key_Space);
     QCOMPARE(samples.fra1->title(), QString("Enter values for Sample 2"));
-    // The box is spoken by the frame's caption as it now reads.
+    // The box is spoken by the frame's caption as it now reads, and has the focus again.
     CheckAccessibleNames(samples, {{"txtValue", "Enter values for Sample 2"}});
-    Press(Qt::Key_Backtab);
-    Press(Qt::Key_Backtab);
     QCOMPARE(Keyboard::Focus(), samples.txtValue);
     for (const char* value : {"5", "6", "7", "8"})
         run.enter(value, samples.cmdEnter);

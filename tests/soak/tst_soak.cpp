@@ -121,6 +121,7 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered() {
         auto& w = program.window<frmSamples>(name);
         boxes = {w.txtValue};
         enter = w.cmdEnter;
+        kept = [&w] { return w.sampleOne().values().capacity() * sizeof(float); };
     } else {
         auto& w = program.window<frmInput>(name);
         boxes = {w.txtValue};
@@ -142,10 +143,7 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered() {
     const std::size_t after = HeapInUse() - kept();
     qInfo("heap: %zu bytes before, %zu after %d more values", before, after, kValues);
     QVERIFY(program.answerer.messages.isEmpty());
-    // A sample may keep its values, in a vector whose room grows by doubling; nothing else
-    // may grow with them.
-    constexpr std::size_t kKeptValues = 2 * sizeof(float) * (kFirstValues + kValues);
-    QVERIFY(after <= before + kValues + kKeptValues);
+    QVERIFY(after <= before + kValues);
 }
 
 QTEST_MAIN(TestSoak)
