@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/look.h"
+#include "app/number_display.h"
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
@@ -73,7 +74,10 @@ frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
                       {lblDiffMean, txtResults4},
                       {lblStandardError, txtResults5},
                       {lblT, txtResults6}},
-                     {lblSigDiff});
+                     {lblSigDiff}, [this] {
+                         return std::vector<CopiedLine>{{"nA", NumberText(samples_.NA)},
+                                                        {"nB", NumberText(samples_.NB)}};
+                     });
 
     setFocusOrder(
         {cmdExit, txtResult1, txtResults2, txtResults3, txtResults4, txtResults5, txtResults6});

@@ -106,23 +106,24 @@ void TestCopyResults::copiesCaptionLinesAndVerdict_data() {
 
     QTest::newRow("one sample")
         << Analysis::OneSample
-        << Lines({"Statistics for a character measured in one sample", "n\t8", "Degrees of freedom\t7",
-                  "Mean\t5", "Standard deviation\t2.14", "Standard error of mean\t0.76",
-                  "95 % confidence interval of mean\t5 +/- 1.79",
+        << Lines({"Statistics for a character measured in one sample", "n\t8",
+                  "Degrees of freedom\t7", "Mean\t5", "Standard deviation\t2.14",
+                  "Standard error of mean\t0.76", "95 % confidence interval of mean\t5 +/- 1.79",
                   "99 % confidence interval of mean\t5 +/- 2.64",
                   "Skewness\t0.82\tdoes not differ significantly from Normal",
                   "Kurtosis\t0.94\tdoes not differ significantly from Normal"});
     QTest::newRow("t test") << Analysis::TTest
                             << Lines({"Compare means of a character measured in two samples",
-                                      "Degrees of freedom\t6", "Mean of first sample\t2.5",
-                                      "Mean of second sample\t6.5",
+                                      "nA\t4", "nB\t4", "Degrees of freedom\t6",
+                                      "Mean of first sample\t2.5", "Mean of second sample\t6.5",
                                       "Difference between sample means\t-4",
                                       "Standard error of difference between means\t0.91", "t\t4.38",
                                       "The sample means differ significantly at p.01"});
     QTest::newRow("correlation") << Analysis::Correlation
                                  << Lines(
                                         {"Correlation between two measured characters in a sample",
-                                         "Number of pairs\t5", "Degrees of freedom\t3", "Correlation coefficient\t0.8",
+                                         "Number of pairs\t5", "Degrees of freedom\t3",
+                                         "Correlation coefficient\t0.8",
                                          "Correlation does not differ significantly from zero"});
     QTest::newRow("genetic ratios")
         << Analysis::GeneticRatios
