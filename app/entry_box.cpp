@@ -1,0 +1,262 @@
+#include "app/entry_box.h"
+
+#include "app/look.h"
+#include "app/number_display.h"
+#include "stats/entry_messages.h"
+#include "stats/number_rules.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
+#include <QTimer>
+
+namespace {
+
+// The key puts its text into the box, as a line edit decides it: a printable character, not
+// one typed with Ctrl.
+bool InsertsText(const QKeyEvent& event) {
+    const QString text = event.text();
+    if (text.isEmpty() || event.modifiers() == Qt::ControlModifier ||
+        event.modifiers() == (Qt::ShiftModifier | Qt::ControlModifier))
+        return false;
+    const QChar first = text.front();
+    return first.isPrint() || first.isHighSurrogate() || first.category() == QChar::Other_Format ||
+           first.category() == QChar::Other_PrivateUse;
+}
+
+bool IsBlankOrBreak(QChar c) {
+    return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
+}
+
+// A pasted single value as typed: a spreadsheet ends a copied cell with a line break, and blank
+// lines after it carry nothing.
+QString AsTyped(const QString& text) {
+    qsizetype end = text.size();
+    while (end > 0 && IsBlankOrBreak(text[end - 1]))
+        --end;
+    const QStringView tail = QStringView(text).mid(end);
+    if (!tail.contains(u'\n') && !tail.contains(u'\r'))
+        return text;
+    return text.left(end);
+}
+
+// The entry of the standard context menu that follows its Undo and Redo entries.
+QAction* EntryAfterRedo(const QMenu& menu) {
+    const QList<QAction*> entries = menu.actions();
+    for (qsizetype i = 0; i + 1 < entries.size(); ++i)
+        if (entries[i]->objectName() == QLatin1String("edit-redo"))
+            return entries[i + 1];
+    return nullptr;
+}
+
+// Runs what the box takes over, if anything; true when it took the text over.
+bool Took(const std::function<void()>& take) {
+    if (!take)
+        return false;
+    take();
+    return true;
+}
+
+} // namespace
+
+EntryBox& EntryBox::Of(QLineEdit* box) {
+    if (auto* watcher = box->findChild<EntryBox*>(QString(), Qt::FindDirectChildrenOnly))
+        return *watcher;
+    return *new EntryBox(box);
+}
+
+EntryBox::EntryBox(QLineEdit* box) : QObject(box), box_(box) {
+    box->installEventFilter(this);
+}
+
+void EntryBox::onPastedTable(TableHandler handler) {
+    tableHandler_ = std::move(handler);
+}
+
+void EntryBox::onTakeBack(std::function<bool()> canTakeBack, std::function<void()> takeBack) {
+    canTakeBack_ = std::move(canTakeBack);
+    takeBack_ = std::move(takeBack);
+}
+
+QString EntryBox::takeBackEntryName() {
+    return QStringLiteral("mnuTakeBack");
+}
+
+bool EntryBox::canTakeBack() const {
+    return takeBack_ && canTakeBack_ && canTakeBack_();
+}
+
+bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != box_ || box_->isReadOnly())
+        return false;
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return keyPress(static_cast<const QKeyEvent&>(*event));
+    case QEvent::ContextMenu:
+        return contextMenu(static_cast<const QContextMenuEvent&>(*event));
+    case QEvent::MouseButtonRelease: {
+        // The selection paste of the middle button, where the desktop has one.
+        const auto& mouse = static_cast<const QMouseEvent&>(*event);
+        QClipboard* clipboard = QGuiApplication::clipboard();
+        if (mouse.button() != Qt::MiddleButton || !clipboard->supportsSelection())
+            return false;
+        return Took(takingOver(clipboard->text(QClipboard::Selection), Insertion::AtCursor));
+    }
+    case QEvent::Drop: {
+        auto& drop = static_cast<QDropEvent&>(*event);
+        if (drop.source() == box_ || !drop.mimeData()->hasText())
+            return false;
+        const std::function<void()> take = takingOver(drop.mimeData()->text(), Insertion::AtCursor);
+        if (!take)
+            return false;
+        drop.setDropAction(Qt::CopyAction);
+        drop.accept();
+        // Taken once the drag has ended, so that no message box stands inside it.
+        QTimer::singleShot(0, this, take);
+        return true;
+    }
+    case QEvent::InputMethod: {
+        const auto& input = static_cast<const QInputMethodEvent&>(*event);
+        if (input.commitString().isEmpty() ||
+            holdsWhole(input.commitString().size(), Insertion::ReplacingSelection))
+            return false;
+        refuseTooLong();
+        return true;
+    }
+    default:
+        return false;
+    }
+}
+
+bool EntryBox::keyPress(const QKeyEvent& event) {
+    if (event.matches(QKeySequence::Paste)) {
+        paste(QClipboard::Clipboard);
+        return true;
+    }
+    if (event.matches(QKeySequence::Undo) && box_->text().isEmpty() && canTakeBack()) {
+        takeBack_();
+        return true;
+    }
+    if (InsertsText(event) && !holdsWhole(event.text().size(), Insertion::ReplacingSelection)) {
+        refuseTooLong();
+        return true;
+    }
+    return false;
+}
+
+bool EntryBox::contextMenu(const QContextMenuEvent& event) {
+    QMenu* menu = box_->createStandardContextMenu();
+    if (auto* pasteEntry = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
+        disconnect(pasteEntry, &QAction::triggered, box_, &QLineEdit::paste);
+        connect(pasteEntry, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+    }
+    if (takeBack_) {
+        // The key is shown where it takes back: in the empty box.
+        QString caption = tr("Take &back last value");
+        if (box_->text().isEmpty())
+            caption += u'\t' + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
+        auto* takeBackEntry = new QAction(caption, menu);
+        takeBackEntry->setObjectName(takeBackEntryName());
+        takeBackEntry->setEnabled(canTakeBack());
+        connect(takeBackEntry, &QAction::triggered, this, [this] {
+            if (canTakeBack())
+                takeBack_();
+        });
+        menu->insertAction(EntryAfterRedo(*menu), takeBackEntry);
+    }
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event.globalPos());
+    return true;
+}
+
+void EntryBox::paste(QClipboard::Mode mode) {
+    const QString text = QGuiApplication::clipboard()->text(mode);
+    if (!Took(takingOver(text, Insertion::ReplacingSelection)))
+        box_->insert(AsTyped(text));
+}
+
+std::function<void()> EntryBox::takingOver(const QString& text, Insertion insertion) {
+    if (tableHandler_) {
+        pasted::Table table = pasted::Split(text.toStdString());
+        if (table.holdsSeveralCells())
+            return [this, table = std::move(table)] { tableHandler_(table); };
+    }
+    // What a paste puts into the box; a middle click or a drop puts the text as it is.
+    const qsizetype inserted =
+        (insertion == Insertion::ReplacingSelection ? AsTyped(text) : text).size();
+    if (holdsWhole(inserted, insertion))
+        return {};
+    return [this] { refuseTooLong(); };
+}
+
+bool EntryBox::holdsWhole(qsizetype inserted, Insertion insertion) const {
+    const qsizetype replaced =
+        insertion == Insertion::ReplacingSelection ? box_->selectedText().size() : 0;
+    return box_->text().size() - replaced + inserted <= box_->maxLength();
+}
+
+void EntryBox::refuseTooLong() {
+    RefuseEntry(box_, QString::fromLatin1(EntryMessages::kTooLongStart) +
+                          QString::number(box_->maxLength()) +
+                          QString::fromLatin1(EntryMessages::kTooLongEnd));
+}
+
+void ShowTakenBack(QLineEdit* box, float value) {
+    box->setText(QString::fromStdString(numrules::ShortestText(value)));
+    box->setFocus();
+    box->selectAll();
+}
+
+QString CountText(int count, EntryCount::Unit unit) {
+    const bool pairs = unit == EntryCount::Unit::Pairs;
+    if (count == 0)
+        return pairs ? QStringLiteral("No pairs entered") : QStringLiteral("No values entered");
+    const QString noun = count == 1 ? (pairs ? QStringLiteral("pair") : QStringLiteral("value"))
+                                    : (pairs ? QStringLiteral("pairs") : QStringLiteral("values"));
+    return QStringLiteral("%1 %2 entered").arg(count).arg(noun);
+}
+
+EntryCount::EntryCount(QWidget* parent, Unit unit, std::initializer_list<QLineEdit*> describedBoxes)
+    : QLabel(parent), unit_(unit), described_(describedBoxes) {
+    for (const QLineEdit* box : described_)
+        ownDescriptions_.push_back(box->accessibleDescription());
+    setTextFormat(Qt::PlainText);
+    setCount(0);
+}
+
+void EntryCount::setCount(int count) {
+    count_ = count;
+    const QString text = CountText(count, unit_);
+    if (text == this->text())
+        return;
+    setText(text);
+    setAccessibleName(text);
+    // A label's change is not announced by every screen reader; the box the user works in
+    // carries the count too, and is spoken with it whenever the focus comes back to it.
+    QAccessibleEvent changed(this, QAccessible::NameChanged);
+    QAccessible::updateAccessibility(&changed);
+    for (std::size_t i = 0; i < described_.size(); ++i) {
+        const QString& own = ownDescriptions_[i];
+        described_[i]->setAccessibleDescription(own.isEmpty() ? text
+                                                              : own + QStringLiteral(", ") + text);
+    }
+}
+
+EntryCount* AddEntryCount(QWidget* parent, const QString& name, const Place& place,
+                          EntryCount::Unit unit, std::initializer_list<QLineEdit*> describedBoxes) {
+    auto* count = new EntryCount(parent, unit, describedBoxes);
+    count->setObjectName(name);
+    count->setGeometry(ToPixels(place));
+    count->setFont(Look::StandardFont());
+    QPalette palette = count->palette();
+    palette.setColor(QPalette::WindowText, Look::kBlack);
+    count->setPalette(palette);
+    count->setAutoFillBackground(false);
+    return count;
+}
