@@ -46,13 +46,24 @@ QString AsTyped(const QString& text) {
     return text.left(end);
 }
 
-// The entry of the standard context menu that follows its Undo and Redo entries.
+// An entry of the line edit's own context menu, known by its object name where the toolkit
+// gives one, else by its caption (in the toolkit's own translation) before the key it shows.
+QAction* StandardEntry(const QMenu& menu, const QString& name, const QString& caption) {
+    for (QAction* entry : menu.actions()) {
+        if (entry->objectName() == name || entry->text().section(u'\t', 0, 0) == caption) {
+            entry->setObjectName(name);
+            return entry;
+        }
+    }
+    return nullptr;
+}
+
+// The entry that follows the menu's Undo and Redo entries.
 QAction* EntryAfterRedo(const QMenu& menu) {
     const QList<QAction*> entries = menu.actions();
-    for (qsizetype i = 0; i + 1 < entries.size(); ++i)
-        if (entries[i]->objectName() == QLatin1String("edit-redo"))
-            return entries[i + 1];
-    return nullptr;
+    const qsizetype redo =
+        entries.indexOf(StandardEntry(menu, QStringLiteral("edit-redo"), QLineEdit::tr("&Redo")));
+    return redo >= 0 && redo + 1 < entries.size() ? entries[redo + 1] : nullptr;
 }
 
 // Runs what the box takes over, if anything; true when it took the text over.
@@ -90,6 +101,19 @@ QString EntryBox::takeBackEntryName() {
 
 bool EntryBox::canTakeBack() const {
     return takeBack_ && canTakeBack_ && canTakeBack_();
+}
+
+bool EntryBox::undoKeyTakesBack() const {
+    const bool showsTakenBack =
+        !shownTakenBack_.isEmpty() && box_->text() == shownTakenBack_ && !box_->isUndoAvailable();
+    return (box_->text().isEmpty() || showsTakenBack) && canTakeBack();
+}
+
+void EntryBox::showTakenBack(float value) {
+    shownTakenBack_ = QString::fromStdString(numrules::ShortestText(value));
+    box_->setText(shownTakenBack_);
+    box_->setFocus();
+    box_->selectAll();
 }
 
 bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
@@ -136,10 +160,10 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
 
 bool EntryBox::keyPress(const QKeyEvent& event) {
     if (event.matches(QKeySequence::Paste)) {
-        paste(QClipboard::Clipboard);
+        paste();
         return true;
     }
-    if (event.matches(QKeySequence::Undo) && box_->text().isEmpty() && canTakeBack()) {
+    if (event.matches(QKeySequence::Undo) && undoKeyTakesBack()) {
         takeBack_();
         return true;
     }
@@ -152,14 +176,16 @@ bool EntryBox::keyPress(const QKeyEvent& event) {
 
 bool EntryBox::contextMenu(const QContextMenuEvent& event) {
     QMenu* menu = box_->createStandardContextMenu();
-    if (auto* pasteEntry = menu->findChild<QAction*>(QStringLiteral("edit-paste"))) {
-        disconnect(pasteEntry, &QAction::triggered, box_, &QLineEdit::paste);
-        connect(pasteEntry, &QAction::triggered, this, [this] { paste(QClipboard::Clipboard); });
+    if (QAction* pasteEntry =
+            StandardEntry(*menu, QStringLiteral("edit-paste"), QLineEdit::tr("&Paste"))) {
+        // Whichever way the toolkit tied the entry to the box's own paste, untie it.
+        disconnect(pasteEntry, nullptr, box_, nullptr);
+        connect(pasteEntry, &QAction::triggered, this, [this] { paste(); });
     }
     if (takeBack_) {
-        // The key is shown where it takes back: in the empty box.
+        // The key is shown only where it takes back.
         QString caption = tr("Take &back last value");
-        if (box_->text().isEmpty())
+        if (undoKeyTakesBack())
             caption += u'\t' + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
         auto* takeBackEntry = new QAction(caption, menu);
         takeBackEntry->setObjectName(takeBackEntryName());
@@ -175,10 +201,21 @@ bool EntryBox::contextMenu(const QContextMenuEvent& event) {
     return true;
 }
 
-void EntryBox::paste(QClipboard::Mode mode) {
-    const QString text = QGuiApplication::clipboard()->text(mode);
-    if (!Took(takingOver(text, Insertion::ReplacingSelection)))
-        box_->insert(AsTyped(text));
+void EntryBox::paste() {
+    const QString text = QGuiApplication::clipboard()->text();
+    if (Took(takingOver(text, Insertion::ReplacingSelection)))
+        return;
+    const QString typed = AsTyped(text);
+    if (typed == text)
+        return box_->paste();
+    // The line edit's own paste is an undo step of its own, where an insertion would join the
+    // typing before it: moving the cursor ends that typing's step.
+    if (!box_->hasSelectedText() && !box_->text().isEmpty()) {
+        const int cursor = box_->cursorPosition();
+        box_->setCursorPosition(cursor == 0 ? 1 : 0);
+        box_->setCursorPosition(cursor);
+    }
+    box_->insert(typed);
 }
 
 std::function<void()> EntryBox::takingOver(const QString& text, Insertion insertion) {
@@ -208,9 +245,7 @@ void EntryBox::refuseTooLong() {
 }
 
 void ShowTakenBack(QLineEdit* box, float value) {
-    box->setText(QString::fromStdString(numrules::ShortestText(value)));
-    box->setFocus();
-    box->selectAll();
+    EntryBox::Of(box).showTakenBack(value);
 }
 
 QString CountText(int count, EntryCount::Unit unit) {
@@ -235,16 +270,18 @@ void EntryCount::setCount(int count) {
     const QString text = CountText(count, unit_);
     if (text == this->text())
         return;
+    // The label is spoken by its text. Its change is told to a screen reader, but a reader need
+    // not say a change away from the focus, so the box the user works in carries the count too
+    // and is spoken with it whenever the focus comes back to it.
     setText(text);
-    setAccessibleName(text);
-    // A label's change is not announced by every screen reader; the box the user works in
-    // carries the count too, and is spoken with it whenever the focus comes back to it.
     QAccessibleEvent changed(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&changed);
     for (std::size_t i = 0; i < described_.size(); ++i) {
         const QString& own = ownDescriptions_[i];
-        described_[i]->setAccessibleDescription(own.isEmpty() ? text
-                                                              : own + QStringLiteral(", ") + text);
+        QLineEdit* box = described_[i];
+        box->setAccessibleDescription(own.isEmpty() ? text : own + QStringLiteral(", ") + text);
+        QAccessibleEvent described(box, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&described);
     }
 }
 

@@ -24,8 +24,8 @@
 //         ShowTakenBack(txtValue, *sample.takeBackLast());  // then the public sums and the count
 //     });
 //   Ctrl+Z in the empty box, or "Take back last value" in the box's context menu (enabled while
-//   the first function says so), then runs the second. Ctrl+Z in a box holding text undoes as
-//   ever.
+//   the first function says so), then runs the second; Ctrl+Z again, while the box shows the
+//   value taken back, goes one further back. Ctrl+Z in a box holding other text undoes as ever.
 //
 // The count of the current sample: a label in free space of the window's choosing.
 //     lblCount = AddEntryCount(area, "lblCount", {left, top, width, height},
@@ -64,6 +64,9 @@ public:
     // The objectName of the context menu's entry "Take back last value".
     static QString takeBackEntryName();
 
+    // See ShowTakenBack.
+    void showTakenBack(float value);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -76,23 +79,28 @@ private:
 
     bool keyPress(const QKeyEvent& event);
     bool contextMenu(const QContextMenuEvent& event);
-    void paste(QClipboard::Mode mode);
+    // The clipboard's text, as the line edit's Paste would take it.
+    void paste();
     // What the box does in place of the line edit's own insertion of the text: hand it on as a
     // table, or refuse it as too long. Empty when the line edit inserts it as ever.
     std::function<void()> takingOver(const QString& text, Insertion insertion);
     bool holdsWhole(qsizetype inserted, Insertion insertion) const;
     void refuseTooLong();
     bool canTakeBack() const;
+    // Ctrl+Z takes back in the empty box, and again while it shows the value it took back.
+    bool undoKeyTakesBack() const;
 
     QLineEdit* box_;
     TableHandler tableHandler_;
     std::function<bool()> canTakeBack_;
     std::function<void()> takeBack_;
+    QString shownTakenBack_;
 };
 
 // Puts a value taken back from a sample into the box, as the shortest text that reads back as
 // the same single, selected, with the focus in the box, so that typing replaces it and entering
-// it again stores exactly what was taken back.
+// it again stores exactly what was taken back. Until it is edited, Ctrl+Z takes back the value
+// before it.
 void ShowTakenBack(QLineEdit* box, float value);
 
 // How many values (or pairs) the current sample holds: "No values entered", "1 value entered",
