@@ -14,7 +14,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
-#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -84,6 +85,13 @@ EntryBox& EntryBox::Of(QLineEdit* box) {
 
 EntryBox::EntryBox(QLineEdit* box) : QObject(box), box_(box) {
     box->installEventFilter(this);
+    afterDrop_.setSingleShot(true);
+    afterDrop_.setInterval(0);
+    connect(&afterDrop_, &QTimer::timeout, this, [this] {
+        const std::function<void()> take = std::exchange(droppedTaking_, {});
+        if (take)
+            take();
+    });
 }
 
 void EntryBox::onPastedTable(TableHandler handler) {
@@ -130,7 +138,16 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
         QClipboard* clipboard = QGuiApplication::clipboard();
         if (mouse.button() != Qt::MiddleButton || !clipboard->supportsSelection())
             return false;
-        return Took(takingOver(clipboard->text(QClipboard::Selection), Insertion::AtCursor));
+        const QString text = clipboard->text(QClipboard::Selection);
+        if (Took(takingOver(text, Insertion::AtCursor)))
+            return true;
+        const QString typed = AsTyped(text);
+        if (typed == text)
+            return false; // the line edit's own selection paste
+        // As the line edit pastes the selection, without the line break a cell is copied with.
+        box_->deselect();
+        box_->insert(typed);
+        return true;
     }
     case QEvent::Drop: {
         auto& drop = static_cast<QDropEvent&>(*event);
@@ -142,7 +159,8 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
         drop.setDropAction(Qt::CopyAction);
         drop.accept();
         // Taken once the drag has ended, so that no message box stands inside it.
-        QTimer::singleShot(0, this, take);
+        droppedTaking_ = take;
+        afterDrop_.start();
         return true;
     }
     case QEvent::InputMethod: {
@@ -184,7 +202,7 @@ bool EntryBox::contextMenu(const QContextMenuEvent& event) {
     }
     if (takeBack_) {
         // The key is shown only where it takes back.
-        QString caption = tr("Take &back last value");
+        QString caption = QStringLiteral("Take &back last value");
         if (undoKeyTakesBack())
             caption += u'\t' + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
         auto* takeBackEntry = new QAction(caption, menu);

@@ -41,6 +41,7 @@
 #include <QLabel>
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include <functional>
 #include <initializer_list>
@@ -95,6 +96,8 @@ private:
     std::function<bool()> canTakeBack_;
     std::function<void()> takeBack_;
     QString shownTakenBack_;
+    QTimer afterDrop_;
+    std::function<void()> droppedTaking_;
 };
 
 // Puts a value taken back from a sample into the box, as the shortest text that reads back as

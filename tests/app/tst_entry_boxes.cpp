@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -148,7 +149,7 @@ public:
     MessageAnswerer answerer;
 };
 
-enum class PasteRoute { ControlV, ShiftInsert, ContextMenu, MiddleClick };
+enum class PasteRoute { ControlV, ShiftInsert, ContextMenu, MiddleClick, Drop };
 
 } // namespace
 
@@ -231,6 +232,7 @@ void TestEntryBoxes::everyPasteRouteHandsOnATable_data() {
     QTest::newRow("Shift+Insert") << PasteRoute::ShiftInsert;
     QTest::newRow("context menu") << PasteRoute::ContextMenu;
     QTest::newRow("middle click") << PasteRoute::MiddleClick;
+    QTest::newRow("drop") << PasteRoute::Drop;
 }
 
 void TestEntryBoxes::everyPasteRouteHandsOnATable() {
@@ -262,8 +264,23 @@ void TestEntryBoxes::everyPasteRouteHandsOnATable() {
         SetClipboard(column, QClipboard::Selection);
         QTest::mouseClick(probe.box, Qt::MiddleButton);
         break;
+    case PasteRoute::Drop: {
+        // What the desktop sends as a drag of the text from another program enters the box and
+        // ends there.
+        QMimeData dragged;
+        dragged.setText(column);
+        QDragEnterEvent enter(probe.box->rect().center(), Qt::CopyAction, &dragged, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(probe.box, &enter);
+        QVERIFY(enter.isAccepted());
+        QDropEvent drop(QPointF(probe.box->rect().center()), Qt::CopyAction, &dragged,
+                        Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(probe.box, &drop);
+        QVERIFY(drop.isAccepted());
+        break;
     }
-    QCOMPARE(probe.tables, QList<std::size_t>{3});
+    }
+    QTRY_COMPARE(probe.tables, QList<std::size_t>{3});
     QCOMPARE(probe.sample.values(), (std::vector<float>{12.5f, 13.0f, -2.0f}));
     QCOMPARE(probe.box->text(), QString());
     QCOMPARE(probe.count->text(), QStringLiteral("3 values entered"));
