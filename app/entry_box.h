@@ -37,7 +37,6 @@
 #include "app/twips.h"
 #include "stats/pasted_table.h"
 
-#include <QClipboard>
 #include <QLabel>
 #include <QObject>
 #include <QString>

@@ -8,6 +8,7 @@
 #include "stats/sample_values.h"
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
