@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include "app/entry_box.h"
 #include "app/look.h"
 
 #include <QFontMetrics>
@@ -69,6 +70,8 @@ QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
     box->setFont(Look::StandardFont());
     box->setFrame(border == TextBoxBorder::Bordered);
     box->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    // Over-long texts are refused, not cut; pastes and take-backs are wired by the window.
+    EntryBox::Of(box);
     return box;
 }
 

@@ -34,6 +34,14 @@ std::optional<float> ReadLeadingValue(QLineEdit* box) {
 }
 
 void RefuseEntry(QLineEdit* box, const char* message) {
-    ShowMessage(QString::fromLatin1(message));
+    RefuseEntry(box, QString::fromLatin1(message));
+}
+
+void RefuseEntry(QLineEdit* box, const QString& message) {
+    ShowMessage(message);
     box->setFocus();
+}
+
+void RefuseEntry(QLineEdit* box, const std::string& message) {
+    RefuseEntry(box, QString::fromStdString(message));
 }

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 class QLineEdit;
 
@@ -13,7 +14,6 @@ class QLineEdit;
 QString RoundedText(float x);
 QString NumberText(std::int16_t n);
 QString NumberText(float x);
-
 
 // True, once the refusal has been shown and the focus put back in the box, when the box holds a
 // comma that does not group thousands (numrules::WithoutThousandsGroups). Every entry window asks
@@ -29,3 +29,6 @@ std::optional<float> ReadLeadingValue(QLineEdit* box);
 
 // Shows the message and puts the focus back in the box.
 void RefuseEntry(QLineEdit* box, const char* message);
+void RefuseEntry(QLineEdit* box, const QString& message);
+// A message built by a core, such as the refusal of a paste (pasted::AddAll).
+void RefuseEntry(QLineEdit* box, const std::string& message);

@@ -16,7 +16,10 @@ struct Refusal {
 
 template <class Result> class Outcome {
 public:
+    // Implicit, so that a function returns its result or its refusal as it is.
+    // cppcheck-suppress noExplicitConstructor
     Outcome(Result result) : value_(std::move(result)) {} // NOLINT(google-explicit-constructor)
+    // cppcheck-suppress noExplicitConstructor
     Outcome(Refusal refusal) : value_(std::move(refusal)) {} // NOLINT(google-explicit-constructor)
 
     bool hasResult() const { return std::holds_alternative<Result>(value_); }
