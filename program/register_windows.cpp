@@ -3,6 +3,7 @@
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "chart/frm_chart.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
 #include "correlation/frm_correlation.h"
@@ -63,4 +64,6 @@ void RegisterWindows(WindowModel& model) {
     Register<frmCorrelationHelp>(model, WindowNames::frmCorrelationHelp);
     Register<frmContingencyHelp>(model, WindowNames::frmContingencyHelp);
     Register<frmGeneticsHelp>(model, WindowNames::frmGeneticsHelp);
+
+    Register<frmChart>(model, WindowNames::frmChart);
 }
