@@ -5,10 +5,12 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
+#include <QPainter>
 #include <QPen>
-#include <QScatterSeries>
+#include <QPolygonF>
 #include <QValueAxis>
 
 #include <algorithm>
@@ -54,6 +56,38 @@ Range Padded(double low, double high, double share = 0.05) {
     return {low - margin, high + margin};
 }
 
+enum class Marker { Circle, Square, Diamond };
+
+// The marker drawn at twice its size and shown at its size, sharp on scaled screens too.
+QImage MarkerImage(Marker shape, const QColor& colour, double size) {
+    constexpr double kSharpness = 2;
+    const int pixels = static_cast<int>(std::ceil(size * kSharpness));
+    QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(Palette::kBlack, kSharpness));
+    painter.setBrush(colour);
+    const QRectF box =
+        QRectF(0, 0, pixels, pixels).adjusted(kSharpness, kSharpness, -kSharpness, -kSharpness);
+    switch (shape) {
+    case Marker::Circle:
+        painter.drawEllipse(box);
+        break;
+    case Marker::Square:
+        painter.drawRect(
+            box.adjusted(kSharpness / 2, kSharpness / 2, -kSharpness / 2, -kSharpness / 2));
+        break;
+    case Marker::Diamond:
+        painter.drawPolygon(QPolygonF(
+            {QPointF(box.center().x(), box.top()), QPointF(box.right(), box.center().y()),
+             QPointF(box.center().x(), box.bottom()), QPointF(box.left(), box.center().y())}));
+        break;
+    }
+    painter.end();
+    return image;
+}
+
 class Builder {
 public:
     explicit Builder(const ChartData& data) : chart_(new QChart) {
@@ -63,6 +97,7 @@ public:
         titleFont.setBold(true);
         chart_->setTitleFont(titleFont);
         chart_->legend()->setAlignment(Qt::AlignBottom);
+        chart_->legend()->setMarkerShape(QLegend::MarkerShapeFromSeries);
         chart_->setBackgroundRoundness(0);
         chart_->setMargins(QMargins(6, 6, 6, 0));
     }
@@ -112,14 +147,17 @@ public:
         add(series, name);
     }
 
-    void dots(const Points& points, const char* name, const QColor& colour,
-              QScatterSeries::MarkerShape shape, double size) {
-        auto* series = new QScatterSeries;
+    // Dots as light markers on a series that draws no line: they are painted point by point
+    // in one item, so a full sample of pairs takes milliseconds, where a scatter series, with
+    // an item for each point, would take seconds.
+    void dots(const Points& points, const char* name, const QColor& colour, Marker shape,
+              double size) {
+        auto* series = new QLineSeries;
         series->replace(ToQt(points));
-        series->setMarkerShape(shape);
-        series->setMarkerSize(size);
+        series->setPen(QPen(Qt::NoPen));
         series->setColor(colour);
-        series->setBorderColor(Palette::kBlack);
+        series->setMarkerSize(size);
+        series->setLightMarker(MarkerImage(shape, colour, size));
         add(series, name);
     }
 
@@ -139,6 +177,9 @@ public:
         series->setBrush(brush);
         series->setPen(QPen(brush.color().darker(150), 1.5));
         add(series, name);
+        // In the legend a swatch of the fill, not a line.
+        for (QLegendMarker* marker : chart_->legend()->markers(series))
+            marker->setShape(QLegend::MarkerShapeRectangle);
     }
 
     // Keeps a second series of a kind out of the legend, where the first stands for both.
@@ -210,7 +251,7 @@ void DrawOneSample(Builder& chart, const OneSampleChart& data) {
 
     if (DrawsDots(sample.values.size())) {
         chart.dots(DotStacks(sample.values, bins), SeriesName::kValues, Palette::kSkyBlue,
-                   QScatterSeries::MarkerShapeCircle, 11);
+                   Marker::Circle, 13);
     } else {
         chart.bars(BinBars(bins), SeriesName::kValues, QBrush(Palette::kSkyBlue));
     }
@@ -241,14 +282,13 @@ void DrawTTest(Builder& chart, const TTestChart& data) {
 
     const char* names[] = {SeriesName::kSample1, SeriesName::kSample2};
     const QColor colours[] = {Palette::kSkyBlue, Palette::kOrange};
-    const QScatterSeries::MarkerShape shapes[] = {QScatterSeries::MarkerShapeCircle,
-                                                  QScatterSeries::MarkerShapeRectangle};
+    const Marker shapes[] = {Marker::Circle, Marker::Square};
     for (std::size_t i = 0; i < 2; ++i) {
         const SampleFigures& sample = *samples[i];
         const double centre = static_cast<double>(i) + 1;
         if (DrawsDots(sample.values.size())) {
             chart.dots(DotColumn(sample.values, centre, 0.035), names[i], colours[i], shapes[i],
-                       10);
+                       12);
         } else {
             QPen pen = Pen(colours[i].darker(130), 2.5);
             pen.setJoinStyle(Qt::MiterJoin);
@@ -262,8 +302,8 @@ void DrawTTest(Builder& chart, const TTestChart& data) {
                    Pen(Palette::kBlack, 2));
         if (i == 1)
             chart.leaveOutOfLegend();
-        chart.dots({{beside, sample.mean}}, SeriesName::kMean, Palette::kBlack,
-                   QScatterSeries::MarkerShapeRotatedRectangle, 12);
+        chart.dots({{beside, sample.mean}}, SeriesName::kMean, Palette::kBlack, Marker::Diamond,
+                   14);
         chart.leaveOutOfLegend();
     }
 }
@@ -285,8 +325,8 @@ void DrawCorrelation(Builder& chart, const CorrelationChart& data) {
         y = {std::min(y.low, end.y), std::max(y.high, end.y)};
     chart.valueAxis(QStringLiteral("X"), Qt::AlignBottom, Padded(x.low, x.high));
     chart.valueAxis(QStringLiteral("Y"), Qt::AlignLeft, Padded(y.low, y.high));
-    chart.dots(pairs, SeriesName::kPairs, Palette::kSkyBlue, QScatterSeries::MarkerShapeCircle,
-               pairs.size() > 1000 ? 5 : 9);
+    chart.dots(pairs, SeriesName::kPairs, Palette::kSkyBlue, Marker::Circle,
+               pairs.size() > 1000 ? 6 : 11);
     if (!line.empty())
         chart.line(line, SeriesName::kLine, Pen(Palette::kVermillion, 2.5));
 }

@@ -23,7 +23,6 @@
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
-#include <QScatterSeries>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -269,13 +268,13 @@ private slots:
         Fixture f;
         f.chart().setData(WorkedOneSample());
         const std::vector<double> values{2, 4, 4, 4, 5, 5, 7, 9};
-        QCOMPARE(PointsOf<QScatterSeries>(f.chart().chartView->chart(), SeriesName::kValues),
+        QCOMPARE(PointsOf<QLineSeries>(f.chart().chartView->chart(), SeriesName::kValues),
                  ToQt(DotStacks(values, HistogramBins(values))));
 
         const CorrelationChart pairs{{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 5}}, 0.8, 0.6, 0.8};
         f.chart().setData(pairs);
         const QChart* chart = f.chart().chartView->chart();
-        QCOMPARE(PointsOf<QScatterSeries>(chart, SeriesName::kPairs),
+        QCOMPARE(PointsOf<QLineSeries>(chart, SeriesName::kPairs),
                  (QList<QPointF>{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 5}}));
         QCOMPARE(PointsOf<QLineSeries>(chart, SeriesName::kLine),
                  (QList<QPointF>{{1, 1.4}, {5, 4.6}}));
