@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace Chart {
 
@@ -75,8 +76,8 @@ QImage MarkerImage(Marker shape, const QColor& colour, double size) {
         painter.drawEllipse(box);
         break;
     case Marker::Square:
-        painter.drawRect(
-            box.adjusted(kSharpness / 2, kSharpness / 2, -kSharpness / 2, -kSharpness / 2));
+        // A little inside the circle's box: a square as wide looks the larger.
+        painter.drawRect(box.adjusted(1, 1, -1, -1));
         break;
     case Marker::Diamond:
         painter.drawPolygon(QPolygonF(
@@ -102,7 +103,12 @@ public:
         chart_->setMargins(QMargins(6, 6, 6, 0));
     }
 
-    QChart* take() { return chart_; }
+    Builder(const Builder&) = delete;
+    Builder& operator=(const Builder&) = delete;
+    ~Builder() { delete chart_; }
+
+    // The chart, now the caller's.
+    QChart* take() { return std::exchange(chart_, nullptr); }
 
     QValueAxis* valueAxis(const QString& title, Qt::Alignment side, Range range) {
         auto* axis = new QValueAxis;

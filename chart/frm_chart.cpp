@@ -152,9 +152,9 @@ QString frmChart::saveTo(const QString& path) const {
     const bool written = IsPdfPath(path) ? WritePdf(chartView, &file)
                                          : chartView->grab().toImage().save(&file, "PNG");
     if (!written) {
-        const QString reason = file.error() != QFileDevice::NoError
-                                   ? file.errorString()
-                                   : QStringLiteral("the chart could not be drawn");
+        QString reason = file.error() != QFileDevice::NoError
+                             ? file.errorString()
+                             : QStringLiteral("the chart could not be drawn");
         file.cancelWriting();
         return reason;
     }

@@ -29,6 +29,7 @@ SampleFigures Figures(std::vector<double> values, double t05) {
 // Sixty leaf lengths in millimetres, near 255 and not quite symmetric.
 std::vector<double> LeafLengths() {
     std::vector<double> values;
+    values.reserve(60);
     for (int i = 0; i < 60; ++i)
         values.push_back(std::round(2548.7 + 60 * std::sin(i * 2.399) * std::cos(i * 0.7) +
                                     25 * std::sin(i * 1.3)) /

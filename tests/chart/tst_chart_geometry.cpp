@@ -14,21 +14,15 @@ Q_DECLARE_METATYPE(std::vector<Chart::Bin>)
 
 namespace {
 
-char* Describe(const std::vector<Bin>& bins) {
+QByteArray Describe(const std::vector<Bin>& bins) {
     QByteArray text;
     for (const Bin& bin : bins)
-        text += QByteArray("[") + QByteArray::number(bin.low) + ", " +
-                QByteArray::number(bin.high) + ") " + QByteArray::number(bin.count) + "  ";
-    return qstrdup(text.constData());
+        text += "[" + QByteArray::number(bin.low) + ", " + QByteArray::number(bin.high) + ") " +
+                QByteArray::number(bin.count) + "  ";
+    return text;
 }
 
 } // namespace
-
-namespace Chart {
-char* toString(const Bin& bin) {
-    return Describe({bin});
-}
-} // namespace Chart
 
 class TestChartGeometry : public QObject {
     Q_OBJECT
@@ -61,10 +55,10 @@ private slots:
         QFETCH(std::vector<double>, values);
         QFETCH(std::vector<Bin>, bins);
         const std::vector<Bin> made = HistogramBins(values);
-        QVERIFY2(made.size() == bins.size(), Describe(made));
+        QVERIFY2(made.size() == bins.size(), Describe(made).constData());
         for (std::size_t i = 0; i < bins.size(); ++i) {
-            QVERIFY2(std::abs(made[i].low - bins[i].low) < 1e-9, Describe(made));
-            QVERIFY2(std::abs(made[i].high - bins[i].high) < 1e-9, Describe(made));
+            QVERIFY2(std::abs(made[i].low - bins[i].low) < 1e-9, Describe(made).constData());
+            QVERIFY2(std::abs(made[i].high - bins[i].high) < 1e-9, Describe(made).constData());
             QCOMPARE(made[i].count, bins[i].count);
         }
     }
@@ -72,6 +66,7 @@ private slots:
     // The most values a sample holds: every one counted once, Sturges' 16 bins.
     void everyValueOfAFullSampleIsCounted() {
         std::vector<double> values;
+        values.reserve(32767);
         for (int i = 0; i < 32767; ++i)
             values.push_back(100 + std::sin(i) * 40);
         const std::vector<Bin> bins = HistogramBins(values);
@@ -79,7 +74,7 @@ private slots:
         for (const Bin& bin : bins)
             total += bin.count;
         QCOMPARE(total, 32767);
-        QVERIFY2(bins.size() >= 16 && bins.size() <= 18, Describe(bins));
+        QVERIFY2(bins.size() >= 16 && bins.size() <= 18, Describe(bins).constData());
     }
 
     void fewValuesAreDrawnAsDots() {

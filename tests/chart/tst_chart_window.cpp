@@ -318,7 +318,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QByteArray, header);
         QTemporaryDir folder;
-        const QString path = folder.filePath(name);
+        QString path = folder.filePath(name);
         // What stood there before is replaced whole.
         QFile old(path);
         QVERIFY(old.open(QIODevice::WriteOnly));
@@ -353,7 +353,7 @@ private slots:
                                           QFileDevice::ReadOwner | QFileDevice::ExeOwner));
             folder = locked.path();
         }
-        const QString path = QDir(folder).filePath("chart.png");
+        QString path = QDir(folder).filePath("chart.png");
 
         Fixture f;
         Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
