@@ -20,4 +20,5 @@ inline constexpr char frmtTestHelp[] = "frmtTestHelp";
 inline constexpr char frmCorrelationHelp[] = "frmCorrelationHelp";
 inline constexpr char frmContingencyHelp[] = "frmContingencyHelp";
 inline constexpr char frmGeneticsHelp[] = "frmGeneticsHelp";
+inline constexpr char frmChart[] = "frmChart";
 } // namespace WindowNames

@@ -11,6 +11,8 @@
    only, QT_HASH_SEED=0.
 3. In process: bench_inprocess, under the same Xvfb, times the handlers and navigation and
    reads the resident memory as values are typed in.
+4. Charts: bench_chart, offscreen, times a chart of a full sample (32,767 values or pairs) from
+   the request to the chart window painted.
 """
 
 import argparse
@@ -59,6 +61,7 @@ def programs(build):
         "anchor": os.path.join(build, "bench", "anchor"),
         "bench_startup": os.path.join(build, "bench", "bench_startup"),
         "bench_inprocess": os.path.join(build, "bench", "bench_inprocess"),
+        "bench_chart": os.path.join(build, "bench", "bench_chart"),
     }
     for name, path in found.items():
         if not os.access(path, os.X_OK):
@@ -282,6 +285,13 @@ def run_inprocess(paths, display_name, args):
     subprocess.run([paths["bench_inprocess"], "--values", str(args.values)], env=env, check=True)
 
 
+def run_charts(paths):
+    env = clean_environment(QT_QPA_PLATFORM="offscreen")
+    print()
+    sys.stdout.flush()
+    subprocess.run([paths["bench_chart"]], env=env, check=True, stderr=subprocess.DEVNULL)
+
+
 def main():
     args = parse_args()
     paths = programs(args.build)
@@ -293,6 +303,7 @@ def main():
         instructions = measure_instructions(paths, args)
         measure_offscreen_first_paint(paths)
         run_inprocess(paths, server.name, args)
+        run_charts(paths)
     finally:
         server.stop()
         shutil.rmtree(RUNTIME_DIR, ignore_errors=True)

@@ -4,6 +4,7 @@
 #include "app/help_key.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "chart/frm_chart.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
 #include "correlation/frm_correlation.h"
@@ -73,4 +74,7 @@ void RegisterWindows(WindowModel& model) {
     for (const HelpPage& page : HelpPages())
         model.registerWindow(
             page.name, [&page](WindowModel& m) { return std::make_unique<HelpWindow>(m, page); });
+
+    model.registerWindow(WindowNames::frmChart,
+                         [](WindowModel& m) { return std::make_unique<frmChart>(m); });
 }

@@ -24,3 +24,5 @@ bool ShootGeneticRatios(WindowModel& model, const QDir& folder);
 bool ShootHelp(WindowModel& model, const QDir& folder);
 bool ShootContingency(WindowModel& model, const QDir& folder);
 bool ShootCorrelation(WindowModel& model, const QDir& folder);
+// The chart window with each analysis's chart of a worked example.
+bool ShootCharts(WindowModel& model, const QDir& folder);

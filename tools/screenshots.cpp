@@ -50,5 +50,6 @@ int main(int argc, char* argv[]) {
     ok &= ShootHelp(model, folder);
     ok &= ShootContingency(model, folder);
     ok &= ShootCorrelation(model, folder);
+    ok &= ShootCharts(model, folder);
     return ok ? 0 : 1;
 }

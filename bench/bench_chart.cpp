@@ -1,0 +1,155 @@
+// How long a chart of a full sample takes, on the platform it runs on (make bench runs it
+// offscreen): from the request, the chart's data handed to the chart window and the window
+// shown, to the window painted; the first showing (the window is made then) and the rounds
+// after, for the most values or pairs a sample holds. Figures only, nothing is asserted.
+//
+//   bench_chart [--values N] [--rounds N]
+
+#include "app/startup.h"
+#include "app/window_model.h"
+#include "app/window_names.h"
+#include "bench/paint_watch.h"
+#include "chart/chart_data.h"
+#include "chart/frm_chart.h"
+#include "program/register_windows.h"
+
+#include <QApplication>
+#include <QChartView>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <string>
+#include <vector>
+
+using namespace Chart;
+
+namespace {
+
+struct Options {
+    int values = std::numeric_limits<std::int16_t>::max();
+    int rounds = 20;
+};
+
+Options ReadOptions(int argc, char* argv[]) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const int value = std::max(4, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--values") == 0)
+            options.values = std::min(value, options.values);
+        else if (std::strcmp(argv[i], "--rounds") == 0)
+            options.rounds = value;
+    }
+    return options;
+}
+
+// Measurements of a character: 10.00 to 99.99 spread irregularly, as typed values are.
+double Measurement(int k, int salt) {
+    return (1000 + (k * 7919 + salt * 104729) % 9000) / 100.0;
+}
+
+SampleFigures Sample(int values, int salt) {
+    SampleFigures sample;
+    double sum = 0;
+    for (int k = 0; k < values; ++k) {
+        sample.values.push_back(Measurement(k, salt));
+        sum += sample.values.back();
+    }
+    sample.mean = sum / values;
+    double squares = 0;
+    for (const double v : sample.values)
+        squares += (v - sample.mean) * (v - sample.mean);
+    sample.sd = std::sqrt(squares / (values - 1));
+    const double half = 1.96 * sample.sd / std::sqrt(values);
+    sample.interval95 = {sample.mean - half, sample.mean + half};
+    return sample;
+}
+
+CorrelationChart Pairs(int values) {
+    CorrelationChart chart;
+    for (int k = 0; k < values; ++k) {
+        const double x = Measurement(k, 0);
+        chart.pairs.push_back({x, 0.5 * x + Measurement(k, 1) / 4});
+    }
+    chart.slope = 0.5;
+    chart.intercept = 13.75;
+    chart.r = 0.85;
+    return chart;
+}
+
+double Median(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// From the request to the chart window painted.
+double MsToPaintedChart(WindowModel& model, const ChartData& data) {
+    QEventLoop loop;
+    double elapsed = -1;
+    const BenchClock::time_point start = BenchClock::now();
+    OnNextPaint(QString(WindowNames::frmChart), [&] {
+        elapsed = MillisecondsSince(start);
+        loop.quit();
+    });
+    model.windowAs<frmChart>(WindowNames::frmChart).setData(data);
+    model.show(WindowNames::frmChart);
+    if (elapsed < 0) {
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (elapsed < 0) {
+        std::fprintf(stderr, "bench_chart: the chart window was not painted\n");
+        std::_Exit(2);
+    }
+    model.hide(model.window(WindowNames::frmChart));
+    return elapsed;
+}
+
+void Measure(WindowModel& model, const Options& options, const char* what, const ChartData& data,
+             std::vector<double>& medians) {
+    const double first = MsToPaintedChart(model, data);
+    std::vector<double> times;
+    for (int round = 0; round < options.rounds; ++round)
+        times.push_back(MsToPaintedChart(model, data));
+    const double median = Median(times);
+    medians.push_back(std::max(median, first));
+    std::printf("  %-34s first %7.1f ms   median %7.1f ms   max %7.1f ms   (%d rounds)\n", what,
+                first, median, *std::max_element(times.begin(), times.end()), options.rounds);
+}
+
+void RunBench(WindowModel& model, const Options& options) {
+    std::printf("Chart painted, from the request to the chart window painted, %d values or pairs, "
+                "on the %s platform:\n",
+                options.values, qPrintable(QGuiApplication::platformName()));
+    std::vector<double> worst;
+    Measure(model, options, "one sample (histogram)", OneSampleChart{Sample(options.values, 0)},
+            worst);
+    Measure(model, options, "t test (two box plots)",
+            TTestChart{Sample(options.values, 0), Sample(options.values, 1), 1.5}, worst);
+    Measure(model, options, "correlation (scatter plot)", Pairs(options.values), worst);
+    std::printf("  %-34s %7.1f ms   (target: within 100 ms)\n", "slowest chart, first or median",
+                *std::max_element(worst.begin(), worst.end()));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const Options options = ReadOptions(argc, argv);
+    QApplication application(argc, argv);
+    ConfigureApplication(application);
+    WindowModel model;
+    RegisterWindows(model);
+    model.setEndRunAction([] { QCoreApplication::quit(); });
+    StartRun(model);
+    OnNextPaint(QString(WindowNames::frmSwitchboard), [&] {
+        RunBench(model, options);
+        model.endRun();
+    });
+    return QApplication::exec();
+}

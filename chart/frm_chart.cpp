@@ -1,0 +1,164 @@
+#include "chart/frm_chart.h"
+
+#include "app/look.h"
+#include "app/message.h"
+#include "app/window_model.h"
+#include "app/window_names.h"
+#include "chart/chart_builder.h"
+
+#include <QAction>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QImage>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace {
+
+// The window opens at 640 by 460 logical pixels, room for a chart and its legend.
+constexpr int kClientWidth = 9600;  // twips
+constexpr int kClientHeight = 6900; // twips
+
+FormLook ChartLook() {
+    return {.name = WindowNames::frmChart,
+            .caption = QStringLiteral("Chart"),
+            .clientWidth = kClientWidth,
+            .clientHeight = kClientHeight,
+            .background = Look::kWhite,
+            .border = FormLook::Border::Resizable,
+            .placement = FormLook::Placement::Centred,
+            .clientTopLeft = {}};
+}
+
+QString DefaultPath() {
+    return QStringLiteral("chart.png");
+}
+
+QString ChooseWithDialog(QWidget* parent) {
+    QFileDialog dialog(parent, QStringLiteral("Save chart"), DefaultPath(),
+                       QString::fromLatin1(kChartFileFilters));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(QStringLiteral("png"));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    return dialog.selectedFiles().constFirst();
+}
+
+bool IsPdfPath(const QString& path) {
+    return QFileInfo(path).suffix().compare(QStringLiteral("pdf"), Qt::CaseInsensitive) == 0;
+}
+
+// The chart as a vector page of the view's size, one point to a logical pixel.
+bool WritePdf(QChartView* view, QIODevice* device) {
+    QPdfWriter pdf(device);
+    pdf.setCreator(QString::fromLatin1(kApplicationTitle));
+    pdf.setTitle(view->chart()->title());
+    pdf.setResolution(72);
+    pdf.setPageSize(QPageSize(QSizeF(view->size()), QPageSize::Point));
+    pdf.setPageMargins(QMarginsF());
+    QPainter painter;
+    if (!painter.begin(&pdf))
+        return false;
+    view->render(&painter);
+    return painter.end();
+}
+
+} // namespace
+
+frmChart::frmChart(WindowModel& model)
+    : Form(model, ChartLook()), chartView(new QChartView(client())),
+      cmdSaveChart(new QPushButton(QStringLiteral("&Save chart..."), client())),
+      cmdClose(new QPushButton(QStringLiteral("&Close"), client())), choosePath_(ChooseWithDialog) {
+    chartView->setObjectName(QStringLiteral("chartView"));
+    chartView->setRenderHint(QPainter::Antialiasing);
+    chartView->setFocusPolicy(Qt::NoFocus);
+    cmdSaveChart->setObjectName(QStringLiteral("cmdSaveChart"));
+    cmdClose->setObjectName(QStringLiteral("cmdClose"));
+    for (QPushButton* button : {cmdSaveChart, cmdClose})
+        button->setFont(Look::ButtonFont());
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(cmdSaveChart);
+    buttons->addWidget(cmdClose);
+    auto* layout = new QVBoxLayout(client());
+    layout->addWidget(chartView, 1);
+    layout->addLayout(buttons);
+
+    auto* copy = new QAction(QStringLiteral("Copy chart"), this);
+    copy->setObjectName(QStringLiteral("mnuCopyChart"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutVisibleInContextMenu(true);
+    connect(copy, &QAction::triggered, this, &frmChart::copyChart);
+    auto* save = new QAction(QStringLiteral("Save chart..."), this);
+    save->setObjectName(QStringLiteral("mnuSaveChart"));
+    connect(save, &QAction::triggered, this, &frmChart::cmdSaveChart_Click);
+    auto* close = new QAction(QStringLiteral("Close"), this);
+    close->setObjectName(QStringLiteral("mnuCloseChart"));
+    close->setShortcut(Qt::Key_Escape);
+    close->setShortcutVisibleInContextMenu(true);
+    connect(close, &QAction::triggered, this, &frmChart::cmdClose_Click);
+    addActions({copy, save, close});
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+
+    connect(cmdSaveChart, &QPushButton::clicked, this, &frmChart::cmdSaveChart_Click);
+    connect(cmdClose, &QPushButton::clicked, this, &frmChart::cmdClose_Click);
+    setFocusOrder({cmdClose, cmdSaveChart});
+
+    // Never larger than the screen can show, and no larger at first than it has room for.
+    const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
+    setMaximumSize(room);
+    resize(size().boundedTo(room));
+}
+
+void frmChart::setData(const Chart::ChartData& chart) {
+    // The view gives up the chart it showed before, and that one is deleted here.
+    QChart* old = chartView->chart();
+    chartView->setChart(Chart::BuildChart(chart));
+    delete old;
+}
+
+void frmChart::copyChart() const {
+    QGuiApplication::clipboard()->setImage(chartView->grab().toImage());
+}
+
+void frmChart::cmdSaveChart_Click() {
+    const QString path = choosePath_(this);
+    if (path.isEmpty())
+        return;
+    const QString error = saveTo(path);
+    if (!error.isEmpty())
+        ShowMessage(QStringLiteral("The chart was not saved to %1: %2.").arg(path, error));
+}
+
+void frmChart::cmdClose_Click() {
+    model().hide(*this);
+}
+
+QString frmChart::saveTo(const QString& path) const {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return file.errorString();
+    const bool written = IsPdfPath(path) ? WritePdf(chartView, &file)
+                                         : chartView->grab().toImage().save(&file, "PNG");
+    if (!written) {
+        QString reason = file.error() != QFileDevice::NoError
+                             ? file.errorString()
+                             : QStringLiteral("the chart could not be drawn");
+        file.cancelWriting();
+        return reason;
+    }
+    if (!file.commit())
+        return file.errorString();
+    return {};
+}

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "app/form.h"
+#include "chart/chart_data.h"
+
+#include <QString>
+
+#include <functional>
+
+class QChartView;
+class QPushButton;
+
+// The chart window: one chart of the data behind a result, shown over the results window it
+// was asked for from, which stays visible and takes no input meanwhile. Close and Esc return
+// there. Ctrl+C copies the chart as an image; "Save chart..." writes it as PNG or PDF, the
+// only files the program writes, and only to where the user chooses.
+class frmChart : public Form {
+    Q_OBJECT
+public:
+    explicit frmChart(WindowModel& model);
+
+    QChartView* chartView;
+    QPushButton* cmdSaveChart;
+    QPushButton* cmdClose;
+
+    // Draws the chart of this data in place of the one before.
+    void setData(const Chart::ChartData& chart);
+
+    void cmdSaveChart_Click();
+    void cmdClose_Click();
+    void copyChart() const;
+
+    // Asks where the chart goes; an empty path is a change of mind. A standard file dialog
+    // unless replaced.
+    using PathChooser = std::function<QString(QWidget* parent)>;
+    void setPathChooser(PathChooser chooser) { choosePath_ = std::move(chooser); }
+
+    // Writes the chart to the path, as PDF when it ends in ".pdf" and as PNG otherwise, in one
+    // step: a write that fails leaves whatever stood at the path before. The error's
+    // description, or an empty text when the chart was written.
+    QString saveTo(const QString& path) const;
+
+private:
+    PathChooser choosePath_;
+};
+
+// The file dialog's own filters: what "Save chart..." offers.
+inline constexpr char kChartFileFilters[] = "PNG image (*.png);;PDF document (*.pdf)";

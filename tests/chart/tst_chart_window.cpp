@@ -1,0 +1,391 @@
+#include "app/controls.h"
+#include "app/form.h"
+#include "app/look.h"
+#include "app/window_model.h"
+#include "app/window_names.h"
+#include "chart/chart_builder.h"
+#include "chart/chart_geometry.h"
+#include "chart/frm_chart.h"
+#include "chart/show_chart.h"
+#include "tests/support/gui_test.h"
+#include "tests/support/keyboard.h"
+
+#include <QAbstractAxis>
+#include <QAction>
+#include <QApplication>
+#include <QChart>
+#include <QChartView>
+#include <QClipboard>
+#include <QDir>
+#include <QFile>
+#include <QLegendMarker>
+#include <QLineEdit>
+#include <QLineSeries>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+using namespace Chart;
+
+namespace {
+
+constexpr char kProbeName[] = "frmProbeResults";
+
+// The worked example of the one-sample analysis: 2, 4, 4, 4, 5, 5, 7, 9.
+OneSampleChart WorkedOneSample() {
+    return {{{2, 4, 4, 4, 5, 5, 7, 9}, 5, 2.13809, {3.21250, 6.78750}}};
+}
+
+// A results window of the test's own, offering the chart of whatever data it holds now.
+class ProbeResults : public Form {
+public:
+    explicit ProbeResults(WindowModel& model)
+        : Form(model, ResultsLook(kProbeName, "Probe results", 4500, 2400)) {
+        txtResult = AddResultBox(client(), "txtResult", {240, 240, 2000, 285});
+        txtResult->setText("254.87");
+        cmdExit = AddButton(client(), "cmdExit", "E&xit", {240, 1200, 1215, 495});
+        setFocusOrder({cmdExit});
+        showChart = AddShowChartAction(*this, model, [this] { return data; });
+    }
+
+    ChartData data = WorkedOneSample();
+    QLineEdit* txtResult;
+    QPushButton* cmdExit;
+    QAction* showChart;
+};
+
+struct Fixture {
+    Fixture() {
+        model.registerWindow(kProbeName,
+                             [](WindowModel& m) { return std::make_unique<ProbeResults>(m); });
+        model.registerWindow(WindowNames::frmChart,
+                             [](WindowModel& m) { return std::make_unique<frmChart>(m); });
+        model.setEndRunAction([] {});
+        model.show(kProbeName);
+    }
+    ProbeResults& probe() { return model.windowAs<ProbeResults>(kProbeName); }
+    frmChart& chart() { return model.windowAs<frmChart>(WindowNames::frmChart); }
+
+    QStringList visible() const {
+        QStringList names;
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            if (qobject_cast<Form*>(widget) != nullptr && widget->isVisible())
+                names << widget->objectName();
+        names.sort();
+        return names;
+    }
+
+    WindowModel model;
+    MessageAnswerer answerer;
+};
+
+// Right-clicks the control and chooses the entry; returns the entry as the menu shows it,
+// its caption and its shortcut.
+QString ChooseFromContextMenu(QWidget* control, const QString& entry) {
+    QString shown;
+    QTimer chooser;
+    chooser.setSingleShot(true);
+    QObject::connect(&chooser, &QTimer::timeout, control, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() != entry)
+                continue;
+            if (action->isShortcutVisibleInContextMenu())
+                shown = action->text() + '\t' + action->shortcut().toString();
+            else
+                shown = action->text();
+            menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, shown.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    chooser.start(50);
+    QTest::mouseClick(control, Qt::RightButton, {}, control->rect().center());
+    return shown;
+}
+
+QStringList LegendNames(const QChart* chart) {
+    QStringList names;
+    for (QLegendMarker* marker : chart->legend()->markers())
+        if (marker->isVisible())
+            names << marker->label();
+    return names;
+}
+
+QStringList AxisTitles(const QChart* chart) {
+    QStringList titles;
+    for (const QAbstractAxis* axis : chart->axes())
+        titles << axis->titleText();
+    return titles;
+}
+
+template <class Series> QList<QPointF> PointsOf(const QChart* chart, const QString& name) {
+    for (QAbstractSeries* series : chart->series())
+        if (series->name() == name)
+            if (auto* xy = qobject_cast<Series*>(series))
+                return xy->points();
+    return {};
+}
+
+QList<QPointF> ToQt(const std::vector<Point>& points) {
+    QList<QPointF> list;
+    for (const Point& p : points)
+        list.append({p.x, p.y});
+    return list;
+}
+
+QByteArray Head(const QString& path, int bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.read(bytes);
+}
+
+enum class Opening { ContextMenu, Shortcut };
+enum class Closing { CloseButton, Escape };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Opening)
+Q_DECLARE_METATYPE(Closing)
+Q_DECLARE_METATYPE(Chart::ChartData)
+
+class TestChartWindow : public QObject {
+    Q_OBJECT
+private slots:
+    void opensOverTheResultsAndClosesBackToThemUnchanged_data() {
+        QTest::addColumn<Opening>("opening");
+        QTest::addColumn<Closing>("closing");
+        QTest::newRow("menu, Close") << Opening::ContextMenu << Closing::CloseButton;
+        QTest::newRow("Ctrl+G, Esc") << Opening::Shortcut << Closing::Escape;
+    }
+    void opensOverTheResultsAndClosesBackToThemUnchanged() {
+        QFETCH(Opening, opening);
+        QFETCH(Closing, closing);
+        Fixture f;
+        ProbeResults& probe = f.probe();
+        QTRY_COMPARE(QApplication::activeWindow(), &probe);
+        const QRect placed = probe.geometry();
+
+        if (opening == Opening::ContextMenu)
+            QCOMPARE(ChooseFromContextMenu(probe.client(), kShowChartCaption),
+                     QString("Show chart\tCtrl+G"));
+        else
+            Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+
+        // The chart window stands over the results window, which stays in sight but inert.
+        frmChart& chart = f.chart();
+        QCOMPARE(f.visible(), (QStringList{WindowNames::frmChart, kProbeName}));
+        QCOMPARE(QApplication::activeModalWidget(), &chart);
+        QCOMPARE(chart.chartView->chart()->title(),
+                 QString("Mean and standard deviation: mean = 5"));
+        QVERIFY(!LegendNames(chart.chartView->chart()).isEmpty());
+        QTest::mouseClick(probe.cmdExit, Qt::LeftButton);
+        QVERIFY(chart.isVisible());
+
+        if (closing == Closing::CloseButton)
+            Click(chart.cmdClose);
+        else
+            Keyboard::Press(Qt::Key_Escape);
+
+        QCOMPARE(f.visible(), QStringList{kProbeName});
+        QCOMPARE(QApplication::activeModalWidget(), &probe);
+        QTRY_COMPARE(QApplication::activeWindow(), &probe);
+        QCOMPARE(probe.geometry(), placed);
+        QCOMPARE(probe.txtResult->text(), QString("254.87"));
+        QCOMPARE(probe.focusWidget(), probe.cmdExit);
+
+        // Shown again, the chart is drawn from the data the window holds then.
+        probe.data = CorrelationChart{{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 5}}, 0.8, 0.6, 0.8};
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(chart.chartView->chart()->title(), QString("Correlation coefficient: r = 0.8"));
+        Click(chart.cmdClose);
+    }
+
+    void eachChartNamesItsAxesAndSeries_data() {
+        QTest::addColumn<ChartData>("data");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QStringList>("axes");
+        QTest::addColumn<QStringList>("legend");
+        using namespace SeriesName;
+        QTest::newRow("one sample")
+            << ChartData(WorkedOneSample()) << "Mean and standard deviation: mean = 5"
+            << QStringList{"Value", "Number of values"}
+            << QStringList{kValues, kNormalCurve, kMean, kInterval};
+        QTest::newRow("t test") << ChartData(TTestChart{{{1, 2, 3, 4}, 2.5, 1.29, {0.45, 4.55}},
+                                                        {{5, 6, 7, 8}, 6.5, 1.29, {4.45, 8.55}},
+                                                        -4.38178})
+                                << "t test: t = -4.38" << QStringList{"Sample", "Value"}
+                                << QStringList{kSample1, kSample2, kMeanAndInterval};
+        QTest::newRow("correlation")
+            << ChartData(CorrelationChart{{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 5}}, 0.8, 0.6, 0.8})
+            << "Correlation coefficient: r = 0.8" << QStringList{"X", "Y"}
+            << QStringList{kPairs, kLine};
+        QTest::newRow("genetic ratios")
+            << ChartData(GeneticRatiosChart{{{"Phenotype 1", 315, 312.75},
+                                             {"Phenotype 2", 108, 104.25},
+                                             {"Phenotype 3", 101, 104.25},
+                                             {"Phenotype 4", 32, 34.75}},
+                                            0.470024})
+            << "Genetic ratios: chi-squared = 0.47" << QStringList{"Phenotype", "Count"}
+            << QStringList{kObserved, kExpected};
+        QTest::newRow("contingency, all expected counts large")
+            << ChartData(ContingencyChart{
+                   {{1, 1, 14, 10}, {1, 2, 6, 10}, {2, 1, 6, 10}, {2, 2, 14, 10}}, 6.4})
+            << "Contingency table: chi-squared = 6.4" << QStringList{"Cell (row, column)", "Count"}
+            << QStringList{kObserved, kExpected};
+        QTest::newRow("contingency, small expected counts marked")
+            << ChartData(ContingencyChart{{{1, 1, 9, 6, false},
+                                           {1, 2, 1, 4, true},
+                                           {2, 1, 3, 6, false},
+                                           {2, 2, 7, 4, true}},
+                                          4.1})
+            << "Contingency table: chi-squared = 4.1" << QStringList{"Cell (row, column)", "Count"}
+            << QStringList{kObserved, kExpected, kExpectedBelow5};
+    }
+    void eachChartNamesItsAxesAndSeries() {
+        QFETCH(ChartData, data);
+        QFETCH(QString, title);
+        QFETCH(QStringList, axes);
+        QFETCH(QStringList, legend);
+        Fixture f;
+        f.probe().data = data;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        const QChart* chart = f.chart().chartView->chart();
+        QCOMPARE(chart->title(), title);
+        QCOMPARE(AxisTitles(chart), axes);
+        QCOMPARE(LegendNames(chart), legend);
+    }
+
+    // The plotted points are the data's own: the dots stacked in the bins, the pairs, the line.
+    void plotsThePointsOfTheData() {
+        Fixture f;
+        f.chart().setData(WorkedOneSample());
+        const std::vector<double> values{2, 4, 4, 4, 5, 5, 7, 9};
+        QCOMPARE(PointsOf<QLineSeries>(f.chart().chartView->chart(), SeriesName::kValues),
+                 ToQt(DotStacks(values, HistogramBins(values))));
+
+        const CorrelationChart pairs{{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 5}}, 0.8, 0.6, 0.8};
+        f.chart().setData(pairs);
+        const QChart* chart = f.chart().chartView->chart();
+        QCOMPARE(PointsOf<QLineSeries>(chart, SeriesName::kPairs),
+                 (QList<QPointF>{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 5}}));
+        QCOMPARE(PointsOf<QLineSeries>(chart, SeriesName::kLine),
+                 (QList<QPointF>{{1, 1.4}, {5, 4.6}}));
+    }
+
+    void opensAtASensibleSizeWithinTheScreen() {
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        frmChart& chart = f.chart();
+        const QSize room = chart.screen()->availableGeometry().size();
+        QCOMPARE(chart.maximumSize(), room);
+        QVERIFY(chart.width() >= 400 && chart.height() >= 300);
+        QVERIFY(chart.width() <= room.width() && chart.height() <= room.height());
+        QVERIFY(chart.minimumSize() != chart.maximumSize());
+        chart.resize(chart.width() + 80, chart.height() + 60);
+        QTRY_VERIFY(chart.chartView->width() > 400);
+        Click(chart.cmdClose);
+    }
+
+    void ctrlCCopiesTheChartAsAnImage() {
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        QGuiApplication::clipboard()->setText("nothing copied");
+        Keyboard::Press(Qt::Key_C, Qt::ControlModifier);
+        const QImage image = QGuiApplication::clipboard()->image();
+        const QChartView* view = f.chart().chartView;
+        QVERIFY(!image.isNull());
+        QCOMPARE(image.size(), view->size() * view->devicePixelRatio());
+        Keyboard::Press(Qt::Key_Escape);
+        QCOMPARE(f.visible(), QStringList{kProbeName});
+    }
+
+    void savedFilesOpenAsTheirKind_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("header");
+        QTest::newRow("PNG") << "chart.png" << QByteArray("\x89PNG\r\n\x1a\n");
+        QTest::newRow("PDF") << "chart.pdf" << QByteArray("%PDF-");
+        QTest::newRow("PDF, upper case") << "CHART.PDF" << QByteArray("%PDF-");
+    }
+    void savedFilesOpenAsTheirKind() {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, header);
+        QTemporaryDir folder;
+        QString path = folder.filePath(name);
+        // What stood there before is replaced whole.
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("an older file");
+        old.close();
+
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        f.chart().setPathChooser([&](QWidget*) { return path; });
+        Click(f.chart().cmdSaveChart);
+        QCOMPARE(f.answerer.messages, QStringList());
+        QCOMPARE(Head(path, static_cast<int>(header.size())), header);
+        QVERIFY(QFileInfo(path).size() > 1000);
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{name});
+        QVERIFY(f.chart().isVisible());
+    }
+
+    void aFailedSaveSaysSoAndLeavesNothing_data() {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("no such folder") << "/nonexistent-pellacor-folder/deeper";
+        QTest::newRow("read-only file system") << "/proc";
+        QTest::newRow("folder without write permission") << "";
+    }
+    void aFailedSaveSaysSoAndLeavesNothing() {
+        QFETCH(QString, folder);
+        QTemporaryDir locked;
+        if (folder.isEmpty()) {
+            // Root may write anywhere: only another user meets a folder closed to writing.
+            if (geteuid() == 0)
+                QSKIP("run as root, who may write into any folder");
+            QVERIFY(QFile::setPermissions(locked.path(),
+                                          QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+            folder = locked.path();
+        }
+        QString path = QDir(folder).filePath("chart.png");
+
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        f.chart().setPathChooser([&](QWidget*) { return path; });
+        Click(f.chart().cmdSaveChart);
+
+        QCOMPARE(f.answerer.messages.size(), 1);
+        QVERIFY2(f.answerer.messages[0].startsWith("The chart was not saved to " + path + ": "),
+                 qPrintable(f.answerer.messages[0]));
+        QVERIFY(!QFileInfo::exists(path));
+        // Not even the half-written file the save began with.
+        QCOMPARE(QDir(folder).entryList({"chart*"}, QDir::AllEntries | QDir::Hidden),
+                 QStringList());
+        // The message answered, the chart window still takes input.
+        QCOMPARE(QApplication::activeModalWidget(), &f.chart());
+        QFile::setPermissions(locked.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                 QFileDevice::ExeOwner);
+    }
+
+    void aChangeOfMindWritesNothing() {
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        bool asked = false;
+        f.chart().setPathChooser([&](QWidget*) {
+            asked = true;
+            return QString();
+        });
+        Click(f.chart().cmdSaveChart);
+        QVERIFY(asked);
+        QCOMPARE(f.answerer.messages, QStringList());
+    }
+};
+
+QTEST_MAIN(TestChartWindow)
+#include "tst_chart_window.moc"
