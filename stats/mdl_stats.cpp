@@ -1,7 +1,6 @@
 #include "stats/mdl_stats.h"
 
 #include <array>
-#include <cfloat>
 #include <cmath>
 #include <cstddef>
 
@@ -47,53 +46,6 @@ template <std::size_t Size> float Lookup(const std::array<float, Size>& table, s
 }
 
 } // namespace
-
-float CorrectedSumOfSquares(float sum, float sumOfSquares, std::int16_t n) {
-    if (n < 1) {
-        return 0.0f;
-    }
-    const double s = static_cast<double>(sum);
-    const double quotient = s * s / static_cast<double>(n);
-    return static_cast<float>(static_cast<double>(sumOfSquares) - quotient);
-}
-
-float StdDevFromCorrected(float correctedSS, std::int16_t n) {
-    if (n < 2) {
-        return 0.0f;
-    }
-    const auto nMinus1 = static_cast<std::int16_t>(n - 1);
-    float variance =
-        static_cast<float>(static_cast<double>(correctedSS) / static_cast<double>(nMinus1));
-    if (variance < 0.0f) {
-        variance = 0.0f;
-    }
-    return static_cast<float>(std::sqrt(static_cast<double>(variance)));
-}
-
-float StdDev(float sum, float sumOfSquares, std::int16_t n) {
-    return StdDevFromCorrected(CorrectedSumOfSquares(sum, sumOfSquares, n), n);
-}
-
-float NoiseBoundOfCorrectedSS(float sumOfSquares, std::int16_t n) {
-    // Each of the n float additions into the sum of squares S2 rounds to within half an ulp of
-    // the running total, and the running total grows to S2, so S2 carries up to about
-    // n * eps/2 * S2 of rounding. The sum S1 is built the same way, and the error it takes into
-    // S1*S1/n (a term no larger than S2) is of like size. n * eps * S2 covers both.
-    return static_cast<float>(static_cast<double>(n) * static_cast<double>(FLT_EPSILON) *
-                              static_cast<double>(sumOfSquares));
-}
-
-float ResolvedCorrectedSS(float specifiedSS, float sumOfSquares, std::int16_t n, double shiftedSS) {
-    if (specifiedSS > NoiseBoundOfCorrectedSS(sumOfSquares, n)) {
-        return specifiedSS;
-    }
-    return static_cast<float>(shiftedSS);
-}
-
-float ResolvedStdDev(float sum, float sumOfSquares, std::int16_t n, double shiftedSS) {
-    const float specifiedSS = CorrectedSumOfSquares(sum, sumOfSquares, n);
-    return StdDevFromCorrected(ResolvedCorrectedSS(specifiedSS, sumOfSquares, n, shiftedSS), n);
-}
 
 float TCrit05(std::int16_t row) {
     return Lookup(kT05, row);

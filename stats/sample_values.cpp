@@ -20,9 +20,9 @@ SampleValues::Added SampleValues::add(float x) {
     if (values_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
         return Added::SampleFull;
     double power = 1.0;
-    for (const float sum : sums_) {
+    for (const float runningSum : sums_) {
         power *= static_cast<double>(x);
-        if (!std::isfinite(AddToSum(sum, power)))
+        if (!std::isfinite(AddToSum(runningSum, power)))
             return Added::TooLarge;
     }
     addCounted(x);
@@ -31,9 +31,9 @@ SampleValues::Added SampleValues::add(float x) {
 
 void SampleValues::addCounted(float x) {
     double power = 1.0;
-    for (float& sum : sums_) {
+    for (float& runningSum : sums_) {
         power *= static_cast<double>(x);
-        sum = AddToSum(sum, power);
+        runningSum = AddToSum(runningSum, power);
     }
     values_.push_back(x);
     shifted_.add(x);

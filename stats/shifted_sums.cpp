@@ -43,21 +43,4 @@ double ShiftedSums::fourthCentralSum() const {
     return d4_ - 4.0 * d1_ * d3_ / n + 6.0 * d1sq * d2_ / (n * n) - 3.0 * d1sq * d1sq / (n * n * n);
 }
 
-Shape SkewnessKurtosis(const ShiftedSums& sums, float sd) {
-    assert(sums.count() >= 4);
-    const double n = static_cast<double>(sums.count());
-    const double ss = sums.sumOfSquaresAboutMean();
-    const double m3 = sums.thirdCentralSum();
-    const double m4 = sums.fourthCentralSum();
-
-    const double q3 = n * m3 / ((n - 1.0) * (n - 2.0));
-    double k = (n + 1.0) * m4 - 3.0 * (n - 1.0) * ss * ss / n;
-    k = n * k;
-    const double q4 = k / ((n - 1.0) * (n - 2.0) * (n - 3.0));
-
-    const double s = static_cast<double>(sd);
-    const double s2 = s * s;
-    return Shape{q3 / (s2 * s), q4 / (s2 * s2)};
-}
-
 } // namespace MdlStats

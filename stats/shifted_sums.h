@@ -1,9 +1,10 @@
 #pragma once
 
-// Power sums of the values taken about the first of them, kept in double beside the float
-// running sums of the entry windows. Shifting by a value from the sample removes the bulk of
-// the values before they are raised to powers, so the central sums stay accurate for values
-// that lie close together relative to their size, where the float sums leave only noise.
+// Power sums of the values as stored, taken about the first of them and kept in double: the
+// sums from which the mean, the corrected sum of squares and the third and fourth central sums
+// of a sample are computed exactly. Shifting by a value from the sample removes the bulk of the
+// values before they are raised to powers, so these figures keep their digits for values that
+// lie close together relative to their size.
 
 #include <cstdint>
 
@@ -40,15 +41,5 @@ private:
     double d3_ = 0.0;
     double d4_ = 0.0;
 };
-
-struct Shape {
-    double skewness; // adjusted Fisher-Pearson coefficient G1
-    double kurtosis; // sample excess kurtosis G2
-};
-
-// Skewness and kurtosis from the shifted sums, with sd the sample standard deviation as shown
-// (a float). Needs at least 4 values and sd > 0; the caller checks that sd is positive and the
-// results finite.
-Shape SkewnessKurtosis(const ShiftedSums& sums, float sd);
 
 } // namespace MdlStats

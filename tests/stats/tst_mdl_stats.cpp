@@ -16,31 +16,14 @@ Q_DECLARE_METATYPE(Values)
 
 namespace {
 
-// The running sums an entry window keeps: each power formed in double from the float value and
-// each total rounded to float after every addition, with the shifted sums alongside.
-struct Sample {
-    float sum = 0.0f;
-    float sumOfSquares = 0.0f;
-    std::int16_t n = 0;
-    ShiftedSums shifted;
-
-    explicit Sample(const Values& values) {
-        for (const long double v : values) {
-            add(static_cast<float>(v));
-        }
+// The shifted sums of the values, each rounded to single as an entry window stores it.
+ShiftedSums Shifted(const Values& values) {
+    ShiftedSums sums;
+    for (const long double v : values) {
+        sums.add(static_cast<float>(v));
     }
-    void add(float x) {
-        const double xd = static_cast<double>(x);
-        sum = static_cast<float>(static_cast<double>(sum) + xd);
-        sumOfSquares = static_cast<float>(static_cast<double>(sumOfSquares) + xd * xd);
-        n = static_cast<std::int16_t>(n + 1);
-        shifted.add(x);
-    }
-    float correctedSS() const { return CorrectedSumOfSquares(sum, sumOfSquares, n); }
-    float resolvedSS() const {
-        return ResolvedCorrectedSS(correctedSS(), sumOfSquares, n, shifted.sumOfSquaresAboutMean());
-    }
-};
+    return sums;
+}
 
 Values SevenTenths() {
     return Values(7, 0.1L);
@@ -49,40 +32,12 @@ Values CloseLargeValues() {
     return {10000001, 10000003, 10000002, 10000001, 10000003};
 }
 
-// G1 and G2 of the decimal values, two-pass in long double.
-Shape ReferenceShape(const Values& values) {
-    const auto n = static_cast<long double>(values.size());
-    long double mean = 0;
-    for (const long double v : values) {
-        mean += v;
-    }
-    mean /= n;
-    long double m2 = 0, m3 = 0, m4 = 0;
-    for (const long double v : values) {
-        const long double d = v - mean;
-        m2 += d * d;
-        m3 += d * d * d;
-        m4 += d * d * d * d;
-    }
-    const long double var = m2 / (n - 1);
-    const long double g1 = n / ((n - 1) * (n - 2)) * m3 / std::pow(var, 1.5L);
-    const long double g2 = n * (n + 1) / ((n - 1) * (n - 2) * (n - 3)) * m4 / (var * var) -
-                           3 * (n - 1) * (n - 1) / ((n - 2) * (n - 3));
-    return {static_cast<double>(g1), static_cast<double>(g2)};
-}
-
 } // namespace
 
 class TestMdlStats : public QObject {
     Q_OBJECT
 
 private slots:
-    void stdDev_data();
-    void stdDev();
-    void stdDevWithoutSpreadIsZero();
-    void resolvedCorrectedSS_data();
-    void resolvedCorrectedSS();
-    void resolvedKeepsOnlyValuesAboveNoise();
     void tables_data();
     void tables();
     void tablesRunTheRightWay();
@@ -96,74 +51,7 @@ private slots:
     void shiftedReset();
     void hasSpread_data();
     void hasSpread();
-    void skewnessKurtosis_data();
-    void skewnessKurtosis();
 };
-
-void TestMdlStats::stdDev_data() {
-    QTest::addColumn<float>("sum");
-    QTest::addColumn<float>("sumOfSquares");
-    QTest::addColumn<int>("n");
-    QTest::addColumn<float>("sd");
-
-    QTest::newRow("1, 2, 3, 4") << 10.0f << 30.0f << 4 << 1.2909944f;
-    QTest::newRow("four 2s") << 8.0f << 16.0f << 4 << 0.0f;
-    QTest::newRow("negative values") << -10.0f << 30.0f << 4 << 1.2909944f;
-}
-
-void TestMdlStats::stdDev() {
-    QFETCH(float, sum);
-    QFETCH(float, sumOfSquares);
-    QFETCH(int, n);
-    QFETCH(float, sd);
-    QCOMPARE_EQ(StdDev(sum, sumOfSquares, static_cast<std::int16_t>(n)), sd);
-}
-
-void TestMdlStats::stdDevWithoutSpreadIsZero() {
-    const Sample sample(SevenTenths());
-    // The float sums leave a corrected sum of squares just below 0.
-    QCOMPARE_LT(sample.correctedSS(), 0.0f);
-    QCOMPARE_EQ(StdDev(sample.sum, sample.sumOfSquares, sample.n), 0.0f);
-}
-
-void TestMdlStats::resolvedCorrectedSS_data() {
-    QTest::addColumn<Values>("values");
-    QTest::addColumn<bool>("keepsSum");
-    QTest::addColumn<float>("ss");
-    QTest::addColumn<float>("sd");
-
-    QTest::newRow("1, 2, 3, 4") << Values{1, 2, 3, 4} << true << 5.0f << 1.2909944f;
-    QTest::newRow("close large values") << CloseLargeValues() << false << 4.0f << 1.0f;
-    QTest::newRow("seven tenths") << SevenTenths() << false << 0.0f << 0.0f;
-}
-
-void TestMdlStats::resolvedCorrectedSS() {
-    QFETCH(Values, values);
-    QFETCH(bool, keepsSum);
-    QFETCH(float, ss);
-    QFETCH(float, sd);
-    const Sample sample(values);
-    const float specified = sample.correctedSS();
-    const float bound = NoiseBoundOfCorrectedSS(sample.sumOfSquares, sample.n);
-    if (keepsSum) {
-        QCOMPARE_GT(specified, bound);
-    } else {
-        // The float sums give noise here, not the sum of squares.
-        QCOMPARE_LE(specified, bound);
-        QCOMPARE_NE(specified, ss);
-    }
-    QCOMPARE_EQ(sample.resolvedSS(), ss);
-    QCOMPARE_EQ(StdDevFromCorrected(sample.resolvedSS(), sample.n), sd);
-}
-
-void TestMdlStats::resolvedKeepsOnlyValuesAboveNoise() {
-    const float bound = NoiseBoundOfCorrectedSS(30.0f, 4);
-    QCOMPARE_GT(bound, 0.0f);
-    QCOMPARE_EQ(ResolvedCorrectedSS(std::nextafter(bound, 1.0f), 30.0f, 4, 7.0),
-                std::nextafter(bound, 1.0f));
-    QCOMPARE_EQ(ResolvedCorrectedSS(bound, 30.0f, 4, 7.0), 7.0f);
-    QCOMPARE_EQ(ResolvedCorrectedSS(-1.0f, 30.0f, 4, 7.0), 7.0f);
-}
 
 void TestMdlStats::tables_data() {
     QTest::addColumn<Table>("table");
@@ -292,18 +180,18 @@ void TestMdlStats::judge() {
 }
 
 void TestMdlStats::shiftedCentralSums() {
-    const Sample small(Values{1, 2, 3, 4});
-    QCOMPARE(small.shifted.count(), std::int16_t{4});
-    QCOMPARE_EQ(small.shifted.origin(), 1.0f);
-    QCOMPARE_EQ(small.shifted.sumOfSquaresAboutMean(), 5.0);
-    QCOMPARE_EQ(small.shifted.thirdCentralSum(), 0.0);
-    QCOMPARE_EQ(small.shifted.fourthCentralSum(), 10.25);
+    const ShiftedSums small = Shifted(Values{1, 2, 3, 4});
+    QCOMPARE(small.count(), std::int16_t{4});
+    QCOMPARE_EQ(small.origin(), 1.0f);
+    QCOMPARE_EQ(small.sumOfSquaresAboutMean(), 5.0);
+    QCOMPARE_EQ(small.thirdCentralSum(), 0.0);
+    QCOMPARE_EQ(small.fourthCentralSum(), 10.25);
 
     // Deviations -1, 1, 0, -1, 1 from the mean 10000002.
-    const Sample large(CloseLargeValues());
-    QCOMPARE_EQ(large.shifted.sumOfSquaresAboutMean(), 4.0);
-    QCOMPARE_EQ(large.shifted.thirdCentralSum(), 0.0);
-    QCOMPARE_EQ(large.shifted.fourthCentralSum(), 4.0);
+    const ShiftedSums large = Shifted(CloseLargeValues());
+    QCOMPARE_EQ(large.sumOfSquaresAboutMean(), 4.0);
+    QCOMPARE_EQ(large.thirdCentralSum(), 0.0);
+    QCOMPARE_EQ(large.fourthCentralSum(), 4.0);
 }
 
 void TestMdlStats::shiftedReset() {
@@ -336,33 +224,7 @@ void TestMdlStats::hasSpread_data() {
 void TestMdlStats::hasSpread() {
     QFETCH(Values, values);
     QFETCH(bool, spread);
-    QCOMPARE(Sample(values).shifted.hasSpread(), spread);
-}
-
-void TestMdlStats::skewnessKurtosis_data() {
-    QTest::addColumn<Values>("values");
-
-    // Leaf lengths whose float power sums cancel to noise in the fourth central sum.
-    QTest::newRow("leaf lengths, kurtosis 1.04") << Values{27.1L, 24.8L, 25.0L, 25.7L};
-    QTest::newRow("leaf lengths, kurtosis -0.95") << Values{20.2L, 21.1L, 20.0L, 20.6L};
-    QTest::newRow("close large values") << CloseLargeValues();
-    QTest::newRow("2, 4, 4, 4, 5, 5, 7, 9") << Values{2, 4, 4, 4, 5, 5, 7, 9};
-    QTest::newRow("one outlier") << Values{1, 1, 1, 1, 1, 1, 1, 20};
-    QTest::newRow("1 to 12") << Values{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12};
-}
-
-void TestMdlStats::skewnessKurtosis() {
-    QFETCH(Values, values);
-    const Sample sample(values);
-    const float sd = StdDevFromCorrected(sample.resolvedSS(), sample.n);
-    const Shape shape = SkewnessKurtosis(sample.shifted, sd);
-    const Shape reference = ReferenceShape(values);
-    QVERIFY2(std::fabs(shape.skewness - reference.skewness) < 0.01,
-             qPrintable(
-                 QString("skewness %1, expected %2").arg(shape.skewness).arg(reference.skewness)));
-    QVERIFY2(std::fabs(shape.kurtosis - reference.kurtosis) < 0.01,
-             qPrintable(
-                 QString("kurtosis %1, expected %2").arg(shape.kurtosis).arg(reference.kurtosis)));
+    QCOMPARE(Shifted(values).hasSpread(), spread);
 }
 
 QTEST_APPLESS_MAIN(TestMdlStats)
