@@ -26,7 +26,9 @@ private slots:
         QFETCH(QString, text);
         int width = 0;
         int room = 0;
-        QTimer::singleShot(0, [&] {
+        QTimer inspector;
+        inspector.setSingleShot(true);
+        connect(&inspector, &QTimer::timeout, this, [&] {
             auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (box == nullptr)
                 return;
@@ -35,6 +37,7 @@ private slots:
             room = MessageBoxCaptionRoom(box->windowTitle(), box->fontMetrics(), titleBar);
             QTest::keyClick(box, Qt::Key_Return);
         });
+        inspector.start(0);
         ShowMessage(text);
         QVERIFY(room > 0);
         QVERIFY2(width >= room, qPrintable(QStringLiteral("%1 < %2").arg(width).arg(room)));
