@@ -1,14 +1,17 @@
 #include "app/controls.h"
 
 #include "app/look.h"
+#include "app/result_box_fit.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -34,6 +37,24 @@ void SetBackground(QWidget* widget, const Background& background) {
     widget->setAutoFillBackground(true);
 }
 
+// A caption whose line is taller than its box keeps its letters whole: its letters, rather than
+// its line with the empty room above the capitals and below the descenders, are centred in the
+// box, and only that empty room is clipped. The line is centred in the label's contents, which
+// a margin on one side moves up or down.
+void CentreLettersOfTallLine(QLabel* label) {
+    const QFontMetricsF metrics(label->font());
+    if (metrics.height() <= label->height()) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        return;
+    }
+    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const QRectF letters = metrics.tightBoundingRect(label->text());
+    const double baseline = (label->height() - letters.height()) / 2 - letters.top();
+    const double lineCentre = baseline - metrics.ascent() + metrics.height() / 2;
+    const int shift = qRound(2 * lineCentre - label->height());
+    label->setContentsMargins(0, std::max(shift, 0), 0, std::max(-shift, 0));
+}
+
 } // namespace
 
 Shape::Shape(QWidget* parent, const QColor& fill, const QColor& outline)
@@ -54,10 +75,7 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, c
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(font);
-    // A heading whose line is taller than its box keeps its letters whole: the clipped
-    // part is the line's empty leading above and below.
-    const bool lineTallerThanBox = QFontMetrics(font).height() > label->height();
-    label->setAlignment(Qt::AlignLeft | (lineTallerThanBox ? Qt::AlignVCenter : Qt::AlignTop));
+    CentreLettersOfTallLine(label);
     Colour(label, QPalette::WindowText, textColour);
     SetBackground(label, background);
     return label;
@@ -81,6 +99,7 @@ QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place
     auto* box = AddTextBox(parent, name, place, TextBoxBorder::None);
     box->setReadOnly(true);
     box->setTextMargins(0, 0, 0, 0);
+    KeepWholeTextInView(box);
     return box;
 }
 

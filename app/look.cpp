@@ -42,7 +42,12 @@ QFont Font(Face face, double pointSize, QFont::Weight weight) {
 }
 
 QFont StandardFont() {
-    return Font(Face::MSSansSerif, 8.25);
+    // The free face that stands in for the narrow bitmap face the windows were laid out in is
+    // a little wider: drawn at 93 % of its width it sets every caption and help line within
+    // the room the layout gives it, at the same height and size.
+    QFont font = Font(Face::MSSansSerif, 8.25);
+    font.setStretch(kStandardStretch);
+    return font;
 }
 
 QFont ButtonFont() {
