@@ -11,8 +11,6 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-#include <algorithm>
-
 namespace {
 
 template <class Control>
@@ -37,22 +35,26 @@ void SetBackground(QWidget* widget, const Background& background) {
     widget->setAutoFillBackground(true);
 }
 
-// A caption whose line is taller than its box keeps its letters whole: its letters, rather than
-// its line with the empty room above the capitals and below the descenders, are centred in the
-// box, and only that empty room is clipped. The line is centred in the label's contents, which
-// a margin on one side moves up or down.
-void CentreLettersOfTallLine(QLabel* label) {
+// A caption whose line is taller than its box keeps its letters whole: the line is centred in
+// the box, or, where that would clip the letters, set on the box's foot or its head, so that only
+// the empty room above the capitals or below the descenders is clipped.
+Qt::Alignment VerticalPlace(const QLabel* label) {
     const QFontMetricsF metrics(label->font());
-    if (metrics.height() <= label->height()) {
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        return;
-    }
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    const double height = label->height();
+    if (metrics.height() <= height)
+        return Qt::AlignTop;
     const QRectF letters = metrics.tightBoundingRect(label->text());
-    const double baseline = (label->height() - letters.height()) / 2 - letters.top();
-    const double lineCentre = baseline - metrics.ascent() + metrics.height() / 2;
-    const int shift = qRound(2 * lineCentre - label->height());
-    label->setContentsMargins(0, std::max(shift, 0), 0, std::max(-shift, 0));
+    const auto fits = [&](double lineTop) {
+        const double top = lineTop + metrics.ascent() + letters.top();
+        return top >= 0 && top + letters.height() <= height;
+    };
+    if (fits((height - metrics.height()) / 2))
+        return Qt::AlignVCenter;
+    if (fits(height - metrics.height()))
+        return Qt::AlignBottom;
+    if (fits(0))
+        return Qt::AlignTop;
+    return Qt::AlignVCenter;
 }
 
 } // namespace
@@ -75,7 +77,7 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, c
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(font);
-    CentreLettersOfTallLine(label);
+    label->setAlignment(Qt::AlignLeft | VerticalPlace(label));
     Colour(label, QPalette::WindowText, textColour);
     SetBackground(label, background);
     return label;
