@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -45,11 +46,12 @@ std::vector<QFont> Narrower(const QFont& design) {
         font.setStretch(stretch);
         fonts.push_back(font);
     }
-    for (double size = design.pointSizeF() - kPointStep; size >= kSmallestResultPointSize;
-         size -= kPointStep) {
+    const int steps =
+        static_cast<int>((design.pointSizeF() - kSmallestResultPointSize) / kPointStep);
+    for (int step = 1; step <= steps; ++step) {
         QFont font = design;
         font.setStretch(std::min(from, kNarrowestResultStretch));
-        font.setPointSizeF(size);
+        font.setPointSizeF(design.pointSizeF() - step * kPointStep);
         fonts.push_back(font);
     }
     return fonts;

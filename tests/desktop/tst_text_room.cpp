@@ -286,7 +286,7 @@ private slots:
 void TestTextRoom::captionsFitTheirControls() {
     Program program;
     QStringList faults = CaptionFaults(program.model.window(WindowNames::frmSwitchboard));
-    const auto entry = [&faults](Form& window) { faults << CaptionFaults(window); };
+    const auto entry = [&faults](const Form& window) { faults << CaptionFaults(window); };
     const auto check = [&](Form& results) {
         faults << ResultsFaults(results);
         Click(results.findChild<QPushButton*>("cmdExit"));
