@@ -55,9 +55,8 @@ QFont Font(Face face, double pointSize, QFont::Weight weight) {
 }
 
 QFont StandardFont() {
-    // The free face that stands in for the narrow bitmap face the windows were laid out in is
-    // a little wider: drawn at 93 % of its width it sets every caption and help line within
-    // the room the layout gives it, at the same height and size.
+    // The free sans-serif face set at 8.25 pt runs a little wider than the captions and help
+    // lines have room for; drawn at 93 % of its width it fits them all, at the same height.
     QFont font = Font(Face::MSSansSerif, 8.25);
     font.setStretch(kStandardStretch);
     return font;
