@@ -2,8 +2,9 @@
 
 #include "app/entry_box.h"
 #include "app/look.h"
+#include "app/result_box_fit.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,6 +36,28 @@ void SetBackground(QWidget* widget, const Background& background) {
     widget->setAutoFillBackground(true);
 }
 
+// A caption whose line is taller than its box keeps its letters whole: the line is centred in
+// the box, or, where that would clip the letters, set on the box's foot or its head, so that only
+// the empty room above the capitals or below the descenders is clipped.
+Qt::Alignment VerticalPlace(const QLabel* label) {
+    const QFontMetricsF metrics(label->font());
+    const double height = label->height();
+    if (metrics.height() <= height)
+        return Qt::AlignTop;
+    const QRectF letters = metrics.tightBoundingRect(label->text());
+    const auto fits = [&](double lineTop) {
+        const double top = lineTop + metrics.ascent() + letters.top();
+        return top >= 0 && top + letters.height() <= height;
+    };
+    if (fits((height - metrics.height()) / 2))
+        return Qt::AlignVCenter;
+    if (fits(height - metrics.height()))
+        return Qt::AlignBottom;
+    if (fits(0))
+        return Qt::AlignTop;
+    return Qt::AlignVCenter;
+}
+
 } // namespace
 
 Shape::Shape(QWidget* parent, const QColor& fill, const QColor& outline)
@@ -55,10 +78,7 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, c
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(true);
     label->setFont(font);
-    // A heading whose line is taller than its box keeps its letters whole: the clipped
-    // part is the line's empty leading above and below.
-    const bool lineTallerThanBox = QFontMetrics(font).height() > label->height();
-    label->setAlignment(Qt::AlignLeft | (lineTallerThanBox ? Qt::AlignVCenter : Qt::AlignTop));
+    label->setAlignment(Qt::AlignLeft | VerticalPlace(label));
     Colour(label, QPalette::WindowText, textColour);
     SetBackground(label, background);
     return label;
@@ -84,6 +104,7 @@ QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place
     auto* box = AddTextBox(parent, name, place, TextBoxBorder::None);
     box->setReadOnly(true);
     box->setTextMargins(0, 0, 0, 0);
+    KeepWholeTextInView(box);
     return box;
 }
 

@@ -51,7 +51,8 @@ QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
 // value ever typed into it.
 void ClearBox(QLineEdit* box);
 
-// A borderless, read-only text box that shows one result.
+// A borderless, read-only text box that shows one result, its whole text always in view
+// (KeepWholeTextInView).
 QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place);
 
 // Named for a screen reader by its caption.

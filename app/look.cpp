@@ -1,5 +1,6 @@
 #include "app/look.h"
 
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStringList>
@@ -25,6 +26,17 @@ QStringList Families(Face face) {
     return {"sans-serif"};
 }
 
+// Each named face keeps its own width, whatever the standard font's. The free stand-in for
+// Arial has Arial's advances but is drawn at them to the fraction of a pixel, where the original
+// rounds them down at screen sizes: a caption laid out to fill its box to the last pixel would
+// lose its last letter, so the stand-in is drawn a hair narrower.
+int OwnStretch(Face face, const QFont& font) {
+    constexpr int kArialStandInStretch = 99;
+    if (face == Face::Arial && QFontInfo(font).family() != QLatin1String("Arial"))
+        return kArialStandInStretch;
+    return QFont::Unstretched;
+}
+
 } // namespace
 
 QFont Font(Face face, double pointSize, bool bold) {
@@ -32,6 +44,7 @@ QFont Font(Face face, double pointSize, bool bold) {
     font.setFamilies(Families(face));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
+    font.setStretch(OwnStretch(face, font));
     return font;
 }
 
@@ -42,7 +55,11 @@ QFont Font(Face face, double pointSize, QFont::Weight weight) {
 }
 
 QFont StandardFont() {
-    return Font(Face::MSSansSerif, 8.25);
+    // The free sans-serif face set at 8.25 pt runs a little wider than the captions and help
+    // lines have room for; drawn at 93 % of its width it fits them all, at the same height.
+    QFont font = Font(Face::MSSansSerif, 8.25);
+    font.setStretch(kStandardStretch);
+    return font;
 }
 
 QFont ButtonFont() {

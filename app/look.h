@@ -24,7 +24,9 @@ QFont Font(Face face, double pointSize, bool bold = false);
 // The same at a given weight, for headings bolder or lighter than plain bold.
 QFont Font(Face face, double pointSize, QFont::Weight weight);
 
-// Every window's standard font, used where no font is named.
+// Every window's standard font, used where no font is named: the sans-serif face at 8.25 pt,
+// condensed to this share of its width (percent).
+inline constexpr int kStandardStretch = 93;
 QFont StandardFont();
 
 // Command buttons: System 9.75 pt bold.
