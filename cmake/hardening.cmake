@@ -58,6 +58,7 @@ foreach(flag -fstack-clash-protection -fcf-protection)
     check_cxx_compiler_flag(${flag} ${has_flag})
     if(${has_flag})
         add_compile_options(${flag})
+        list(APPEND pellacor_cxxflags ${flag})
     endif()
 endforeach()
 
