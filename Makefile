@@ -1,12 +1,15 @@
 # Set-up, build and test in one step each. On a fresh Debian 12 machine `make run` and
-# `make test` install whatever is missing first (through sudo when not root).
+# `make test` install whatever is missing first (through sudo when not root): `make run` only
+# what building and running the program need, `make test` the test tools as well.
 
 BUILD_DIR  ?= build
 TEST_DIR   ?= build-test
 # Clang build with AddressSanitizer, LeakSanitizer and UBSan, and the fuzz targets.
 SAN_DIR    ?= build-sanitize
 JOBS       ?= $(shell nproc)
-CMAKE_GEN  := $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
+# Deferred (`=`): looked at only when a recipe configures a new build folder, that is after
+# deps has installed Ninja, so that the first build folder gets the same generator as later ones.
+CMAKE_GEN   = $(shell command -v ninja >/dev/null 2>&1 && echo -G Ninja)
 
 # Seconds each fuzz target runs: in `make test`, and in `make fuzz`.
 FUZZ_TEST_SECONDS ?= 25
@@ -20,44 +23,60 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
                  LSAN_OPTIONS=suppressions=$(CURDIR)/tools/lsan-suppressions.txt \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
+# Building and running the program (dpkg-dev gives dpkg-buildflags, for the hardening flags).
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \
-            libgl-dev fontconfig fonts-urw-base35 fonts-liberation2 clang-format \
-            dpkg-dev desktop-file-utils appstream xvfb xauth x11-utils \
-            clang libclang-rt-14-dev llvm clang-tidy cppcheck
-# What `make bench` alone needs beyond that: the X client library for Python, and callgrind.
+            qt6-charts-dev libgl-dev fontconfig fonts-urw-base35 fonts-liberation2 dpkg-dev
+# Packing it: CPack's Debian generator needs `file`.
+PACKAGE_PACKAGES := $(PACKAGES) file
+# Everything `make test` uses besides: the desktop-file and AppStream validators, X servers and
+# a window manager to drive the windows on, Clang with its sanitizer runtimes, the static
+# analysers, and hardening-check (devscripts).
+TEST_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream xvfb xauth x11-utils openbox \
+                 xdotool clang libclang-rt-14-dev llvm clang-tidy cppcheck devscripts
+# What `make bench` alone needs beyond the program: the X client library for Python, callgrind.
 BENCH_PACKAGES := xvfb python3-xlib valgrind
 
-.PHONY: all deps build run test test-plain test-sanitize sanitize-build analyze fuzz bench \
-        screenshots package package-check format clean
+# $(call configure,DIR,OPTIONS): configures DIR, with the generator chosen now when it is new.
+# A folder configured before gets the options again, so that changed defaults reach it.
+configure = if test -f $(1)/CMakeCache.txt; then cmake -S . -B $(1) $(2) >/dev/null; \
+            else cmake -S . -B $(1) $(CMAKE_GEN) $(2); fi
+
+.PHONY: all deps test-deps build run test test-plain test-sanitize sanitize-build analyze \
+        test-shipped fuzz bench screenshots package package-check fresh-check format clean
 
 all: build
 
 deps:
 	@tools/install-deps $(PACKAGES)
 
+test-deps:
+	@tools/install-deps $(TEST_PACKAGES)
+
+# The program as shipped: optimised, with Debian's hardening flags.
 build: deps
-	@test -f $(BUILD_DIR)/CMakeCache.txt || cmake -S . -B $(BUILD_DIR) $(CMAKE_GEN) \
-	    -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF
+	@$(call configure,$(BUILD_DIR),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	    -DPELLACOR_HARDENING=ON)
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
 run: build
 	$(BUILD_DIR)/program/pellacor
 
-# Three stages: the suite built with warnings as errors; the suite again under the sanitizers,
-# with every fuzz target for FUZZ_TEST_SECONDS; clang-tidy and cppcheck over the sources.
-test: test-plain test-sanitize analyze
+# Four stages: the suite built with warnings as errors; the suite again under the sanitizers,
+# with every fuzz target for FUZZ_TEST_SECONDS; clang-tidy and cppcheck over the sources; the
+# program as shipped, packed and checked with hardening-check.
+test: test-plain test-sanitize analyze test-shipped
 
-test-plain: deps
-	@test -f $(TEST_DIR)/CMakeCache.txt || cmake -S . -B $(TEST_DIR) $(CMAKE_GEN) \
-	    -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DPELLACOR_WARNINGS_AS_ERRORS=ON
+test-plain: test-deps
+	@$(call configure,$(TEST_DIR),-DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
+	    -DPELLACOR_WARNINGS_AS_ERRORS=ON)
 	cmake --build $(TEST_DIR) -j $(JOBS)
 	cd $(TEST_DIR) && QT_QPA_PLATFORM=offscreen PELLACOR_SOAK_SEEDS=$(SOAK_SEEDS) \
 	    PELLACOR_SOAK_ACTIONS=$(SOAK_ACTIONS) ctest --output-on-failure -j $(JOBS)
 
-sanitize-build: deps
-	@test -f $(SAN_DIR)/CMakeCache.txt || CC=clang CXX=clang++ cmake -S . -B $(SAN_DIR) \
-	    $(CMAKE_GEN) -DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON -DPELLACOR_WARNINGS_AS_ERRORS=ON \
-	    -DPELLACOR_SANITIZE=ON -DPELLACOR_FUZZ=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+sanitize-build: test-deps
+	@export CC=clang CXX=clang++; $(call configure,$(SAN_DIR),-DCMAKE_BUILD_TYPE=Debug \
+	    -DBUILD_TESTING=ON -DPELLACOR_WARNINGS_AS_ERRORS=ON -DPELLACOR_SANITIZE=ON \
+	    -DPELLACOR_FUZZ=ON -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
 	cmake --build $(SAN_DIR) -j $(JOBS)
 
 test-sanitize: sanitize-build
@@ -67,6 +86,9 @@ test-sanitize: sanitize-build
 
 analyze: sanitize-build
 	tools/static-analysis $(SAN_DIR) $(JOBS)
+
+test-shipped: test-deps build
+	tools/check-package --hardened --build $(BUILD_DIR)
 
 # Every fuzz target for FUZZ_SECONDS seconds.
 fuzz: sanitize-build
@@ -85,14 +107,25 @@ screenshots: build
 
 # A Debian package of the program: $(BUILD_DIR)/pellacor_<version>_<arch>.deb.
 package: build
+	@tools/install-deps $(PACKAGE_PACKAGES)
 	cd $(BUILD_DIR) && cpack -G DEB
 
 # Installs the package on this machine, checks it and starts it, then removes it again.
-package-check: package
-	tools/check-package --install $(BUILD_DIR)/pellacor_*.deb
+package-check: test-deps package
+	tools/check-package --hardened --install $(BUILD_DIR)/pellacor_*.deb
+
+# By hand, not in CI (it needs root and the network, and takes long): a minimal Debian 12
+# system made with debootstrap in FRESH_DIR, the project cloned into it from this repository
+# with only what the README asks for first, then `make test` and `make run` in it, timed.
+FRESH_DIR ?= /var/tmp/pellacor-fresh-check
+fresh-check:
+	@tools/install-deps debootstrap
+	tools/fresh-check "$(FRESH_DIR)" $(JOBS)
 
 format:
-	clang-format -i $$(git ls-files '*.cpp' '*.h')
+	@tools/install-deps clang-format
+	clang-format -i $$(find app stats one_sample two_sample correlation genetic_ratios \
+	    contingency help program tools tests fuzz bench -name '*.cpp' -o -name '*.h')
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SAN_DIR)

@@ -1,6 +1,7 @@
 # `make package` (the `package` target): a Debian package of the program and its desktop
-# files, installed under /usr. The Qt libraries it needs are found by dpkg-shlibdeps; the
-# fonts the windows fall back to are named here, since no library links them.
+# files, installed under /usr. The Qt libraries it links are found by dpkg-shlibdeps; the
+# fonts the windows fall back to are named here, since no library links them, and so is the
+# Qt Charts runtime, whether or not the program links it directly.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pellacor)
 set(CPACK_PACKAGE_VENDOR "Pellacor")
@@ -18,6 +19,14 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6charts6, fonts-urw-base35, fonts-liberation2")
+
+# The licence, GPL-3.0-or-later (the chart library is under the GPL version 3), stated where
+# Debian looks for it: the package's machine-readable copyright file.
+string(SUBSTRING "${PELLACOR_RELEASE_DATE}" 0 4 PELLACOR_RELEASE_YEAR)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/copyright.in copyright @ONLY)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${CPACK_PACKAGE_NAME})
+set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
 
 include(CPack)
