@@ -5,7 +5,8 @@
 #include <QPushButton>
 
 void ShowMessage(const QString& text) {
-    QMessageBox box(QApplication::activeModalWidget());
+    QWidget* const window = QApplication::activeModalWidget();
+    QMessageBox box(window);
     box.setObjectName(QStringLiteral("ShowMessage"));
     box.setWindowTitle(QString::fromLatin1(kApplicationTitle));
     box.setIcon(QMessageBox::NoIcon);
@@ -15,4 +16,8 @@ void ShowMessage(const QString& text) {
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
     box.exec();
+    // The window beneath takes the keyboard again at once, as after a window above it is
+    // hidden: no desktop is relied on to hand it back.
+    if (window != nullptr && QApplication::activeModalWidget() == window)
+        window->activateWindow();
 }
