@@ -137,7 +137,7 @@ void TestFastHands::valuesTypedAheadAreEachCounted() {
     QVERIFY(Settle());
     const FastHands hands = TypedWithAccessKeys(values);
     if (programStalls)
-        hands.sendDuringStall(2s, 100ms);
+        hands.sendDuringStall(2s, 60ms);
     else
         hands.send();
 

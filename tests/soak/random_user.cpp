@@ -230,7 +230,7 @@ QString RandomUser::act(int actions) {
         perform(*chosen, fast);
         QString broken = Settle() ? QString() : QStringLiteral("the program did not come to rest");
         if (broken.isEmpty())
-            broken = brokenInvariant(activeBefore, fast && chosen->steps.size() > 1);
+            broken = brokenInvariant(activeBefore, chosen->steps.size() > 1);
         if (broken.isEmpty() && !program_->ended)
             broken = countBroken(*chosen, before, boxesBefore);
         if (!broken.isEmpty())
@@ -525,8 +525,8 @@ QString RandomUser::brokenInvariant(const QString& activeBefore, bool manySteps)
                                  std::find(frmSwitchboard::kEntryWindows.begin(),
                                            frmSwitchboard::kEntryWindows.end(), active);
         if (entryWindow) {
-            // A new showing starts a new sample; keys sent at once after the window came up
-            // may already have added to it.
+            // A new showing starts a new sample; the later steps of an action that brought
+            // the window up may already have added to it.
             valuesCounted_.clear();
             valuesKnown_ = counted(active).count == 0;
             if (!manySteps)

@@ -60,14 +60,34 @@ void SendKey(Qt::Key key, Qt::KeyboardModifiers modifiers, const QString& text) 
         qt_handleKeyEvent(now, QEvent::KeyRelease, key, modifiers, text);
 }
 
+// One step, posted like an event of the window system so that it waits its turn.
+class StepEvent : public QEvent {
+public:
+    explicit StepEvent(std::function<void()> step) : QEvent(kType), step_(std::move(step)) {}
+    void take() const { step_(); }
+
+    static const QEvent::Type kType;
+
+private:
+    std::function<void()> step_;
+};
+const QEvent::Type StepEvent::kType = static_cast<QEvent::Type>(QEvent::registerEventType());
+
+// Takes the steps on the program's own thread, whichever thread posted them.
+class StepTaker : public QObject {
+public:
+    bool event(QEvent* event) override {
+        if (event->type() != StepEvent::kType)
+            return QObject::event(event);
+        static_cast<StepEvent*>(event)->take();
+        --stepsPending;
+        return true;
+    }
+};
+
 void Post(const std::function<void()>& step) {
-    QMetaObject::invokeMethod(
-        qApp,
-        [step] {
-            step();
-            --stepsPending;
-        },
-        Qt::QueuedConnection);
+    static StepTaker* const taker = new StepTaker; // lives as long as the test program
+    QCoreApplication::postEvent(taker, new StepEvent(step));
 }
 
 } // namespace

@@ -19,8 +19,7 @@ void Press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 // Types the text into the control with the focus, key by key.
 void Type(const QString& text);
 
-// Alt and the letter. A button pressed by its access key shows itself pressed for a moment
-// before it acts; this returns once it has acted.
+// Alt and the letter; returns once nothing is held down any more.
 void AccessKey(char letter);
 
 // Presses Tab until the control has the focus; false if it never gets it.
@@ -58,8 +57,8 @@ public:
     void queue() const;
     // Queues the steps and lets the program work through them.
     void send() const;
-    // The program stalls for this long while the user goes on at this pace; it then meets
-    // every step at once.
+    // The program stalls for this long while the user goes on at this pace (the steps fit in
+    // the stall); it then meets every step at once.
     void sendDuringStall(std::chrono::milliseconds stall, std::chrono::milliseconds pace) const;
 
 private:
