@@ -3,14 +3,23 @@
 #include "app/entry_box.h"
 #include "app/look.h"
 #include "app/result_box_fit.h"
+#include "app/window_model.h"
 
+#include <QAbstractButton>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPainter>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QShortcutEvent>
+#include <QSignalBlocker>
+#include <QTimerEvent>
 
 namespace {
 
@@ -57,6 +66,106 @@ Qt::Alignment VerticalPlace(const QLabel* label) {
         return Qt::AlignTop;
     return Qt::AlignVCenter;
 }
+
+// The button the mouse last went down on, and its caption then.
+struct LastPress {
+    QPointer<QAbstractButton> button;
+    QString caption;
+};
+LastPress& lastPress() {
+    static LastPress press;
+    return press;
+}
+
+void NotePress(QAbstractButton* button) {
+    lastPress() = {button, button->text()};
+}
+
+// The second click of a double-click was aimed where the first one went: it counts only on
+// the button that took the first, still as the first found it. A first click that relabelled
+// the button ("Calculate values for Sample 1" becomes "... Sample 2") or put another window
+// in front has changed what lies under the pointer.
+bool SecondClickMeantFor(const QAbstractButton* button) {
+    return lastPress().button == button && lastPress().caption == button->text();
+}
+
+// A button that acts on input only while its window takes input, and acts on its access key
+// at once. The toolkit's own access key starts an animated click that acts a tenth of a
+// second later: keys typed in that moment would reach a box before the handler reads it, and
+// the click could land on a window that is no longer in front.
+template <class Button> class InputButton : public Button {
+public:
+    using Button::Button;
+
+protected:
+    bool event(QEvent* event) override {
+        // A button receives only its own access key; an ambiguous one only moves the focus.
+        if (event->type() == QEvent::Shortcut &&
+            !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+            pressByAccessKey();
+            return true;
+        }
+        return Button::event(event);
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (!WindowModel::takesInput(this))
+            return event->accept();
+        NotePress(this);
+        Button::mousePressEvent(event);
+    }
+
+    void mouseDoubleClickEvent(QMouseEvent* event) override {
+        // The toolkit makes the second press of a double-click this event alone.
+        if (!SecondClickMeantFor(this))
+            return event->accept();
+        Button::mouseDoubleClickEvent(event);
+    }
+
+    void mouseReleaseEvent(QMouseEvent* event) override {
+        if (!WindowModel::takesInput(this)) {
+            this->setDown(false);
+            return event->accept();
+        }
+        Button::mouseReleaseEvent(event);
+    }
+
+    void keyPressEvent(QKeyEvent* event) override {
+        if (!WindowModel::takesInput(this))
+            return event->ignore();
+        Button::keyPressEvent(event);
+    }
+
+    void keyReleaseEvent(QKeyEvent* event) override {
+        if (!WindowModel::takesInput(this)) {
+            this->setDown(false);
+            return event->ignore();
+        }
+        Button::keyReleaseEvent(event);
+    }
+
+    void timerEvent(QTimerEvent* event) override {
+        // The end of an animated click, as a screen reader's press starts one: it still runs
+        // its course, but says nothing if the window has left the front meanwhile.
+        if (!WindowModel::takesInput(this)) {
+            const QSignalBlocker quiet(this);
+            Button::timerEvent(event);
+            return;
+        }
+        Button::timerEvent(event);
+    }
+
+private:
+    void pressByAccessKey() {
+        if (!WindowModel::takesInput(this))
+            return;
+        // As the animated click does, an option takes the focus; a command button leaves it
+        // where the user is typing.
+        if (this->isCheckable())
+            this->setFocus(Qt::ShortcutFocusReason);
+        this->click();
+    }
+};
 
 } // namespace
 
@@ -110,7 +219,7 @@ QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place
 
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
                        const Place& place) {
-    auto* button = Placed(new QPushButton(caption, parent), name, place);
+    auto* button = Placed(new InputButton<QPushButton>(caption, parent), name, place);
     button->setFont(Look::ButtonFont());
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -120,7 +229,7 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
 
 QRadioButton* AddOption(QWidget* parent, const QString& name, const QString& caption,
                         const Place& place, const Background& background) {
-    auto* option = Placed(new QRadioButton(caption, parent), name, place);
+    auto* option = Placed(new InputButton<QRadioButton>(caption, parent), name, place);
     option->setFont(Look::StandardFont());
     SetBackground(option, background);
     NameAfter(option, caption);

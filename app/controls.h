@@ -55,6 +55,12 @@ void ClearBox(QLineEdit* box);
 // (KeepWholeTextInView).
 QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place);
 
+// Buttons and options act on input only while their window takes input (see WindowModel): a
+// click, key or deferred press that reaches them in a window no longer in front does nothing.
+// An access key acts at once, on the key press, as a click does. The second click of a
+// double-click reaches a button only if the first left it as it was: a first click that
+// relabelled the button has changed what the user aimed at.
+
 // Named for a screen reader by its caption.
 QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
                        const Place& place);

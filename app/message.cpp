@@ -30,7 +30,8 @@ int MessageBoxCaptionRoom(const QString& caption, const QFontMetrics& metrics, i
 }
 
 void ShowMessage(const QString& text) {
-    QMessageBox box(QApplication::activeModalWidget());
+    QWidget* const window = QApplication::activeModalWidget();
+    QMessageBox box(window);
     box.setObjectName(QStringLiteral("ShowMessage"));
     box.setWindowTitle(QString::fromLatin1(kApplicationTitle));
     box.setIcon(QMessageBox::NoIcon);
@@ -41,4 +42,8 @@ void ShowMessage(const QString& text) {
     box.setEscapeButton(ok);
     KeepCaptionVisible(box);
     box.exec();
+    // The window beneath takes the keyboard again at once, as after a window above it is
+    // hidden: no desktop is relied on to hand it back.
+    if (window != nullptr && QApplication::activeModalWidget() == window)
+        window->activateWindow();
 }

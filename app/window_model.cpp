@@ -47,6 +47,9 @@ void WindowModel::show(const QString& name) {
 }
 
 void WindowModel::navigate(Form& from, const QString& to) {
+    // A handler that runs for a window no longer in front would leave two windows showing.
+    if (!takesInput(&from))
+        return;
     hide(from);
     show(to);
 }
@@ -64,4 +67,11 @@ void WindowModel::endRun() {
     for (auto& [name, form] : windows_)
         form->hide();
     endRunAction_();
+}
+
+bool WindowModel::takesInput(const QWidget* widget) {
+    // Every showing is modal, and so is every message box: the modal window shown last is the
+    // one in front. Without any (a control not in a program window) nothing stands in the way.
+    const QWidget* front = QApplication::activeModalWidget();
+    return front == nullptr || front == widget->window();
 }

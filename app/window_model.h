@@ -7,6 +7,7 @@
 #include <memory>
 
 class Form;
+class QWidget;
 
 // The one place that creates, shows and hides the program's windows.
 //
@@ -17,6 +18,10 @@ class Form;
 // but inert until it is hidden again. The activation handler runs on every showing and
 // at no other time. Showing is a flat switch: no showing waits in an event loop of its
 // own, so a handler's navigation step is simply its last statement.
+//
+// Only the window taking input acts on input. Whatever still reaches another window (a
+// deferred click, a key queued while the windows changed) does nothing: the controls ask
+// takesInput() before they act, and a navigation step from any other window is dropped.
 class WindowModel {
 public:
     using Factory = std::function<std::unique_ptr<Form>(WindowModel&)>;
@@ -42,6 +47,10 @@ public:
     void navigate(Form& from, const QString& to);
 
     void hide(Form& form);
+
+    // Whether the window holding this widget takes input now: it is the window shown last and
+    // not hidden since, with no message box standing over it.
+    static bool takesInput(const QWidget* widget);
 
     // Ends the program at once. Tests replace what ending does.
     void endRun();

@@ -65,6 +65,7 @@ private slots:
     void activationRunsOnEveryShowingAndNotWhenAMessageCloses();
     void messageBoxHasTheTitleAndOneOkButton();
     void mainWindowIsInertUnderAHelpWindow();
+    void navigationFromAWindowNotInFrontIsDropped();
     void helpExitHidesAndShowsTheMainWindowAgain();
     void exitEndsTheRun();
     void closeRequestFromTheDesktopIsRefused();
@@ -244,6 +245,21 @@ void TestWindowModel::mainWindowIsInertUnderAHelpWindow() {
     QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     Click(main.cmdOK);
     QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmInput)});
+}
+
+void TestWindowModel::navigationFromAWindowNotInFrontIsDropped() {
+    // A handler that still runs for the inert main window under a help window, as a click sent
+    // before the help window came up would, must not put a third window on the screen.
+    Program program;
+    RegisterProbe(program.model, WindowNames::frmGeneralHelp);
+    auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
+    main.mnuGeneral->trigger();
+    program.model.navigate(main, WindowNames::frmInput);
+    QCOMPARE(program.visibleWindows(),
+             (QStringList{WindowNames::frmGeneralHelp, WindowNames::frmSwitchboard}));
+    QCOMPARE(program.activeWindow(), QString(WindowNames::frmGeneralHelp));
+    main.cmdOK->click();
+    QCOMPARE(program.activeWindow(), QString(WindowNames::frmGeneralHelp));
 }
 
 void TestWindowModel::helpExitHidesAndShowsTheMainWindowAgain() {

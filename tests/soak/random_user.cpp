@@ -1,6 +1,7 @@
 #include "tests/soak/random_user.h"
 
 #include "app/frm_switchboard.h"
+#include "app/window_model.h"
 #include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "correlation/frm_correlation.h"
@@ -123,6 +124,57 @@ void ChooseFromHelpMenu(frmSwitchboard& main, QAction* entry) {
         QTest::keyClick(main.mnuHelp, Qt::Key_Escape);
 }
 
+// The share of actions done with fast hands, in percent.
+constexpr std::uint32_t kFastHandsPercent = 30;
+
+QList<QLineEdit*> EntryBoxes(QWidget* window) {
+    QList<QLineEdit*> boxes;
+    for (QLineEdit* box : window->findChildren<QLineEdit*>())
+        if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
+            boxes << box;
+    return boxes;
+}
+
+QStringList BoxTexts(WindowModel& model, const QString& window) {
+    QStringList texts;
+    if (!model.isCreated(window))
+        return texts;
+    for (const QLineEdit* box : EntryBoxes(&model.window(window)))
+        texts << box->text();
+    return texts;
+}
+
+// Typing into a box replaces its text, as a user who clicks into it and selects all does; a
+// box whose window is no longer in front by then takes nothing.
+std::function<void()> TypeInto(QLineEdit* box, const QString& text) {
+    return [box, text] {
+        if (box->isVisible() && WindowModel::takesInput(box))
+            Type(box, text);
+    };
+}
+
+// A user who opened a menu and took nothing from it closes it again.
+void CloseOpenMenu() {
+    if (QWidget* menu = QApplication::activePopupWidget())
+        QTest::keyClick(menu, Qt::Key_Escape);
+}
+
+// The values the entry window has counted in its current showing, or -1 for a window that
+// keeps no running totals.
+int CountOf(Program& program, const QString& window) {
+    if (!program.model.isCreated(window))
+        return -1;
+    if (window == QString(WindowNames::frmInput))
+        return program.window<frmInput>(window).N;
+    if (window == QString(WindowNames::frmSamples)) {
+        const auto& w = program.window<frmSamples>(window);
+        return w.NA + w.NB;
+    }
+    if (window == QString(WindowNames::frmCorrelation))
+        return program.window<frmCorrelation>(window).N;
+    return -1;
+}
+
 } // namespace
 
 RandomUser::RandomUser(std::uint32_t seed) : seed_(seed), random_(seed) {
@@ -164,13 +216,24 @@ QString RandomUser::act(int actions) {
             }
             pick -= action.weight;
         }
+        const bool fast = below(100) < kFastHandsPercent;
 
-        recent_ << QStringLiteral("%1: %2").arg(step).arg(chosen->description);
+        recent_ << QStringLiteral("%1: %2%3")
+                       .arg(step)
+                       .arg(chosen->description,
+                            fast ? QStringLiteral(", without a pause") : QString());
         if (recent_.size() > 12)
             recent_.removeFirst();
         const QString activeBefore = program_->activeWindow();
-        chosen->perform();
-        if (const QString broken = brokenInvariant(activeBefore); !broken.isEmpty())
+        const Counted before = counted(activeBefore);
+        const QStringList boxesBefore = BoxTexts(program_->model, activeBefore);
+        perform(*chosen, fast);
+        QString broken = Settle() ? QString() : QStringLiteral("the program did not come to rest");
+        if (broken.isEmpty())
+            broken = brokenInvariant(activeBefore, chosen->steps.size() > 1);
+        if (broken.isEmpty() && !program_->ended)
+            broken = countBroken(*chosen, before, boxesBefore);
+        if (!broken.isEmpty())
             return QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
                 .arg(seed_)
                 .arg(step)
@@ -179,14 +242,29 @@ QString RandomUser::act(int actions) {
     return {};
 }
 
+void RandomUser::perform(const Action& action, bool fast) {
+    // Fast hands send every key and click of the action at once; a user who waits lets the
+    // program come to rest, animated clicks included, after each. Either begins once the
+    // window in front has come up.
+    if (!Settle())
+        return;
+    if (fast)
+        action.steps.send();
+    else
+        action.steps.sendOneByOne();
+}
+
 std::vector<RandomUser::Action> RandomUser::possibleActions() {
     std::vector<Action> actions;
     const QString active = program_->activeWindow();
     for (QWidget* window : VisibleProgramWindows()) {
         const bool takesInput = window->objectName() == active;
         addClicks(actions, window, takesInput);
-        if (takesInput)
+        if (takesInput) {
             addTyping(actions, window);
+            addValuesInARow(actions, window);
+            addButtonsInARow(actions, window);
+        }
     }
     addHelpMenu(actions);
     return actions;
@@ -198,7 +276,8 @@ void RandomUser::addClicks(std::vector<Action>& actions, QWidget* window, bool t
             continue;
         // Mostly buttons of the window in front; now and then one of the inert window
         // beneath, which must do nothing. Exit ends the run, so it comes rarely, and
-        // Calculate and Cancel less often than the rest, so that samples grow.
+        // Calculate and Cancel less often than the rest, so that samples grow. Half the
+        // presses are by mouse and half by access key.
         const QString name = button->objectName();
         int weight = 8;
         if (name == QStringLiteral("cmdEnter"))
@@ -212,54 +291,156 @@ void RandomUser::addClicks(std::vector<Action>& actions, QWidget* window, bool t
             weight = 1;
         if (!takesInput)
             weight = 1;
+        const char key = AccessKeyOf(button->text());
+        const int byKey = key != 0 ? weight / 2 : 0;
         actions.push_back({QStringLiteral("click %1").arg(Key(window, button)),
-                           [button] { Click(button); }, weight});
+                           FastHands().click(button), std::max(1, weight - byKey)});
+        if (byKey > 0)
+            actions.push_back({QStringLiteral("press Alt+%1 for %2")
+                                   .arg(QChar::fromLatin1(key).toUpper())
+                                   .arg(Key(window, button)),
+                               FastHands().accessKey(key), byKey});
     }
 }
 
 void RandomUser::addTyping(std::vector<Action>& actions, QWidget* window) {
-    QList<QLineEdit*> boxes;
-    for (QLineEdit* box : window->findChildren<QLineEdit*>())
-        if (box->isVisible() && box->isEnabled() && !box->isReadOnly())
-            boxes << box;
+    const QList<QLineEdit*> boxes = EntryBoxes(window);
     if (boxes.isEmpty())
         return;
     for (QLineEdit* box : boxes) {
         const QString text = typedText();
         actions.push_back({QStringLiteral("type \"%1\" into %2").arg(text, Key(window, box)),
-                           [box, text] { Type(box, text); }, 8});
+                           FastHands().then(TypeInto(box, text)), 8});
     }
     // What a user mostly does: fill every box, mostly with ordinary values, then press Enter
-    // where there is one.
+    // where there is one, by mouse or by its access key.
     QStringList texts;
     for (int i = 0; i < boxes.size(); ++i)
         texts << (below(10) < 8 ? ordinaryValue() : typedText());
     auto* enter = window->findChild<QPushButton*>(QStringLiteral("cmdEnter"));
     const bool withEnter = enter != nullptr && enter->isVisible() && enter->isEnabled();
-    const QString description =
-        QStringLiteral("type \"%1\" into %2%3")
-            .arg(texts.join(QStringLiteral("\", \"")), window->objectName(),
-                 withEnter ? QStringLiteral(" and click cmdEnter") : QString());
-    actions.push_back({description,
-                       [boxes, texts, enter, withEnter] {
-                           for (qsizetype i = 0; i < boxes.size(); ++i)
-                               Type(boxes[i], texts[i]);
-                           if (withEnter)
-                               Click(enter);
-                       },
-                       withEnter ? 30 : 12});
+    const bool byKey = below(2) == 0;
+    FastHands steps;
+    for (qsizetype i = 0; i < boxes.size(); ++i)
+        steps.then(TypeInto(boxes[i], texts[i]));
+    if (withEnter && byKey)
+        steps.accessKey(AccessKeyOf(enter->text()));
+    else if (withEnter)
+        steps.click(enter);
+    const QString description = QStringLiteral("type \"%1\" into %2%3")
+                                    .arg(texts.join(QStringLiteral("\", \"")), window->objectName(),
+                                         withEnter ? (byKey ? QStringLiteral(" and press Alt+E")
+                                                            : QStringLiteral(" and click cmdEnter"))
+                                                   : QString());
+    actions.push_back({description, steps, withEnter ? 30 : 12,
+                       withEnter ? QList<QStringList>{texts} : QList<QStringList>{}});
+}
+
+void RandomUser::addValuesInARow(std::vector<Action>& actions, QWidget* window) {
+    // Ordinary values typed one after another from the keyboard, each entered with Enter's
+    // access key, as a user who knows the window types a column of figures: the first into
+    // the first box, each later one where the focus goes after Enter, the boxes of a pair one
+    // Tab apart.
+    auto* enter = window->findChild<QPushButton*>(QStringLiteral("cmdEnter"));
+    const QList<QLineEdit*> boxes = EntryBoxes(window);
+    if (enter == nullptr || !enter->isVisible() || !enter->isEnabled() || boxes.isEmpty())
+        return;
+    const int values = 2 + static_cast<int>(below(4));
+    QList<QStringList> typed;
+    FastHands steps;
+    for (int v = 0; v < values; ++v) {
+        QStringList texts;
+        for (qsizetype b = 0; b < boxes.size(); ++b) {
+            texts << ordinaryValue();
+            if (v == 0 && b == 0)
+                steps.then(TypeInto(boxes[b], texts.back()));
+            else if (b == 0)
+                steps.type(texts.back());
+            else
+                steps.press(Qt::Key_Tab).type(texts.back());
+        }
+        steps.accessKey(AccessKeyOf(enter->text()));
+        typed << texts;
+    }
+    QStringList shown;
+    for (const QStringList& texts : typed)
+        shown << texts.join(QStringLiteral(" and "));
+    actions.push_back({QStringLiteral("type %1 values into %2, each with Alt+E: %3")
+                           .arg(values)
+                           .arg(window->objectName(), shown.join(QStringLiteral(", "))),
+                       steps, 10, typed});
+}
+
+void RandomUser::addButtonsInARow(std::vector<Action>& actions, QWidget* window) {
+    // Two or three buttons of the window in front pressed in a row, by mouse or by access key;
+    // on the main window the Help menu's keys too. Without a pause, the later ones reach
+    // whatever the first has put in front.
+    QList<QAbstractButton*> buttons;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->isEnabled() &&
+            button->objectName() != QStringLiteral("cmdExit"))
+            buttons << button;
+    const bool main = window->objectName() == WindowNames::frmSwitchboard;
+    if (buttons.isEmpty())
+        return;
+    const int presses = 2 + static_cast<int>(below(2));
+    FastHands steps;
+    QStringList described;
+    for (int i = 0; i < presses; ++i) {
+        const std::uint32_t choice = below(static_cast<std::uint32_t>(buttons.size()) + 2);
+        if (main && choice == static_cast<std::uint32_t>(buttons.size())) {
+            steps.accessKey('h');
+            described << QStringLiteral("Alt+H");
+        } else if (main && choice > static_cast<std::uint32_t>(buttons.size())) {
+            steps.press(Qt::Key_Return);
+            described << QStringLiteral("Return");
+        } else {
+            QAbstractButton* button = buttons[static_cast<qsizetype>(
+                choice % static_cast<std::uint32_t>(buttons.size()))];
+            const char key = AccessKeyOf(button->text());
+            if (key != 0 && below(2) == 0) {
+                steps.accessKey(key);
+                described << QStringLiteral("Alt+%1").arg(QChar::fromLatin1(key).toUpper());
+            } else {
+                steps.click(button);
+                described << QStringLiteral("click ") + button->objectName();
+            }
+        }
+    }
+    if (described.contains(QStringLiteral("Alt+H")))
+        steps.then(CloseOpenMenu);
+    actions.push_back({QStringLiteral("on %1: %2")
+                           .arg(window->objectName(), described.join(QStringLiteral(", "))),
+                       steps, 6});
 }
 
 void RandomUser::addHelpMenu(std::vector<Action>& actions) {
     auto& main = program_->window<frmSwitchboard>(WindowNames::frmSwitchboard);
     if (!main.isVisible())
         return;
-    for (QAction* entry : main.mnuHelp->actions()) {
+    const QList<QAction*> entries = main.mnuHelp->actions();
+    for (QAction* entry : entries) {
         const QString caption =
             entry->isSeparator() ? QStringLiteral("a separator") : entry->text();
         actions.push_back({QStringLiteral("choose %1 from the Help menu").arg(caption),
-                           [&main, entry] { ChooseFromHelpMenu(main, entry); }, 1});
+                           FastHands().then([&main, entry] {
+                               if (main.isVisible())
+                                   ChooseFromHelpMenu(main, entry);
+                           }),
+                           1});
     }
+    // From the keyboard: Alt+H opens the menu on its first entry, Down moves on, Return takes
+    // the entry.
+    const auto downs = static_cast<int>(below(static_cast<std::uint32_t>(entries.size())));
+    FastHands steps;
+    steps.accessKey('h');
+    for (int i = 0; i < downs; ++i)
+        steps.press(Qt::Key_Down);
+    steps.press(Qt::Key_Return);
+    steps.then(CloseOpenMenu);
+    actions.push_back(
+        {QStringLiteral("choose entry %1 of the Help menu with Alt+H, Down and Return").arg(downs),
+         steps, 2});
 }
 
 QString RandomUser::ordinaryValue() {
@@ -306,7 +487,7 @@ QString RandomUser::typedText() {
     return from(kNonAscii);
 }
 
-QString RandomUser::brokenInvariant(const QString& activeBefore) {
+QString RandomUser::brokenInvariant(const QString& activeBefore, bool manySteps) {
     if (program_->ended) {
         if (!VisibleProgramWindows().isEmpty())
             return QStringLiteral("the run ended but windows are still visible");
@@ -314,6 +495,10 @@ QString RandomUser::brokenInvariant(const QString& activeBefore) {
     }
     if (QString broken = windowModelBroken(); !broken.isEmpty())
         return broken;
+    if (!program_->answerer.unclosable.isEmpty())
+        return QStringLiteral("a message box said \"%1\" under a window in front of it, where "
+                              "no user could close it")
+            .arg(program_->answerer.unclosable.front());
 
     const QStringList& messages = program_->answerer.messages;
     for (qsizetype i = messagesSeen_; i < messages.size(); ++i)
@@ -332,11 +517,63 @@ QString RandomUser::brokenInvariant(const QString& activeBefore) {
     const QString active = program_->activeWindow();
     if (active != activeBefore) {
         ++shown_[active];
-        if (frmSwitchboard::kEntryWindows.end() != std::find(frmSwitchboard::kEntryWindows.begin(),
-                                                             frmSwitchboard::kEntryWindows.end(),
-                                                             active))
-            return entryStartBroken(active);
+        if (kResultsWindows.contains(active) && valuesKnown_)
+            if (QString broken = resultsDisagree(&program_->model.window(active));
+                !broken.isEmpty())
+                return broken;
+        const bool entryWindow = frmSwitchboard::kEntryWindows.end() !=
+                                 std::find(frmSwitchboard::kEntryWindows.begin(),
+                                           frmSwitchboard::kEntryWindows.end(), active);
+        if (entryWindow) {
+            // A new showing starts a new sample; the later steps of an action that brought
+            // the window up may already have added to it.
+            valuesCounted_.clear();
+            valuesKnown_ = counted(active).count == 0;
+            if (!manySteps)
+                return entryStartBroken(active);
+        }
     }
+    return {};
+}
+
+RandomUser::Counted RandomUser::counted(const QString& window) const {
+    Counted now{.window = window,
+                .count = CountOf(*program_, window),
+                .messages = program_->answerer.messages.size()};
+    return now;
+}
+
+QString RandomUser::countBroken(const Action& action, const Counted& before,
+                                const QStringList& boxesBefore) {
+    if (before.count < 0)
+        return {};
+    const int added = CountOf(*program_, before.window) - before.count;
+    const bool sameShowing = program_->activeWindow() == before.window ||
+                             !program_->model.window(before.window).isVisible();
+    const bool quiet = program_->answerer.messages.size() == before.messages;
+    const auto inARow = static_cast<int>(action.valuesInARow.size());
+    if (inARow > 0 && quiet && program_->activeWindow() == before.window && added != inARow)
+        return QStringLiteral("%1 values were typed and each entered in %2 without a message, "
+                              "but %3 counted")
+            .arg(inARow)
+            .arg(before.window)
+            .arg(added);
+    if (!sameShowing || added == 0)
+        return {};
+    if (inARow > 0 && added == inARow)
+        valuesCounted_ << action.valuesInARow;
+    else if (inARow == 0 && added == 1)
+        valuesCounted_ << boxesBefore; // Enter or Calculate took the value in the boxes
+    else
+        valuesKnown_ = false;
+    return {};
+}
+
+QString RandomUser::resultsDisagree(QWidget* /*window*/) const {
+    // The place to compare every figure the results window shows with the figures the
+    // analysis's core computes from valuesCounted_, the values as this user typed and the
+    // window counted them (for the two samples, in the order typed: the first sample, then the
+    // second). Nothing to compare with yet.
     return {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tests/support/gui_test.h"
+#include "tests/support/keyboard.h"
 
 #include <QMap>
 #include <QString>
@@ -15,11 +16,16 @@
 class QWidget;
 
 // A user who does random things to the real windows, reproducibly from a seed: clicks any
-// visible, enabled button or option, chooses any entry of the Help menu, types numbers good
-// and bad into any box that takes text, and answers every message box with OK. After every
-// action it checks what must always hold:
+// visible, enabled button or option or presses its access key, chooses any entry of the Help
+// menu by mouse or keyboard, types numbers good and bad into any box that takes text, types
+// several values in a row, presses a few buttons in a row, and answers every message box with
+// OK. A seeded share of the actions is done with fast hands: every key and click of the
+// action is sent at once, without waiting for the program between them. After every action it
+// checks what must always hold:
 // - exactly one program window is visible and takes input, or a help window stands over the
-//   visible but inert main window; no message box or menu is left open;
+//   visible but inert main window; no message box or menu is left open, and no message box
+//   ever stood where the user could not close it;
+// - values typed in a row and each entered are each counted, none merged or lost;
 // - every result box shows a number as the results are written (or "undefined" where a
 //   figure may be undefined), never empty, never nan or inf; no text on a window or in a
 //   message names nan or inf;
@@ -41,22 +47,41 @@ public:
 private:
     struct Action {
         QString description;
-        std::function<void()> perform;
+        FastHands steps;
         int weight;
+        // Values entered one after another, each with Enter, and nothing else: all must count.
+        QList<QStringList> valuesInARow = {};
+    };
+
+    // What an entry window that keeps running totals has counted in its current showing.
+    struct Counted {
+        QString window;
+        int count = 0;
+        qsizetype messages = 0;
     };
 
     void startProgram();
     std::vector<Action> possibleActions();
     void addClicks(std::vector<Action>& actions, QWidget* window, bool takesInput);
     void addTyping(std::vector<Action>& actions, QWidget* window);
+    void addValuesInARow(std::vector<Action>& actions, QWidget* window);
+    void addButtonsInARow(std::vector<Action>& actions, QWidget* window);
     void addHelpMenu(std::vector<Action>& actions);
+    void perform(const Action& action, bool fast);
     QString typedText();
     QString ordinaryValue();
     std::uint32_t below(std::uint32_t bound);
 
     // What broke after the action, or empty.
-    QString brokenInvariant(const QString& activeBefore);
+    QString brokenInvariant(const QString& activeBefore, bool manySteps);
     QString windowModelBroken() const;
+    // Whether the window counted what the action entered; keeps valuesCounted_.
+    QString countBroken(const Action& action, const Counted& before,
+                        const QStringList& boxesBefore);
+    Counted counted(const QString& window) const;
+    // The figures of a results window against those the analysis computes from the values
+    // this user typed (valuesCounted_).
+    QString resultsDisagree(QWidget* window) const;
     QString resultBoxesBroken(QWidget* window) const;
     QString visibleTextsBroken(QWidget* window) const;
     QString entryStartBroken(const QString& entryWindow) const;
@@ -67,6 +92,11 @@ private:
     qsizetype messagesSeen_ = 0;
     QStringList recent_;
     QString lastValidText_ = QStringLiteral("5");
+    // The values the entry window in front has counted in this showing, as this user typed
+    // them, while that is known for certain; empty and unknown after fast hands that may have
+    // counted some of what they typed.
+    QList<QStringList> valuesCounted_;
+    bool valuesKnown_ = true;
     QMap<QString, int> shown_;
     int runs_ = 0;
 };

@@ -20,12 +20,20 @@ MessageAnswerer::MessageAnswerer() {
 }
 
 void MessageAnswerer::answerOpenBox() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible())
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* box = qobject_cast<QMessageBox*>(widget);
+        if (box == nullptr || !box->isVisible())
+            continue;
+        if (box != QApplication::activeModalWidget()) {
+            unclosable << box->text();
+            box->done(QMessageBox::Ok);
+            continue;
+        }
+        messages << box->text();
+        captions << box->windowTitle();
+        QTest::keyClick(box, Qt::Key_Return);
         return;
-    messages << box->text();
-    captions << box->windowTitle();
-    QTest::keyClick(box, Qt::Key_Return);
+    }
 }
 
 Program::Program() {

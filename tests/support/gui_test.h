@@ -14,7 +14,8 @@ class QWidget;
 class Form;
 
 // Answers every message box the program raises, as a user would with its OK button,
-// and keeps what each one said.
+// and keeps what each one said. A box that a user could not close, because a window stands
+// in front of it, is kept apart and closed all the same, so that the program can go on.
 class MessageAnswerer : public QObject {
     Q_OBJECT
 public:
@@ -22,6 +23,7 @@ public:
 
     QStringList messages;
     QStringList captions;
+    QStringList unclosable;
 
 private:
     void answerOpenBox();
