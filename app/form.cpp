@@ -2,6 +2,7 @@
 
 #include "app/look.h"
 #include "app/twips.h"
+#include "app/window_hints.h"
 #include "app/window_model.h"
 
 #include <QCloseEvent>
@@ -52,9 +53,10 @@ Form::Form(WindowModel& model, const FormLook& look)
         client_->setFixedSize(clientSize);
         layout->setSizeConstraint(QLayout::SetFixedSize);
     } else {
-        client_->setMinimumSize(1, 1);
+        WindowHints::HoldBetweenClientAndScreen(*this, *client_, clientSize);
         resize(clientSize);
     }
+    WindowHints::BringBackMinimisedWindows();
 }
 
 Form::~Form() = default;
