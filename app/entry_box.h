@@ -44,6 +44,7 @@
 
 #include <functional>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QContextMenuEvent;
@@ -104,6 +105,12 @@ private:
 // it again stores exactly what was taken back. Until it is edited, Ctrl+Z takes back the value
 // before it.
 void ShowTakenBack(QLineEdit* box, float value);
+
+// For a window that puts the cells of a pasted table into its boxes as typed texts: the first
+// cell longer than the box can hold, refused with a message naming it, so that no cell is cut
+// and read as another number; std::nullopt when every cell fits.
+std::optional<MdlStats::Refusal> CellTooLongForBox(const pasted::Table& table,
+                                                   const QLineEdit& box);
 
 // How many values (or pairs) the current sample holds: "No values entered", "1 value entered",
 // "12 values entered"; "1 pair entered" and so on.
