@@ -239,6 +239,8 @@ void frmGeneticRatios::pasteIntoRow(bool predicted, int first, const pasted::Tab
     for (int j = 0; j < count; ++j)
         Box(row, first + j)->setText(QString::fromStdString((*cells)[static_cast<std::size_t>(j)]));
     selectPhenotypes(first + count - 1);
+    // Arranging the boxes may hide this one for a moment, which takes the focus away.
+    into->setFocus(Qt::OtherFocusReason);
 }
 
 void frmGeneticRatios::selectPhenotypes(int count) {

@@ -441,6 +441,8 @@ void TestGeneticRatios::pasteFillsItsRowFromTheBoxPastedInto_data() {
         << 4 << false << 1 << "3 1" << 2 << QStringList{"3", "1", "7", "7"};
     QTest::newRow("from box 2 the last number ends the row")
         << 2 << true << 2 << "30\t12" << 3 << QStringList{"7", "30", "12", "7"};
+    QTest::newRow("from box 3 two numbers make four")
+        << 3 << false << 3 << "2\t1" << 4 << QStringList{"7", "7", "2", "1"};
     QTest::newRow("three from box 2 fill it to box 4")
         << 3 << false << 2 << "1\n2\n1" << 4 << QStringList{"7", "1", "2", "1"};
     QTest::newRow("texts as pasted: thousands, signs, exponents")
@@ -457,7 +459,8 @@ void TestGeneticRatios::pasteFillsItsRowFromTheBoxPastedInto() {
     RatiosRun g;
     g.fill(QStringList(4, "7"), QStringList(4, "7"));
     Click(g.option(phenotypesBefore));
-    PasteInto(intoObserved ? g.obsBox(box) : g.predictBox(box), text);
+    QLineEdit* pastedInto = intoObserved ? g.obsBox(box) : g.predictBox(box);
+    PasteInto(pastedInto, text);
 
     QVERIFY(g.program.answerer.messages.isEmpty());
     QStringList predicted;
@@ -475,6 +478,7 @@ void TestGeneticRatios::pasteFillsItsRowFromTheBoxPastedInto() {
                                             : IntList{120, 840, 1560, 2280};
     QCOMPARE(g.visibleBoxLefts(g.ratios.txtPredict), InPixels(lefts));
     QCOMPARE(g.visibleBoxLefts(g.ratios.txtObs).size(), phenotypes);
+    QCOMPARE(g.ratios.focusWidget(), pastedInto);
 }
 
 void TestGeneticRatios::pastedRatiosGiveTheResultsOfTypedOnes_data() {
