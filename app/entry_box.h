@@ -17,7 +17,8 @@
 //         return RefuseEntry(txtValue, added.refusal());
 //     sample = *added;                                 // then the public sums and the count
 //   A window of pairs, ratios or a grid reads the values in the table's shape with pasted::Read
-//   and names a line or cell at fault with pasted::LineOfOtherLength or pasted::FaultMessage.
+//   and names a line or cell at fault with pasted::LineOfOtherLength or pasted::FaultMessage;
+//   one that puts the cells into its boxes as typed texts first asks CellTooLongForBox.
 //
 // Taking back the last value: say whether there is one and how to take it back.
 //     EntryBox::Of(txtValue).onTakeBack([this] { return sample.count() > 0; }, [this] {

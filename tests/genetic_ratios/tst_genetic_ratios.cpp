@@ -553,10 +553,9 @@ void TestGeneticRatios::aRefusedPasteChangesNothingAndSaysWhy() {
     QFETCH(QString, message);
     RatiosRun g;
     g.fill({"5", "5", "5"}, {"5", "5", "5"});
-    const QStringList before = g.texts();
     PasteInto(g.predictBox(box), text);
     QCOMPARE(g.program.answerer.messages, QStringList{message});
-    QCOMPARE(g.texts(), before);
+    QCOMPARE(g.texts(), (QStringList{"5", "5", "5", "5", "5", "5", "", ""}));
     QCOMPARE(g.ratios.N, std::int16_t(3));
     QVERIFY(g.ratios.OptThree->isChecked());
     QCOMPARE(g.ratios.focusWidget(), g.predictBox(box));
