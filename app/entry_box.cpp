@@ -267,6 +267,16 @@ void ShowTakenBack(QLineEdit* box, float value) {
     EntryBox::Of(box).showTakenBack(value);
 }
 
+std::optional<MdlStats::Refusal> CellTooLongForBox(const pasted::Table& table,
+                                                   const QLineEdit& box) {
+    for (std::size_t l = 0; l < table.lines.size(); ++l)
+        for (std::size_t c = 0; c < table.lines[l].size(); ++c)
+            if (QString::fromStdString(table.lines[l][c]).size() > box.maxLength())
+                return MdlStats::Refusal{
+                    pasted::FaultMessage(table, l, c, EntryMessages::kPastedTooLongForBox)};
+    return std::nullopt;
+}
+
 QString CountText(int count, EntryCount::Unit unit) {
     const bool pairs = unit == EntryCount::Unit::Pairs;
     if (count == 0)

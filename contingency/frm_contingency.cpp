@@ -1,12 +1,15 @@
 #include "contingency/frm_contingency.h"
 
 #include "app/controls.h"
+#include "app/entry_box.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "stats/entry_messages.h"
 #include "stats/number_rules.h"
+#include "stats/pasted_table.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -15,6 +18,7 @@
 #include <QRadioButton>
 
 #include <optional>
+#include <string>
 
 namespace {
 
@@ -34,6 +38,30 @@ int BoxNumber(int row, int col) {
 QString CellName(int row, int col) {
     return QStringLiteral("Row ") + NumberText(static_cast<std::int16_t>(row)) +
            QStringLiteral(" Col ") + NumberText(static_cast<std::int16_t>(col));
+}
+
+QString Counted(std::size_t n, const char* one, const char* several) {
+    return QString::number(n) + u' ' + QString::fromLatin1(n == 1 ? one : several);
+}
+
+// Why a pasted table cannot fill the grid by its shape: too few or too many lines, a line of too
+// few or too many cells, or lines of unequal length. Empty when it can.
+QString ShapeFault(const pasted::Table& table) {
+    const auto fits = [](std::size_t n) { return n >= 2 && n <= Contingency::kMaxStates; };
+    const QString nothingEntered = QString::fromLatin1(EntryMessages::kPastedNothingEntered);
+    if (!fits(table.lines.size()))
+        return QStringLiteral("The grid takes 2 to 4 rows, and this text holds ") +
+               Counted(table.lines.size(), "line", "lines") + QStringLiteral(". ") + nothingEntered;
+    for (std::size_t l = 0; l < table.lines.size(); ++l)
+        if (!fits(table.lines[l].size()))
+            return QStringLiteral("The grid takes 2 to 4 columns, and line ") +
+                   QString::number(l + 1) + QStringLiteral(" holds ") +
+                   Counted(table.lines[l].size(), "cell", "cells") + QStringLiteral(". ") +
+                   nothingEntered;
+    if (const std::optional<MdlStats::Refusal> ragged =
+            pasted::LineOfOtherLength(table, table.lines.front().size()))
+        return QString::fromStdString(ragged->message);
+    return {};
 }
 
 } // namespace
@@ -81,6 +109,9 @@ frmContingency::frmContingency(WindowModel& model)
         // Named as the messages name the cell.
         NameAfter(txtInBox[static_cast<std::size_t>(k - 1)], CellName(row + 1, col + 1));
         DescribeBy(txtInBox[static_cast<std::size_t>(k - 1)], lblObservedVals);
+        // A table copied from a spreadsheet fills the grid, wherever it is pasted.
+        EntryBox::Of(box(k)).onPastedTable(
+            [this, k](const pasted::Table& table) { pasteGrid(box(k), table); });
     }
 
     cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {1200, 6120, 1215, 495});
@@ -210,6 +241,57 @@ bool frmContingency::readTable(Contingency::ObservedTable& table) {
         }
     }
     return true;
+}
+
+// The cells fill the grid from box 1 as if typed, to be read by Calculate as typed ones are,
+// and the row and column choices follow the table's shape. The whole paste is checked first:
+// any fault refuses it with one message, and no box or choice changes.
+void frmContingency::pasteGrid(QLineEdit* into, const pasted::Table& table) {
+    if (const QString fault = ShapeFault(table); !fault.isEmpty())
+        return RefuseEntry(into, fault);
+    if (const std::optional<MdlStats::Refusal> tooLong = CellTooLongForBox(table, *into))
+        return RefuseEntry(into, tooLong->message);
+    if (const MdlStats::Outcome<pasted::Values> read = pasted::Read(table); !read)
+        return RefuseEntry(into, read.refusal());
+    const int rows = static_cast<int>(table.lines.size());
+    const int cols = static_cast<int>(table.lines.front().size());
+    for (int r = 1; r <= rows; ++r)
+        for (int c = 1; c <= cols; ++c)
+            box(BoxNumber(r, c))
+                ->setText(QString::fromStdString(
+                    table.lines[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]));
+    selectRows(rows);
+    selectCols(cols);
+    // Arranging the grid hides every box for a moment, which takes the focus away; it comes back
+    // to the box pasted into, or to box 1 when that box now lies outside the table.
+    (into->isHidden() ? box(1) : into)->setFocus(Qt::OtherFocusReason);
+}
+
+// As a click on the choice would: the option selected and its handler run.
+void frmContingency::selectRows(int rows) {
+    if (rows == 2) {
+        optTwoRow->setChecked(true);
+        optTwoRow_Click();
+    } else if (rows == 3) {
+        optThreeRow->setChecked(true);
+        optThreeRow_Click();
+    } else {
+        optFourRow->setChecked(true);
+        optFourRow_Click();
+    }
+}
+
+void frmContingency::selectCols(int cols) {
+    if (cols == 2) {
+        optTwoCol->setChecked(true);
+        optTwoCol_Click();
+    } else if (cols == 3) {
+        optThreeCol->setChecked(true);
+        optThreeCol_Click();
+    } else {
+        optFourCol->setChecked(true);
+        optFourCol_Click();
+    }
 }
 
 void frmContingency::cmdCalculate_Click() {

@@ -12,6 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace pasted {
+struct Table;
+}
+
 // Contingency-table entry: the number of states of each character sets the rows and columns of
 // a grid of up to 4 x 4 boxes, which hold the observed counts. Calculate computes chi-squared
 // for the independence of the two characters and hands it to the results window.
@@ -58,6 +62,10 @@ private:
     QLineEdit* box(int k) const;
     void setBoxLeft(int k, float left);
     bool readTable(Contingency::ObservedTable& table);
+    // A block of counts pasted into any box of the grid fills the grid from box 1.
+    void pasteGrid(QLineEdit* into, const pasted::Table& table);
+    void selectRows(int rows);
+    void selectCols(int cols);
 
     std::int16_t NumRows = 0;
     std::int16_t NumCols = 0;

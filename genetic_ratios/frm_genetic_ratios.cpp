@@ -1,13 +1,16 @@
 #include "genetic_ratios/frm_genetic_ratios.h"
 
 #include "app/controls.h"
+#include "app/entry_box.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "genetic_ratios/genetic_ratios_core.h"
+#include "stats/entry_messages.h"
 #include "stats/number_rules.h"
+#include "stats/pasted_table.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +19,8 @@
 #include <QRadioButton>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -79,6 +84,36 @@ QString ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n,
     return {};
 }
 
+// The texts of a pasted row or column, in order; std::nullopt for several lines of several
+// cells. An empty line of a column is kept as an empty text, for the reading to name.
+std::optional<std::vector<std::string>> RowOrColumn(const pasted::Table& table) {
+    if (table.lines.size() == 1)
+        return table.lines.front();
+    std::vector<std::string> cells;
+    for (const pasted::Line& line : table.lines) {
+        if (line.size() > 1)
+            return std::nullopt;
+        cells.push_back(line.empty() ? std::string() : line.front());
+    }
+    return cells;
+}
+
+QString NothingEntered() {
+    return QString::fromLatin1(EntryMessages::kPastedNothingEntered);
+}
+
+// "Predicted boxes 3 to 4 hold 2 numbers, and this text holds 3. Nothing was entered."
+QString NoRoomMessage(const char* rowTitle, int first, int count) {
+    const int room = kMaxPhenotypes - first + 1;
+    const QString boxes =
+        room == 1 ? QStringLiteral(" box ") + BoxNumber(first) + QStringLiteral(" holds 1 number")
+                  : QStringLiteral(" boxes ") + BoxNumber(first) + QStringLiteral(" to ") +
+                        BoxNumber(kMaxPhenotypes) + QStringLiteral(" hold ") + BoxNumber(room) +
+                        QStringLiteral(" numbers");
+    return QString::fromLatin1(rowTitle) + boxes + QStringLiteral(", and this text holds ") +
+           BoxNumber(count) + QStringLiteral(". ") + NothingEntered();
+}
+
 } // namespace
 
 frmGeneticRatios::frmGeneticRatios(WindowModel& model)
@@ -116,6 +151,13 @@ frmGeneticRatios::frmGeneticRatios(WindowModel& model)
         NameAfter(txtObs[at], QStringLiteral("Observed box ") + BoxNumber(i + 1));
         DescribeBy(txtPredict[at], lblPredicted);
         DescribeBy(txtObs[at], lblObserved);
+        // A row or column copied from a spreadsheet fills the boxes from the one pasted into.
+        EntryBox::Of(txtPredict[at]).onPastedTable([this, i](const pasted::Table& table) {
+            pasteIntoRow(true, i + 1, table);
+        });
+        EntryBox::Of(txtObs[at]).onPastedTable([this, i](const pasted::Table& table) {
+            pasteIntoRow(false, i + 1, table);
+        });
     }
     cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {2520, 5040, 1335, 495});
     cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {2520, 6000, 1335, 495});
@@ -174,6 +216,42 @@ void frmGeneticRatios::ArrangeBoxes() {
             box->show();
         }
     }
+}
+
+// The numbers fill boxes `first` onwards as if typed, to be read by Calculate as typed ones are,
+// and the phenotypes end with the last of them. The whole paste is checked first: any fault
+// refuses it with one message, and no box or choice changes.
+void frmGeneticRatios::pasteIntoRow(bool predicted, int first, const pasted::Table& table) {
+    const Boxes& row = predicted ? txtPredict : txtObs;
+    QLineEdit* into = Box(row, first);
+    const std::optional<std::vector<std::string>> cells = RowOrColumn(table);
+    if (!cells)
+        return RefuseEntry(into, QStringLiteral("Only one row or one column of numbers can be "
+                                                "pasted here. ") +
+                                     NothingEntered());
+    const int count = static_cast<int>(cells->size());
+    if (first + count - 1 > kMaxPhenotypes)
+        return RefuseEntry(into, NoRoomMessage(predicted ? "Predicted" : "Observed", first, count));
+    if (const std::optional<MdlStats::Refusal> tooLong = CellTooLongForBox(table, *into))
+        return RefuseEntry(into, tooLong->message);
+    if (const MdlStats::Outcome<pasted::Values> read = pasted::Read(table); !read)
+        return RefuseEntry(into, read.refusal());
+    for (int j = 0; j < count; ++j)
+        Box(row, first + j)->setText(QString::fromStdString((*cells)[static_cast<std::size_t>(j)]));
+    selectPhenotypes(first + count - 1);
+    // Arranging the boxes may hide this one for a moment, which takes the focus away.
+    into->setFocus(Qt::OtherFocusReason);
+}
+
+void frmGeneticRatios::selectPhenotypes(int count) {
+    QRadioButton* option = count == 2 ? OptTwo : count == 3 ? OptThree : OptFour;
+    option->setChecked(true);
+    if (count == 2)
+        OptTwo_Click();
+    else if (count == 3)
+        OptThree_Click();
+    else
+        OptFour_Click();
 }
 
 void frmGeneticRatios::cmdCalculate_Click() {

@@ -12,6 +12,10 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
+namespace pasted {
+struct Table;
+}
+
 // Genetic-ratio entry: two to four phenotypes, a predicted ratio and the observed counts,
 // compared by chi-squared goodness of fit (with Yates' correction for two phenotypes).
 class frmGeneticRatios : public Form {
@@ -48,4 +52,8 @@ public:
 private:
     void choosePhenotypes(std::int16_t count, int predictLeft, int obsLeft);
     void ArrangeBoxes();
+    // A row or column of numbers pasted into box `first` of the predicted or observed row.
+    void pasteIntoRow(bool predicted, int first, const pasted::Table& table);
+    // Selects the option of this many phenotypes and arranges the boxes for it.
+    void selectPhenotypes(int count);
 };

@@ -17,6 +17,7 @@ inline constexpr char kPastedMisplacedComma[] =
     "\".\" is the decimal point, and \",\" may only group thousands (as in 1,024)";
 inline constexpr char kPastedTooLarge[] = "this number is too large to be used";
 inline constexpr char kPastedSampleFull[] = "a sample holds at most 32767 values";
+inline constexpr char kPastedTooLongForBox[] = "it is longer than a box can hold";
 inline constexpr char kPastedNothingEntered[] = "Nothing was entered.";
 // "Line 3 is empty." or "Line 3, cell 2 is empty.", then kPastedNothingEntered.
 inline constexpr char kPastedEmpty[] = "is empty";

@@ -8,12 +8,18 @@
 #include "stats/entry_messages.h"
 #include "tests/support/gui_test.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -92,6 +98,49 @@ QList<int> RowLefts(const QList<int>& twips, int rows) {
     return lefts;
 }
 
+// Ctrl+V in the box, the clipboard holding the text.
+void PasteInto(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// The texts of every box, 1 to 16.
+QStringList Texts(const frmContingency& entry) {
+    QStringList texts;
+    for (const QLineEdit* box : entry.txtInBox)
+        texts << box->text();
+    return texts;
+}
+
+QString CheckedIn(const QGroupBox* frame) {
+    for (const QRadioButton* option : frame->findChildren<QRadioButton*>())
+        if (option->isChecked())
+            return option->text();
+    return {};
+}
+
+// What the results window shows, and the figures handed to it, bit for bit.
+struct ResultsShown {
+    QString degFree;
+    QString chi;
+    QString verdict;
+    bool warning = false;
+    std::uint32_t chiBits = 0;
+    std::uint32_t expectBits = 0;
+    bool operator==(const ResultsShown&) const = default;
+};
+
+ResultsShown Shown(ContingencyRun& s) {
+    frmContingencyResults& r = s.results();
+    return {r.txtDegFree->text(),
+            r.txtChi->text(),
+            r.lblVariance->text(),
+            r.lblWarning->isVisible(),
+            std::bit_cast<std::uint32_t>(s.entry.Chi),
+            std::bit_cast<std::uint32_t>(s.entry.Expect)};
+}
+
 } // namespace
 
 class TestContingency : public QObject {
@@ -116,6 +165,14 @@ private slots:
     void commasOnlyGroupThousands();
     void hiddenBoxesAreNotChecked();
     void aRefusedTableKeepsTheOutcomeBefore();
+
+    void pastedBlockFillsTheGridAndChoosesTheStates_data();
+    void pastedBlockFillsTheGridAndChoosesTheStates();
+    void pastedGridGivesTheResultsOfTheTypedGrid_data();
+    void pastedGridGivesTheResultsOfTheTypedGrid();
+    void aRefusedPasteChangesNothingAndSaysWhy_data();
+    void aRefusedPasteChangesNothingAndSaysWhy();
+    void contextMenuPastesTheBlockToo();
 
     void resultsWindowLooksAsDesignedAndExitsToMain();
     void warningFollowsEachShowing();
@@ -439,6 +496,149 @@ void TestContingency::aRefusedTableKeepsTheOutcomeBefore() {
     QCOMPARE(s.entry.Chi, 4.9f);
     QCOMPARE(s.entry.Expect, 10.0f);
     QCOMPARE(s.entry.Warn, false);
+}
+
+void TestContingency::pastedBlockFillsTheGridAndChoosesTheStates_data() {
+    QTest::addColumn<int>("into");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<QString>("rowChoice");
+    QTest::addColumn<QString>("colChoice");
+    QTest::addColumn<QList<int>>("shown");
+    QTest::newRow("3 x 2 into box 1")
+        << 1 << "20\t10\n5\t10\n20\t5" << Table{{"20", "10"}, {"5", "10"}, {"20", "5"}}
+        << "Three states"
+        << "Two states" << QList<int>{1, 2, 5, 6, 9, 10};
+    QTest::newRow("2 x 4 from a spreadsheet into box 6")
+        << 6 << "10\t10\t10\t2\r\n10\t10\t10\t2\r\n"
+        << Table{{"10", "10", "10", "2"}, {"10", "10", "10", "2"}} << "Two states"
+        << "Four states" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+    QTest::newRow("2 x 3 into a box the table leaves out, texts as pasted")
+        << 16 << "1,024 -2 3e1\n+4 5. 6" << Table{{"1,024", "-2", "3e1"}, {"+4", "5.", "6"}}
+        << "Two states"
+        << "Three states" << QList<int>{1, 2, 3, 5, 6, 7};
+}
+
+void TestContingency::pastedBlockFillsTheGridAndChoosesTheStates() {
+    QFETCH(int, into);
+    QFETCH(QString, text);
+    QFETCH(Table, table);
+    QFETCH(QString, rowChoice);
+    QFETCH(QString, colChoice);
+    QFETCH(QList<int>, shown);
+    ContingencyRun s;
+    s.fill(Filled(4, 4, "7"));
+    QLineEdit* pastedInto = s.entry.txtInBox[static_cast<std::size_t>(into - 1)];
+    PasteInto(pastedInto, text);
+
+    QVERIFY(s.program.answerer.messages.isEmpty());
+    QCOMPARE(CheckedIn(s.entry.fraChar1), rowChoice);
+    QCOMPARE(CheckedIn(s.entry.fraChar2), colChoice);
+    QCOMPARE(Shown(s.entry).boxes, shown);
+    // The table fills the top left corner; the boxes outside it keep their texts, hidden.
+    QStringList expected(16, "7");
+    for (int r = 1; r <= table.size(); ++r)
+        for (int c = 1; c <= table[r - 1].size(); ++c)
+            expected[(r - 1) * 4 + c - 1] = table[r - 1][c - 1];
+    QCOMPARE(Texts(s.entry), expected);
+    QCOMPARE(s.entry.focusWidget(), shown.contains(into) ? pastedInto : s.box(1, 1));
+}
+
+void TestContingency::pastedGridGivesTheResultsOfTheTypedGrid_data() {
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("3 x 2") << Table{{"20", "5"}, {"10", "10"}, {"5", "20"}}
+                           << "20\t5\n10\t10\n5\t20";
+    QTest::newRow("2 x 2 with the correction")
+        << Table{{"10", "20"}, {"30", "40"}} << "10 20\r\n30 40\r\n";
+    QTest::newRow("4 x 4 with the warning")
+        << Filled(4, 4, "3") << "3\t3\t3\t3\n3\t3\t3\t3\n3\t3\t3\t3\n3\t3\t3\t3";
+}
+
+void TestContingency::pastedGridGivesTheResultsOfTheTypedGrid() {
+    QFETCH(Table, table);
+    QFETCH(QString, text);
+    ResultsShown typed;
+    {
+        ContingencyRun s;
+        s.calculate(table);
+        typed = Shown(s);
+    }
+    ContingencyRun s;
+    PasteInto(s.box(1, 1), text);
+    Click(s.entry.cmdCalculate);
+    QVERIFY(s.program.answerer.messages.isEmpty());
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmContingencyResults)});
+    QCOMPARE(s.results().txtChi->text(), typed.chi);
+    QVERIFY(Shown(s) == typed);
+}
+
+void TestContingency::aRefusedPasteChangesNothingAndSaysWhy_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("a single row")
+        << "1\t2\t3"
+        << "The grid takes 2 to 4 rows, and this text holds 1 line. Nothing was entered.";
+    QTest::newRow("five rows") << "1 2\n3 4\n5 6\n7 8\n9 10"
+                               << "The grid takes 2 to 4 rows, and this text holds 5 lines. "
+                                  "Nothing was entered.";
+    QTest::newRow("a single column") << "1\r\n2\r\n3\r\n"
+                                     << "The grid takes 2 to 4 columns, and line 1 holds 1 cell. "
+                                        "Nothing was entered.";
+    QTest::newRow("five columns") << "1 2 3 4\n5 6 7 8 9"
+                                  << "The grid takes 2 to 4 columns, and line 2 holds 5 cells. "
+                                     "Nothing was entered.";
+    QTest::newRow("rows of unequal length")
+        << "1\t2\t3\n4\t5"
+        << "Line 2 holds 2 cells where each line must hold 3. Nothing was entered.";
+    QTest::newRow("an empty line") << "1\t2\n\n3\t4"
+                                   << "The grid takes 2 to 4 columns, and line 2 holds 0 cells. "
+                                      "Nothing was entered.";
+    QTest::newRow("not a number") << "1\t2\n3\tfour"
+                                  << "Line 2, cell 2 holds \"four\": it is not a number. Nothing "
+                                     "was entered.";
+    QTest::newRow("an empty cell") << "1\t\t3\n4\t5\t6"
+                                   << "Line 1, cell 2 is empty. Nothing was entered.";
+    QTest::newRow("misplaced comma")
+        << "1\t2,5\n3\t4"
+        << "Line 1, cell 2 holds \"2,5\": \".\" is the decimal point, and \",\" may only group "
+           "thousands (as in 1,024). Nothing was entered.";
+}
+
+void TestContingency::aRefusedPasteChangesNothingAndSaysWhy() {
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    ContingencyRun s;
+    s.fill(Filled(3, 3, "7"));
+    const QStringList before = Texts(s.entry);
+    PasteInto(s.box(2, 2), text);
+    QCOMPARE(s.program.answerer.messages, QStringList{message});
+    QCOMPARE(Texts(s.entry), before);
+    QCOMPARE(CheckedIn(s.entry.fraChar1), QString("Three states"));
+    QCOMPARE(CheckedIn(s.entry.fraChar2), QString("Three states"));
+    QCOMPARE(Shown(s.entry).boxes, (QList<int>{1, 2, 3, 5, 6, 7, 9, 10, 11}));
+    QCOMPARE(s.entry.focusWidget(), s.box(2, 2));
+}
+
+void TestContingency::contextMenuPastesTheBlockToo() {
+    ContingencyRun s;
+    QGuiApplication::clipboard()->setText("1\t2\t3\n4\t5\t6\n7\t8\t9\n");
+    QTest::mouseClick(s.box(1, 1), Qt::RightButton, Qt::NoModifier, s.box(1, 1)->rect().center());
+    QMenu* menu = nullptr;
+    QVERIFY(QTest::qWaitFor([&menu] {
+        menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        return menu != nullptr && menu->isVisible();
+    }));
+    QAction* paste = nullptr;
+    for (QAction* entry : menu->actions())
+        if (entry->objectName() == QStringLiteral("edit-paste"))
+            paste = entry;
+    QVERIFY(paste != nullptr);
+    QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier, menu->actionGeometry(paste).center());
+    QTRY_COMPARE(CheckedIn(s.entry.fraChar1), QString("Three states"));
+    QCOMPARE(CheckedIn(s.entry.fraChar2), QString("Three states"));
+    QCOMPARE(s.box(3, 3)->text(), QString("9"));
+    QVERIFY(s.program.answerer.messages.isEmpty());
 }
 
 void TestContingency::resultsWindowLooksAsDesignedAndExitsToMain() {

@@ -9,14 +9,18 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/keyboard.h"
 
+#include <QClipboard>
 #include <QGroupBox>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -93,6 +97,28 @@ void CheckCalculateRefuses(RatiosRun& g, const QStringList& predicted, const QSt
     QCOMPARE(g.ratios.Chi, earlierChi);
 }
 
+// Ctrl+V in the box, the clipboard holding the text.
+void PasteInto(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+// What the results window shows, and the chi-squared handed to it, bit for bit.
+struct ResultsShown {
+    QString degFree;
+    QString chi;
+    QString verdict;
+    std::uint32_t chiBits = 0;
+    bool operator==(const ResultsShown&) const = default;
+};
+
+ResultsShown Shown(RatiosRun& g) {
+    frmGenRatiosResults& r = g.results();
+    return {r.txtDegFree->text(), r.txtChi->text(), r.lblObservedNos->text(),
+            std::bit_cast<std::uint32_t>(g.ratios.Chi)};
+}
+
 IntList InPixels(const IntList& twips) {
     IntList pixels;
     for (int t : twips)
@@ -121,6 +147,14 @@ private slots:
     void inputsThatCannotGiveChiSquaredAreRefused_data();
     void inputsThatCannotGiveChiSquaredAreRefused();
     void returnKeyPressesNoButton();
+
+    void pasteFillsItsRowFromTheBoxPastedInto_data();
+    void pasteFillsItsRowFromTheBoxPastedInto();
+    void pastedRatiosGiveTheResultsOfTypedOnes_data();
+    void pastedRatiosGiveTheResultsOfTypedOnes();
+    void aRefusedPasteChangesNothingAndSaysWhy_data();
+    void aRefusedPasteChangesNothingAndSaysWhy();
+    void aSingleNumberPastesAsTyped();
 
     void resultsWindowLooksAsDesignedAndExitsToMain();
 };
@@ -389,6 +423,154 @@ void TestGeneticRatios::returnKeyPressesNoButton() {
     QTest::keyClick(g.obsBox(2), Qt::Key_Escape);
     QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGeneticRatios)});
     QVERIFY(!g.program.model.isCreated(WindowNames::frmGenRatiosResults));
+}
+
+void TestGeneticRatios::pasteFillsItsRowFromTheBoxPastedInto_data() {
+    QTest::addColumn<int>("phenotypesBefore");
+    QTest::addColumn<bool>("intoObserved");
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("phenotypes");
+    QTest::addColumn<QStringList>("row");
+    QTest::newRow("a row into predicted box 1")
+        << 2 << false << 1 << "9\t3\t3\t1" << 4 << QStringList{"9", "3", "3", "1"};
+    QTest::newRow("a spreadsheet column into observed box 1")
+        << 2 << true << 1 << "315\r\n108\r\n101\r\n32\r\n"
+        << 4 << QStringList{"315", "108", "101", "32"};
+    QTest::newRow("two numbers choose two, the hidden boxes keep their texts")
+        << 4 << false << 1 << "3 1" << 2 << QStringList{"3", "1", "7", "7"};
+    QTest::newRow("from box 2 the last number ends the row")
+        << 2 << true << 2 << "30\t12" << 3 << QStringList{"7", "30", "12", "7"};
+    QTest::newRow("from box 3 two numbers make four")
+        << 3 << false << 3 << "2\t1" << 4 << QStringList{"7", "7", "2", "1"};
+    QTest::newRow("three from box 2 fill it to box 4")
+        << 3 << false << 2 << "1\n2\n1" << 4 << QStringList{"7", "1", "2", "1"};
+    QTest::newRow("texts as pasted: thousands, signs, exponents")
+        << 2 << false << 1 << "1,024\t-0.5\t2e1" << 3 << QStringList{"1,024", "-0.5", "2e1", "7"};
+}
+
+void TestGeneticRatios::pasteFillsItsRowFromTheBoxPastedInto() {
+    QFETCH(int, phenotypesBefore);
+    QFETCH(bool, intoObserved);
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(int, phenotypes);
+    QFETCH(QStringList, row);
+    RatiosRun g;
+    g.fill(QStringList(4, "7"), QStringList(4, "7"));
+    Click(g.option(phenotypesBefore));
+    QLineEdit* pastedInto = intoObserved ? g.obsBox(box) : g.predictBox(box);
+    PasteInto(pastedInto, text);
+
+    QVERIFY(g.program.answerer.messages.isEmpty());
+    QStringList predicted;
+    QStringList observed;
+    for (int i = 1; i <= 4; ++i) {
+        predicted << g.predictBox(i)->text();
+        observed << g.obsBox(i)->text();
+    }
+    QCOMPARE(intoObserved ? observed : predicted, row);
+    QCOMPARE(intoObserved ? predicted : observed, QStringList(4, "7"));
+    QCOMPARE(g.ratios.N, std::int16_t(phenotypes));
+    QVERIFY(g.option(phenotypes)->isChecked());
+    const IntList lefts = phenotypes == 2   ? IntList{840, 1560}
+                          : phenotypes == 3 ? IntList{120, 840, 1560}
+                                            : IntList{120, 840, 1560, 2280};
+    QCOMPARE(g.visibleBoxLefts(g.ratios.txtPredict), InPixels(lefts));
+    QCOMPARE(g.visibleBoxLefts(g.ratios.txtObs).size(), phenotypes);
+    QCOMPARE(g.ratios.focusWidget(), pastedInto);
+}
+
+void TestGeneticRatios::pastedRatiosGiveTheResultsOfTypedOnes_data() {
+    QTest::addColumn<QStringList>("predicted");
+    QTest::addColumn<QStringList>("observed");
+    QTest::addColumn<QString>("pastedPredicted");
+    QTest::addColumn<QString>("pastedObserved");
+    QTest::newRow("9:3:3:1, a row and a column")
+        << QStringList{"9", "3", "3", "1"} << QStringList{"315", "108", "101", "32"} << "9\t3\t3\t1"
+        << "315\n108\n101\n32\n";
+    QTest::newRow("3:1 with the correction")
+        << QStringList{"3", "1"} << QStringList{"70", "30"} << "3\t1"
+        << "70 30";
+}
+
+void TestGeneticRatios::pastedRatiosGiveTheResultsOfTypedOnes() {
+    QFETCH(QStringList, predicted);
+    QFETCH(QStringList, observed);
+    QFETCH(QString, pastedPredicted);
+    QFETCH(QString, pastedObserved);
+    ResultsShown typed;
+    {
+        RatiosRun g;
+        g.calculate(predicted, observed);
+        typed = Shown(g);
+    }
+    RatiosRun g;
+    // Pasted from the choice of two phenotypes the window starts with.
+    PasteInto(g.predictBox(1), pastedPredicted);
+    PasteInto(g.obsBox(1), pastedObserved);
+    Click(g.ratios.cmdCalculate);
+    QVERIFY(g.program.answerer.messages.isEmpty());
+    QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGenRatiosResults)});
+    QVERIFY(Shown(g) == typed);
+    QCOMPARE(g.results().txtChi->text(), typed.chi);
+}
+
+void TestGeneticRatios::aRefusedPasteChangesNothingAndSaysWhy_data() {
+    QTest::addColumn<int>("box");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a number") << 1 << "9\t3\tx\t1"
+                                  << "Line 1, cell 3 holds \"x\": it is not a number. Nothing "
+                                     "was entered.";
+    QTest::newRow("misplaced comma")
+        << 1 << "315\n1,08\n101"
+        << "Line 2 holds \"1,08\": \".\" is the decimal point, and \",\" may only group "
+           "thousands (as in 1,024). Nothing was entered.";
+    QTest::newRow("empty cell") << 1 << "9\t\t3"
+                                << "Line 1, cell 2 is empty. Nothing was entered.";
+    QTest::newRow("too large") << 2 << "1e39\n1"
+                               << "Line 1 holds \"1e39\": this number is too large to be used. "
+                                  "Nothing was entered.";
+    QTest::newRow("longer than a box holds")
+        << 1 << QString(40000, '0') + "1\t2"
+        << "Line 1, cell 1 holds \"000000000000000000000000...\": it is longer than a box can "
+           "hold. Nothing was entered.";
+    QTest::newRow("more numbers than phenotypes")
+        << 1 << "1 2 3 4 5"
+        << "Predicted boxes 1 to 4 hold 4 numbers, and this text holds 5. Nothing was entered.";
+    QTest::newRow("more numbers than boxes from there")
+        << 3 << "1\t2\t3"
+        << "Predicted boxes 3 to 4 hold 2 numbers, and this text holds 3. Nothing was entered.";
+    QTest::newRow("rows of several numbers")
+        << 1 << "9\t3\n3\t1"
+        << "Only one row or one column of numbers can be pasted here. Nothing was entered.";
+}
+
+void TestGeneticRatios::aRefusedPasteChangesNothingAndSaysWhy() {
+    QFETCH(int, box);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    RatiosRun g;
+    g.fill({"5", "5", "5"}, {"5", "5", "5"});
+    PasteInto(g.predictBox(box), text);
+    QCOMPARE(g.program.answerer.messages, QStringList{message});
+    QCOMPARE(g.texts(), (QStringList{"5", "5", "5", "5", "5", "5", "", ""}));
+    QCOMPARE(g.ratios.N, std::int16_t(3));
+    QVERIFY(g.ratios.OptThree->isChecked());
+    QCOMPARE(g.ratios.focusWidget(), g.predictBox(box));
+}
+
+void TestGeneticRatios::aSingleNumberPastesAsTyped() {
+    RatiosRun g;
+    Click(g.ratios.OptFour);
+    Type(g.predictBox(1), "9");
+    // A spreadsheet's single cell ends with a line break.
+    PasteInto(g.predictBox(1), "3\r\n");
+    QCOMPARE(g.predictBox(1)->text(), QString("93"));
+    QCOMPARE(g.predictBox(2)->text(), QString());
+    QCOMPARE(g.ratios.N, std::int16_t(4));
+    QVERIFY(g.program.answerer.messages.isEmpty());
 }
 
 void TestGeneticRatios::resultsWindowLooksAsDesignedAndExitsToMain() {
