@@ -1,8 +1,10 @@
 // In-process figures for the program's own handlers, on the windows the program starts with:
 // the Enter handler of each entry window that takes values one at a time, over many values
 // typed as a user types them; each results window's activation; the time from OK to an entry
-// window painted and from Calculate to a results window painted; and the resident memory after
-// 10 values and after all of them. Run it under X (xcb) for real paints; it also runs offscreen.
+// window painted and from Calculate to a results window painted; the resident memory after
+// 10 values and after all of them; and a full sample's column pasted into the one-sample
+// window, from the paste to the window painted with the box ready again. Run it under X (xcb)
+// for real paints; it also runs offscreen.
 //
 //   bench_inprocess [--values N] [--rounds N] [--activations N]
 
@@ -20,6 +22,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -357,6 +360,56 @@ EnterSummary EnterFigures(WindowModel& model, const Options& options) {
     return summary;
 }
 
+struct PasteRun {
+    Samples paste;
+    long residentBefore = 0;
+    long residentAfter = 0;
+    long residentAfterRounds = 0;
+};
+
+// A column of a full sample, as a spreadsheet copies it, pasted with Ctrl+V into the value box
+// of the one-sample window on a new showing each round; timed from the key to the window
+// painted with the values counted, the box empty and the focus in it.
+PasteRun PasteFigures(WindowModel& model, const Options& options) {
+    constexpr int kFullSample = 32767;
+    std::printf("\nA column of %d values pasted into the one-sample window, %d rounds:\n",
+                kFullSample, options.rounds);
+    QString column;
+    for (int k = 1; k <= kFullSample; ++k)
+        column += Measurement(k, 3) + QStringLiteral("\r\n");
+    QGuiApplication::clipboard()->setText(column);
+
+    PasteRun run;
+    run.paste.reserve(static_cast<std::size_t>(options.rounds));
+    auto& input = model.windowAs<frmInput>(WindowNames::frmInput);
+    for (int round = 0; round < options.rounds; ++round) {
+        OpenEntryWindow(model, 0, WindowNames::frmInput);
+        input.txtValue->setFocus();
+        if (round == 0)
+            run.residentBefore = ResidentKiB();
+        run.paste.add(MsUntilPainted(WindowNames::frmInput, [&input] {
+            QTest::keyClick(input.txtValue, Qt::Key_V, Qt::ControlModifier);
+        }));
+        if (round == 0)
+            run.residentAfter = ResidentKiB();
+        if (input.N != kFullSample || !input.txtValue->text().isEmpty() ||
+            QApplication::focusWidget() != input.txtValue) {
+            std::fprintf(stderr, "bench_inprocess: the pasted column was not entered whole\n");
+            std::_Exit(2);
+        }
+        MsUntilPainted(WindowNames::frmResultsMeanStandard, [&] { input.cmdCalculate->click(); });
+        BackToMainWindow(ExitButton(model.window(WindowNames::frmResultsMeanStandard)));
+    }
+    run.residentAfterRounds = ResidentKiB();
+    PrintLatency("paste -> frmInput ready", run.paste);
+    // The cells of the pasted text are freed once entered; what the allocator keeps of them
+    // shows after the first paste, and the rounds after it should add nothing.
+    std::printf("  %-46s before: %ld KiB   after one: %ld KiB   after all: %ld KiB\n",
+                "resident memory, pastes", run.residentBefore, run.residentAfter,
+                run.residentAfterRounds);
+    return run;
+}
+
 void RunBench(WindowModel& model, const Options& options) {
     std::printf("bench_inprocess on the %s platform (resident memory at start %ld KiB)\n",
                 qPrintable(QGuiApplication::platformName()), ResidentKiB());
@@ -364,14 +417,17 @@ void RunBench(WindowModel& model, const Options& options) {
     NavigationFigures(model, options);
     const Samples activation = ActivationFigures(model, options);
     const EnterSummary enter = EnterFigures(model, options);
+    const PasteRun paste = PasteFigures(model, options);
 
     std::printf("\nIn-process summary:\n");
     std::printf("  %-46s %8.4f ms   (target: under 1 ms)\n", "Enter p99, slowest window",
                 enter.worstP99);
     std::printf("  %-46s %8.4f ms   (target: under 1 ms)\n", "activation p99, slowest window",
                 activation.percentile(99));
-    std::printf("  %-46s %+8ld KiB  (target: none beyond noise)\n",
+    std::printf("  %-46s %+8ld KiB  (target: at most 1024 KiB)\n",
                 "memory growth, 10 -> all values", enter.largestGrowth);
+    std::printf("  %-46s %8.2f ms   (target: under 50 ms)\n", "paste of 32767 values, max",
+                paste.paste.max());
     std::fflush(stdout);
 }
 

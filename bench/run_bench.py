@@ -10,7 +10,8 @@
    and the anchor, every instruction from exec to the first paint, offscreen, main process
    only, QT_HASH_SEED=0.
 3. In process: bench_inprocess, under the same Xvfb, times the handlers and navigation and
-   reads the resident memory as values are typed in.
+   reads the resident memory as values are typed in; it also times a full sample's column
+   pasted into the one-sample window.
 4. Charts: bench_chart, offscreen, times a chart of a full sample (32,767 values or pairs) from
    the request to the chart window painted.
 """

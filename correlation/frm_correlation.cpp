@@ -1,17 +1,21 @@
 #include "correlation/frm_correlation.h"
 
 #include "app/controls.h"
+#include "app/entry_box.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "correlation/correlation_core.h"
+#include "stats/entry_messages.h"
 #include "stats/number_rules.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -23,6 +27,48 @@ bool IsNumberBox(const QLineEdit* box) {
 
 bool HoldsText(const QLineEdit* box) {
     return !box->text().isEmpty();
+}
+
+// The pairs of a pasted table, X and Y on each line, read by the rules of typed values; or the
+// refusal naming the first line at fault, whether it holds other than two cells or a cell that
+// is no number.
+MdlStats::Outcome<pasted::Values> ReadPairs(const pasted::Table& table) {
+    const auto& lines = table.lines;
+    const auto otherLength = std::find_if(lines.begin(), lines.end(),
+                                          [](const pasted::Line& l) { return l.size() != 2; });
+    if (otherLength == lines.end())
+        return pasted::Read(table);
+    // The lines before it are read for an earlier fault; an empty line is named as empty.
+    const auto readTo = otherLength->empty() ? otherLength + 1 : otherLength;
+    const MdlStats::Outcome<pasted::Values> before = pasted::Read({{lines.begin(), readTo}});
+    if (!before)
+        return before;
+    return *pasted::LineOfOtherLength(table, 2);
+}
+
+// The pairs added in turn to a copy of the pairs given: the copy holding them all, or the refusal
+// naming the cell whose value a pair could not take.
+MdlStats::Outcome<MdlStats::PairValues> AddAllPairs(const MdlStats::PairValues& pairs,
+                                                    const pasted::Table& table,
+                                                    const pasted::Values& values) {
+    using Added = MdlStats::PairValues::Added;
+    MdlStats::PairValues extended = pairs;
+    for (std::size_t l = 0; l < values.size(); ++l) {
+        switch (extended.add(values[l][0], values[l][1])) {
+        case Added::Yes:
+            break;
+        case Added::SampleFull:
+            return MdlStats::Refusal{
+                pasted::FaultMessage(table, l, 0, EntryMessages::kPastedSampleFull)};
+        case Added::XTooLarge:
+            return MdlStats::Refusal{
+                pasted::FaultMessage(table, l, 0, EntryMessages::kPastedTooLarge)};
+        case Added::YTooLarge:
+            return MdlStats::Refusal{
+                pasted::FaultMessage(table, l, 1, EntryMessages::kPastedTooLarge)};
+        }
+    }
+    return extended;
 }
 
 } // namespace
@@ -51,6 +97,16 @@ frmCorrelation::frmCorrelation(WindowModel& model)
     cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {840, 3960, 1215, 495});
     cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {4080, 3960, 1215, 495});
     setFocusOrder({txtX, txtY, cmdEnter, cmdCalculate, cmdCancel});
+    // In the free band between the panel and the buttons, under the boxes it counts for.
+    lblCount = AddEntryCount(area, "lblCount", {1560, 3555, 3015, 255}, EntryCount::Unit::Pairs,
+                             {txtX, txtY});
+
+    for (QLineEdit* box : {txtX, txtY}) {
+        EntryBox::Of(box).onPastedTable(
+            [this, box](const pasted::Table& table) { pastePairs(table, box); });
+        EntryBox::Of(box).onTakeBack([this, box] { return canTakeBackFrom(box); },
+                                     [this] { takeBackLastPair(); });
+    }
 
     connect(cmdEnter, &QPushButton::clicked, this, &frmCorrelation::cmdEnter_Click);
     connect(cmdCalculate, &QPushButton::clicked, this, &frmCorrelation::cmdCalculate_Click);
@@ -60,7 +116,7 @@ frmCorrelation::frmCorrelation(WindowModel& model)
 void frmCorrelation::Form_Activate() {
     // New pairs on every showing; the box texts stay as they were.
     pairs_.reset();
-    N = 0;
+    copyCount();
     txtX->setFocus();
 }
 
@@ -87,7 +143,7 @@ bool frmCorrelation::enterPair() {
         refusePair(added);
         return false;
     }
-    N = pairs_.count();
+    copyCount();
     ClearBox(txtX);
     ClearBox(txtY);
     txtX->setFocus();
@@ -105,6 +161,43 @@ void frmCorrelation::refusePair(MdlStats::PairValues::Added why) {
     case Added::Yes:
         return RefuseEntry(txtX, EntryMessages::kTooLarge);
     }
+}
+
+void frmCorrelation::pastePairs(const pasted::Table& table, QLineEdit* pastedInto) {
+    const MdlStats::Outcome<pasted::Values> values = ReadPairs(table);
+    if (!values)
+        return RefuseEntry(pastedInto, values.refusal());
+    const MdlStats::Outcome<MdlStats::PairValues> added = AddAllPairs(pairs_, table, *values);
+    if (!added)
+        return RefuseEntry(pastedInto, added.refusal());
+    pairs_ = *added;
+    copyCount();
+    ClearBox(txtX);
+    ClearBox(txtY);
+    txtX->setFocus();
+}
+
+bool frmCorrelation::canTakeBackFrom(const QLineEdit* box) const {
+    const QLineEdit* other = box == txtX ? txtY : txtX;
+    const QString& takenBack = box == txtX ? takenBackY_ : takenBackX_;
+    const bool otherHoldsNothingTyped =
+        other->text().isEmpty() || (other->text() == takenBack && !other->isUndoAvailable());
+    return pairs_.count() > 0 && otherHoldsNothingTyped;
+}
+
+void frmCorrelation::takeBackLastPair() {
+    const MdlStats::Pair pair = *pairs_.takeBackLast();
+    copyCount();
+    // X last, so that the focus is in it with its text selected, as Enter leaves it in X.
+    ShowTakenBack(txtY, pair.y);
+    ShowTakenBack(txtX, pair.x);
+    takenBackX_ = txtX->text();
+    takenBackY_ = txtY->text();
+}
+
+void frmCorrelation::copyCount() {
+    N = pairs_.count();
+    lblCount->setCount(N);
 }
 
 void frmCorrelation::cmdCalculate_Click() {

@@ -2,9 +2,11 @@
 
 #include "app/form.h"
 #include "stats/pair_values.h"
+#include "stats/pasted_table.h"
 
 #include <cstdint>
 
+class EntryCount;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -13,7 +15,8 @@ class Shape;
 // Paired entry: two characters measured on each specimen are typed in as (X, Y) pairs, kept as
 // stored with their running sums. Calculate enters a pair still in the boxes, has the core turn
 // the pairs into the degrees of freedom and the correlation coefficient, and hands these to the
-// results window.
+// results window. Two pasted columns, X and Y on each line, are entered whole as pairs; the last
+// pair can be taken back into the two boxes, and the count of pairs is shown below the panel.
 class frmCorrelation : public Form {
     Q_OBJECT
 public:
@@ -34,6 +37,7 @@ public:
     QPushButton* cmdEnter;
     QPushButton* cmdCalculate;
     QPushButton* cmdCancel;
+    EntryCount* lblCount;
 
     void Form_Activate() override;
     void cmdEnter_Click();
@@ -49,6 +53,20 @@ private:
     bool enterPair();
     // Shows why the pair was not added, with the focus in the box it concerns.
     void refusePair(MdlStats::PairValues::Added why);
+    // Every pair of the table, or none of them with a message, the focus back in the box
+    // pasted into, naming the first line or cell at fault.
+    void pastePairs(const pasted::Table& table, QLineEdit* pastedInto);
+    // A pair is taken back from either box (Ctrl+Z in it empty, or its menu) while the other
+    // box holds nothing typed that the pair would replace: it is empty, or shows untouched what
+    // the last take-back put there.
+    bool canTakeBackFrom(const QLineEdit* box) const;
+    void takeBackLastPair();
+    // The count from the pairs, and shown.
+    void copyCount();
+
+    // The texts the last take-back put into txtX and txtY.
+    QString takenBackX_;
+    QString takenBackY_;
 
     MdlStats::PairValues pairs_;
 };

@@ -1,6 +1,7 @@
 #include "one_sample/frm_input.h"
 
 #include "app/controls.h"
+#include "app/entry_box.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
@@ -38,6 +39,14 @@ frmInput::frmInput(WindowModel& model)
     cmdCalculate = AddButton(area, "cmdCalculate", "&Calculate", {1920, 2400, 1095, 375});
     cmdCancel = AddButton(area, "cmdCancel", "C&ancel", {1920, 3120, 1095, 375});
     setFocusOrder({txtValue, cmdEnter, cmdCalculate, cmdCancel});
+    // In the free band between the frame and Calculate, under the box it counts for.
+    lblCount = AddEntryCount(area, "lblCount", {1080, 2085, 2895, 255}, EntryCount::Unit::Values,
+                             {txtValue});
+
+    EntryBox::Of(txtValue).onPastedTable(
+        [this](const pasted::Table& table) { pasteValues(table); });
+    EntryBox::Of(txtValue).onTakeBack([this] { return Values.count() > 0; },
+                                      [this] { takeBackLastValue(); });
 
     connect(cmdEnter, &QPushButton::clicked, this, &frmInput::cmdEnter_Click);
     connect(cmdCalculate, &QPushButton::clicked, this, &frmInput::cmdCalculate_Click);
@@ -76,12 +85,32 @@ frmInput::Entry frmInput::enterTypedValue() {
     case MdlStats::SampleValues::Added::Yes:
         break;
     }
+    valuesCounted(N);
+    return Entry::Counted;
+}
+
+void frmInput::pasteValues(const pasted::Table& table) {
+    const MdlStats::Outcome<MdlStats::SampleValues> added = pasted::AddAll(Values, table);
+    if (!added)
+        return RefuseEntry(txtValue, added.refusal());
+    const std::int16_t before = N;
+    Values = *added;
+    valuesCounted(before);
+}
+
+void frmInput::takeBackLastValue() {
+    const float value = *Values.takeBackLast();
+    copySampleTotals();
+    ShowTakenBack(txtValue, value);
+}
+
+void frmInput::valuesCounted(std::int16_t before) {
     copySampleTotals();
     ClearBox(txtValue);
     txtValue->setFocus();
-    if (N >= 1 && N <= 4)
+    // The first to the fourth value each disable Cancel; a paste counts them all at once.
+    if (before < 4 && N >= 1)
         cmdCancel->setEnabled(false);
-    return Entry::Counted;
 }
 
 void frmInput::copySampleTotals() {
@@ -90,6 +119,7 @@ void frmInput::copySampleTotals() {
     Sum2 = Values.sum(2);
     Sum3 = Values.sum(3);
     Sum4 = Values.sum(4);
+    lblCount->setCount(N);
 }
 
 void frmInput::cmdCalculate_Click() {

@@ -1,6 +1,7 @@
 #include "two_sample/frm_samples.h"
 
 #include "app/controls.h"
+#include "app/entry_box.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
@@ -44,6 +45,14 @@ frmSamples::frmSamples(WindowModel& model)
         AddButton(area, "cmdCalculate", "&Calculate values for Sample 1", {840, 2640, 3135, 495});
     cmdCancel = AddButton(area, "cmdCancel", "C&ancel", {1800, 3480, 1215, 495});
     setFocusOrder({txtValue, cmdEnter, cmdCalculate, cmdCancel});
+    // In the free band between the frame and Calculate, under the box it counts for.
+    lblCount = AddEntryCount(area, "lblCount", {960, 2325, 2895, 255}, EntryCount::Unit::Values,
+                             {txtValue});
+
+    EntryBox::Of(txtValue).onPastedTable(
+        [this](const pasted::Table& table) { pasteValues(table); });
+    EntryBox::Of(txtValue).onTakeBack([this] { return currentSample().count() > 0; },
+                                      [this] { takeBackLastValue(); });
 
     connect(cmdEnter, &QPushButton::clicked, this, &frmSamples::cmdEnter_Click);
     connect(cmdCalculate, &QPushButton::clicked, this, &frmSamples::cmdCalculate_Click);
@@ -85,9 +94,7 @@ bool frmSamples::enterTypedValue() {
         RefuseEntry(txtValue, EntryMessages::kNotANumber);
         return false;
     }
-    const bool accepted =
-        collectingSampleOne() ? addTypedValue(LastA, SampleA) : addTypedValue(LastB, SampleB);
-    if (!accepted)
+    if (!addTypedValue(currentLast(), currentSample()))
         return false;
     ClearBox(txtValue);
     txtValue->setFocus();
@@ -107,6 +114,32 @@ bool frmSamples::addTypedValue(float& last, MdlStats::SampleValues& sample) {
     return true;
 }
 
+void frmSamples::pasteValues(const pasted::Table& table) {
+    MdlStats::SampleValues& sample = currentSample();
+    const MdlStats::Outcome<MdlStats::SampleValues> added = pasted::AddAll(sample, table);
+    if (!added)
+        return RefuseEntry(txtValue, added.refusal());
+    sample = *added;
+    currentLast() = sample.values().back();
+    copyTotals();
+    ClearBox(txtValue);
+    txtValue->setFocus();
+}
+
+void frmSamples::takeBackLastValue() {
+    const float value = *currentSample().takeBackLast();
+    copyTotals();
+    ShowTakenBack(txtValue, value);
+}
+
+MdlStats::SampleValues& frmSamples::currentSample() {
+    return collectingSampleOne() ? SampleA : SampleB;
+}
+
+float& frmSamples::currentLast() {
+    return collectingSampleOne() ? LastA : LastB;
+}
+
 void frmSamples::copyTotals() {
     NA = SampleA.count();
     SumA1 = SampleA.sum(1);
@@ -114,6 +147,7 @@ void frmSamples::copyTotals() {
     NB = SampleB.count();
     SumB1 = SampleB.sum(1);
     SumB2 = SampleB.sum(2);
+    lblCount->setCount(currentSample().count());
 }
 
 void frmSamples::cmdCalculate_Click() {
@@ -125,6 +159,7 @@ void frmSamples::cmdCalculate_Click() {
         if (refusedForSize(SampleA))
             return;
         showPhase(2);
+        copyTotals();
         txtValue->setFocus();
         return;
     }

@@ -1,10 +1,12 @@
 #pragma once
 
 #include "app/form.h"
+#include "stats/pasted_table.h"
 #include "stats/sample_values.h"
 
 #include <cstdint>
 
+class EntryCount;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -13,7 +15,9 @@ class QPushButton;
 // Two-sample entry: the values of sample 1 and then those of sample 2 are typed into one
 // box. The caption of cmdCalculate tells which sample Enter adds to. Each sample keeps its
 // values as stored, from which the t test computes its figures, beside the count and the
-// single-precision sums that the window hands on.
+// single-precision sums that the window hands on. A pasted column is entered whole into the
+// sample being collected, its last value can be taken back into the box, and its count is
+// shown below the frame; the sample before it is left as it stands.
 class frmSamples : public Form {
     Q_OBJECT
 public:
@@ -38,6 +42,7 @@ public:
     QPushButton* cmdEnter;
     QPushButton* cmdCalculate;
     QPushButton* cmdCancel;
+    EntryCount* lblCount;
 
     void Form_Activate() override;
     void cmdEnter_Click();
@@ -49,6 +54,13 @@ private:
     void showPhase(int sample);
     bool enterTypedValue();
     bool addTypedValue(float& last, MdlStats::SampleValues& sample);
+    // Every value of the table, or none of them with a message naming the first at fault.
+    void pasteValues(const pasted::Table& table);
+    void takeBackLastValue();
+    // The sample being collected, and the value last added to it.
+    MdlStats::SampleValues& currentSample();
+    float& currentLast();
+    // The counts and the sums from the samples, and the count of the one being collected shown.
     void copyTotals();
     bool refusedForSize(const MdlStats::SampleValues& sample);
 

@@ -196,9 +196,12 @@ void TestEntryBoxes::enteredValuesCannotBeUndoneBack() {
             Type(box, value);
         Click(entry.enter);
     }
+    // Ctrl+Z in these empty boxes takes back from the sample instead; the box itself keeps
+    // no history to undo.
     for (QLineEdit* box : entry.boxes) {
         QCOMPARE(box->text(), QString());
-        Undo(box);
+        QVERIFY(!box->isUndoAvailable());
+        box->undo();
         QCOMPARE(box->text(), QString());
     }
 }

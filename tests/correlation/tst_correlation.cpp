@@ -1,4 +1,5 @@
 #include "app/controls.h"
+#include "app/entry_box.h"
 #include "app/frm_switchboard.h"
 #include "app/window_names.h"
 #include "correlation/frm_correlation.h"
@@ -11,6 +12,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -71,6 +75,24 @@ char* toString(const ResultTexts& t) {
 
 using MdlStats::Pair;
 
+// Leaf lengths and widths of ten specimens.
+const QStringList kLengths{"23.5", "21.75", "25", "19.2", "22.8",
+                           "24.1", "20.65", "23", "26.4", "18.9"};
+const QStringList kWidths{"4.1", "3.85", "4.4", "3.45", "4.05", "4.3", "3.7", "4.15", "4.6", "3.5"};
+
+// The pairs as two spreadsheet columns copy them, X and Y separated as given, one pair a line.
+QString Columns(const QStringList& xs, const QStringList& ys, const QString& between,
+                const QString& lineEnd) {
+    QString text;
+    for (qsizetype i = 0; i < xs.size(); ++i)
+        text += xs[i] + between + ys[i] + lineEnd;
+    return text;
+}
+
+std::uint32_t Bits(float x) {
+    return std::bit_cast<std::uint32_t>(x);
+}
+
 } // namespace
 
 class TestCorrelation : public QObject {
@@ -94,6 +116,14 @@ private slots:
     void calculateStopsWhenThePairInTheBoxesIsRefused_data();
     void calculateStopsWhenThePairInTheBoxesIsRefused();
     void cancelReturnsToMainWithNothingChanged();
+
+    void pastedColumnsGiveTheROfTypingThePairs_data();
+    void pastedColumnsGiveTheROfTypingThePairs();
+    void aPasteWithABadLineEntersNothing_data();
+    void aPasteWithABadLineEntersNothing();
+    void takingBackASlipGivesTheROfTypingItRight();
+    void takeBackReplacesNoTypedTextAndStopsAtTheFirstPair();
+    void countShowsThePairsOfThisShowing();
 
     void workedPairsEndToEnd();
     void yearsAndEmploymentShowTheirCoefficient();
@@ -404,6 +434,134 @@ void TestCorrelation::cancelReturnsToMainWithNothingChanged() {
     QCOMPARE(s.entry.txtY->text(), QString("x"));
     QCOMPARE(s.entry.N, std::int16_t(0));
     QVERIFY(s.entry.cmdCancel->isEnabled());
+}
+
+void TestCorrelation::pastedColumnsGiveTheROfTypingThePairs_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("intoY");
+    QTest::newRow("spreadsheet columns, into X")
+        << Columns(kLengths, kWidths, "\t", "\r\n") << false;
+    QTest::newRow("blanks between, into Y") << Columns(kLengths, kWidths, "   ", "\n") << true;
+}
+
+// The boxes are left as Enter leaves them: both empty, the focus in X.
+void TestCorrelation::pastedColumnsGiveTheROfTypingThePairs() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, intoY);
+    PairedEntry typed;
+    const ResultTexts typedTexts = Read(typed.calculate(kLengths, kWidths));
+    PairedEntry s;
+    Paste(intoY ? s.entry.txtY : s.entry.txtX, pasted);
+    QVERIFY(s.program.answerer.messages.isEmpty());
+    QCOMPARE(s.entry.N, std::int16_t(10));
+    QCOMPARE(s.entry.txtX->text(), QString());
+    QCOMPARE(s.entry.txtY->text(), QString());
+    QCOMPARE(s.entry.focusWidget(), s.entry.txtX);
+    Click(s.entry.cmdCalculate);
+    QCOMPARE(Read(s.results()), typedTexts);
+    QCOMPARE(Bits(s.entry.R), Bits(typed.entry.R));
+    QCOMPARE(s.entry.DegFree, std::int16_t(8));
+}
+
+void TestCorrelation::aPasteWithABadLineEntersNothing_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<bool>("intoY");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("one column")
+        << "1\n2\n3\n"
+        << false << "Line 1 holds 1 cell where each line must hold 2. Nothing was entered.";
+    QTest::newRow("three cells") << "1\t2\n3\t4\t5\n"
+                                 << true
+                                 << "Line 2 holds 3 cells where each line must hold 2. Nothing was "
+                                    "entered.";
+    QTest::newRow("no number before a short line")
+        << "1\t2\n3\tx\n4\n"
+        << false << "Line 2, cell 2 holds \"x\": it is not a number. Nothing was entered.";
+    QTest::newRow("empty line") << "1\t2\n\n3\t4" << true
+                                << "Line 2 is empty. Nothing was entered.";
+    QTest::newRow("square of X too large")
+        << "1\t2\n2E19\t1" << false
+        << "Line 2, cell 1 holds \"2E19\": this number is too large to be used. Nothing was "
+           "entered.";
+    QTest::newRow("square of Y too large")
+        << "1 2E19" << true
+        << "Line 1, cell 2 holds \"2E19\": this number is too large to be used. Nothing was "
+           "entered.";
+}
+
+// Nothing is counted, and the focus goes back to the box pasted into.
+void TestCorrelation::aPasteWithABadLineEntersNothing() {
+    QFETCH(QString, pasted);
+    QFETCH(bool, intoY);
+    QFETCH(QString, message);
+    PairedEntry s;
+    s.enter("1", "2");
+    QLineEdit* box = intoY ? s.entry.txtY : s.entry.txtX;
+    Paste(box, pasted);
+    QCOMPARE(s.program.answerer.messages, QStringList{message});
+    QCOMPARE(s.entry.N, std::int16_t(1));
+    QCOMPARE(s.entry.pairs().pairs(), (std::vector<Pair>{{1, 2}}));
+    QCOMPARE(s.entry.lblCount->text(), QString("1 pair entered"));
+    QCOMPARE(s.entry.focusWidget(), box);
+}
+
+// Ctrl+Z in the empty Y box brings the whole pair back, X selected to be typed over; mended
+// there, the pair gives the coefficient of the right pairs, bit for bit.
+void TestCorrelation::takingBackASlipGivesTheROfTypingItRight() {
+    PairedEntry typed;
+    const ResultTexts typedTexts = Read(typed.calculate(kLengths, kWidths));
+    PairedEntry s;
+    s.enter(kLengths.mid(0, 9), kWidths.mid(0, 9));
+    s.enter("18.9", "35");
+    PressUndo(s.entry.txtY);
+    QCOMPARE(s.entry.txtX->text(), QString("18.9"));
+    QCOMPARE(s.entry.txtY->text(), QString("35"));
+    QCOMPARE(s.entry.focusWidget(), s.entry.txtX);
+    QCOMPARE(s.entry.txtX->selectedText(), QString("18.9"));
+    QCOMPARE(s.entry.N, std::int16_t(9));
+    QCOMPARE(s.entry.lblCount->text(), QString("9 pairs entered"));
+    Type(s.entry.txtY, "3.5");
+    Click(s.entry.cmdEnter);
+    Click(s.entry.cmdCalculate);
+    QCOMPARE(Read(s.results()), typedTexts);
+    QCOMPARE(Bits(s.entry.R), Bits(typed.entry.R));
+}
+
+// A text typed into the other box is never replaced by a pair taken back. Repeated, the take-back
+// goes back pair by pair to the first one, and no further.
+void TestCorrelation::takeBackReplacesNoTypedTextAndStopsAtTheFirstPair() {
+    PairedEntry s;
+    s.enter({"1", "2.5"}, {"10", "20.25"});
+    Type(s.entry.txtY, "7");
+    PressUndo(s.entry.txtX);
+    QCOMPARE(s.entry.N, std::int16_t(2));
+    QCOMPARE(s.entry.txtX->text(), QString());
+    QCOMPARE(s.entry.txtY->text(), QString("7"));
+    Type(s.entry.txtY, "");
+    const QStringList expected[] = {{"2.5", "20.25"}, {"1", "10"}, {"1", "10"}};
+    for (const QStringList& pair : expected) {
+        PressUndo(s.entry.txtX);
+        QCOMPARE((QStringList{s.entry.txtX->text(), s.entry.txtY->text()}), pair);
+    }
+    QCOMPARE(s.entry.N, std::int16_t(0));
+    QCOMPARE(s.entry.lblCount->text(), QString("No pairs entered"));
+    Click(s.entry.cmdEnter);
+    QCOMPARE(s.entry.pairs().pairs(), (std::vector<Pair>{{1, 10}}));
+}
+
+void TestCorrelation::countShowsThePairsOfThisShowing() {
+    PairedEntry s;
+    EntryCount* count = s.entry.lblCount;
+    QVERIFY(count->isVisible());
+    QCOMPARE(ControlsOverlapping(count), QStringList());
+    QCOMPARE(count->text(), QString("No pairs entered"));
+    s.enter("1", "2");
+    QCOMPARE(count->text(), QString("1 pair entered"));
+    Paste(s.entry.txtX, "2\t3\n4\t5\n");
+    QCOMPARE(count->text(), QString("3 pairs entered"));
+    Click(s.entry.cmdCancel);
+    Click(s.main.cmdOK);
+    QCOMPARE(count->text(), QString("No pairs entered"));
 }
 
 void TestCorrelation::workedPairsEndToEnd() {

@@ -1,3 +1,4 @@
+#include "app/entry_box.h"
 #include "app/frm_switchboard.h"
 #include "app/window_names.h"
 #include "one_sample/frm_input.h"
@@ -10,6 +11,9 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+
+#include <bit>
+#include <cstdint>
 
 namespace {
 
@@ -45,6 +49,28 @@ ResultTexts Read(const frmResultsMeanStandard& r) {
             r.lblDifferFromNormal2->text()};
 }
 
+QStringList AllTexts(const frmResultsMeanStandard& r) {
+    const ResultTexts t = Read(r);
+    return {t.df,   t.mean,     t.sd,          t.se,       t.ci95,
+            t.ci99, t.skewness, t.skewVerdict, t.kurtosis, t.kurtVerdict};
+}
+
+// Thirty leaf lengths as a spreadsheet column holds them, one with a thousands group.
+const QStringList kThirtyValues{
+    "23.5", "21.75", "25",   "19.2", "22.8",  "24.1", "20.65", "23",   "26.4", "18.9",
+    "22.2", "21.3",  "24.8", "23.9", "20.05", "22.6", "25.55", "19.8", "21.1", "1,002.5",
+    "23.3", "22.45", "20.7", "24.4", "21.95", "26",   "19.45", "22.9", "23.6", "20.35"};
+
+// Everything the results window shows for these values typed in one at a time.
+QStringList TypedResults(const QStringList& values) {
+    OneSampleRun typed;
+    return AllTexts(typed.calculate(values));
+}
+
+std::uint32_t Bits(float x) {
+    return std::bit_cast<std::uint32_t>(x);
+}
+
 } // namespace
 
 class TestOneSample : public QObject {
@@ -70,6 +96,15 @@ private slots:
     void everyShowingPutsTheFocusInTheValueBox();
     void cancelIsDisabledForTheRestOfTheRun();
     void cancelReturnsToMainWithNothingChanged();
+
+    void pastedColumnGivesTheResultsOfTypingIt_data();
+    void pastedColumnGivesTheResultsOfTypingIt();
+    void aPasteWithABadLineEntersNothing_data();
+    void aPasteWithABadLineEntersNothing();
+    void aSingleNumberPastedIsTyped();
+    void takingBackASlipGivesTheResultsOfTypingItRight();
+    void takeBackStopsAtTheFirstValueOfTheSample();
+    void countShowsTheValuesOfThisShowing();
 
     void workedSampleShowsItsTexts();
     void sampleWithoutSpreadShowsWhyItHasNoShape();
@@ -319,6 +354,145 @@ void TestOneSample::cancelReturnsToMainWithNothingChanged() {
     Click(s.main.cmdOK);
     QCOMPARE(s.input.txtValue->text(), QString("12"));
     QVERIFY(s.input.cmdCancel->isEnabled());
+}
+
+void TestOneSample::pastedColumnGivesTheResultsOfTypingIt_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::newRow("spreadsheet column") << kThirtyValues.join("\r\n") + "\r\n";
+    QTest::newRow("one a line") << kThirtyValues.join('\n');
+    QTest::newRow("a row of tabs") << kThirtyValues.join('\t');
+    QTest::newRow("blanks on three lines") << kThirtyValues.mid(0, 10).join(' ') + "\n" +
+                                                  kThirtyValues.mid(10, 10).join("  ") + "\n  " +
+                                                  kThirtyValues.mid(20).join(" \t ");
+}
+
+// The window is left as typing would leave it: the box empty with the focus, Cancel disabled.
+void TestOneSample::pastedColumnGivesTheResultsOfTypingIt() {
+    QFETCH(QString, pasted);
+    const QStringList typed = TypedResults(kThirtyValues);
+    OneSampleRun s;
+    Paste(s.input.txtValue, pasted);
+    QVERIFY(s.program.answerer.messages.isEmpty());
+    QCOMPARE(s.input.N, std::int16_t(30));
+    QCOMPARE(s.input.lblCount->text(), QString("30 values entered"));
+    QCOMPARE(s.input.txtValue->text(), QString());
+    QCOMPARE(s.input.focusWidget(), s.input.txtValue);
+    QVERIFY(!s.input.cmdCancel->isEnabled());
+    Click(s.input.cmdCalculate);
+    QCOMPARE(
+        AllTexts(s.program.window<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard)),
+        typed);
+}
+
+void TestOneSample::aPasteWithABadLineEntersNothing_data() {
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("not a number")
+        << "12\n13.5\n1x4\nabc\n"
+        << "Line 3 holds \"1x4\": it is not a number. Nothing was entered.";
+    QTest::newRow("decimal comma")
+        << "12\r\n13,5\r\n"
+        << "Line 2 holds \"13,5\": \".\" is the decimal point, and \",\" may only group "
+           "thousands (as in 1,024). Nothing was entered.";
+    QTest::newRow("empty line within") << "12\n\n14"
+                                       << "Line 2 is empty. Nothing was entered.";
+    QTest::newRow("fourth power too large")
+        << "12\n13\n5E9"
+        << "Line 3 holds \"5E9\": this number is too large to be used. Nothing was entered.";
+    QTest::newRow("a cell of a row")
+        << "12\t13\n14\tlong\t15"
+        << "Line 2, cell 2 holds \"long\": it is not a number. Nothing was entered.";
+}
+
+// Nothing of the paste is counted, so the window stands as before it, Cancel still enabled.
+void TestOneSample::aPasteWithABadLineEntersNothing() {
+    QFETCH(QString, pasted);
+    QFETCH(QString, message);
+    OneSampleRun s;
+    Paste(s.input.txtValue, pasted);
+    QCOMPARE(s.program.answerer.messages, QStringList{message});
+    QCOMPARE(s.input.N, std::int16_t(0));
+    QCOMPARE(s.input.Sum1, 0.0f);
+    QCOMPARE(s.input.lblCount->text(), QString("No values entered"));
+    QCOMPARE(s.input.txtValue->text(), QString());
+    QCOMPARE(s.input.focusWidget(), s.input.txtValue);
+    QVERIFY(s.input.cmdCancel->isEnabled());
+}
+
+void TestOneSample::aSingleNumberPastedIsTyped() {
+    OneSampleRun s;
+    Paste(s.input.txtValue, "12.5\r\n");
+    QCOMPARE(s.input.txtValue->text(), QString("12.5"));
+    QCOMPARE(s.input.N, std::int16_t(0));
+    Click(s.input.cmdEnter);
+    QCOMPARE(s.input.N, std::int16_t(1));
+    QCOMPARE(s.input.Sum1, 12.5f);
+}
+
+// Values whose powers round in single, so that only sums rebuilt from the values kept come back
+// bit for bit; the slip is large, so that subtracting its powers would leave other bits.
+void TestOneSample::takingBackASlipGivesTheResultsOfTypingItRight() {
+    const QStringList right{"0.1",  "1234.567", "3.3",   "17.01", "0.007", "250.5",
+                            "41.9", "8.125",    "99.99", "6.02",  "13.7",  "12.7"};
+    OneSampleRun typed;
+    typed.enter(right);
+    const float sums[] = {typed.input.Sum1, typed.input.Sum2, typed.input.Sum3, typed.input.Sum4};
+    Click(typed.input.cmdCalculate);
+    const QStringList typedResults =
+        AllTexts(typed.program.window<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard));
+
+    OneSampleRun s;
+    s.enter(right.mid(0, 11));
+    s.enter({"1277000"});
+    PressUndo(s.input.txtValue);
+    QCOMPARE(s.input.txtValue->text(), QString("1277000"));
+    QCOMPARE(s.input.txtValue->selectedText(), QString("1277000"));
+    QCOMPARE(s.input.N, std::int16_t(11));
+    QCOMPARE(s.input.lblCount->text(), QString("11 values entered"));
+    QTest::keyClicks(s.input.txtValue, "12.7"); // types over the selected slip
+    Click(s.input.cmdEnter);
+    const float mended[] = {s.input.Sum1, s.input.Sum2, s.input.Sum3, s.input.Sum4};
+    for (int power = 0; power < 4; ++power)
+        QCOMPARE(Bits(mended[power]), Bits(sums[power]));
+    Click(s.input.cmdCalculate);
+    QCOMPARE(
+        AllTexts(s.program.window<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard)),
+        typedResults);
+}
+
+// A pasted sample is taken back one value at a time, back to its first and no further, not
+// even into the values of the showing before.
+void TestOneSample::takeBackStopsAtTheFirstValueOfTheSample() {
+    OneSampleRun s;
+    s.enter({"1"});
+    Click(s.input.cmdCalculate); // too few: back to the main window
+    Click(s.main.cmdOK);
+    Paste(s.input.txtValue, "4\n5.5\n6");
+    for (const QString expected : {"6", "5.5", "4", "4"}) {
+        PressUndo(s.input.txtValue);
+        QCOMPARE(s.input.txtValue->text(), expected);
+    }
+    QCOMPARE(s.input.N, std::int16_t(0));
+    QCOMPARE(Bits(s.input.Sum1), Bits(0.0f));
+    QCOMPARE(Bits(s.input.Sum4), Bits(0.0f));
+    QCOMPARE(s.input.lblCount->text(), QString("No values entered"));
+    Click(s.input.cmdEnter);
+    QCOMPARE(s.input.Sum1, 4.0f);
+}
+
+void TestOneSample::countShowsTheValuesOfThisShowing() {
+    OneSampleRun s;
+    EntryCount* count = s.input.lblCount;
+    QVERIFY(count->isVisible());
+    QCOMPARE(ControlsOverlapping(count), QStringList());
+    QCOMPARE(count->text(), QString("No values entered"));
+    s.enter({"3"});
+    QCOMPARE(count->text(), QString("1 value entered"));
+    Paste(s.input.txtValue, "4\n5");
+    QCOMPARE(count->text(), QString("3 values entered"));
+    Click(s.input.cmdCalculate);
+    Click(s.main.cmdOK);
+    QCOMPARE(count->text(), QString("No values entered"));
 }
 
 void TestOneSample::workedSampleShowsItsTexts() {

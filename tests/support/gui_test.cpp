@@ -8,6 +8,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -91,4 +92,24 @@ void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& valu
         Type(box, value);
         Click(enter);
     }
+}
+
+void Paste(QLineEdit* box, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
+}
+
+void PressUndo(QLineEdit* box) {
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+}
+
+QStringList ControlsOverlapping(const QWidget* control) {
+    QStringList names;
+    for (const QWidget* other :
+         control->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (other != control && other->geometry().intersects(control->geometry()))
+            names << other->objectName();
+    return names;
 }

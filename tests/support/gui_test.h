@@ -64,3 +64,9 @@ void Click(QAbstractButton* button);
 void Type(QLineEdit* box, const QString& text);
 // Types each value into the box and clicks the button after each.
 void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& values);
+// Pastes the text into the box with Ctrl+V, as a user pastes what a spreadsheet copied.
+void Paste(QLineEdit* box, const QString& text);
+// Ctrl+Z in the box, the focus put there first.
+void PressUndo(QLineEdit* box);
+// The names of the other controls of the control's window whose places overlap its own.
+QStringList ControlsOverlapping(const QWidget* control);

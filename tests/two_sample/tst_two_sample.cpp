@@ -1,4 +1,5 @@
 #include "app/controls.h"
+#include "app/entry_box.h"
 #include "app/frm_switchboard.h"
 #include "app/window_names.h"
 #include "tests/support/gui_test.h"
@@ -12,7 +13,9 @@
 #include <QRadioButton>
 #include <QTest>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -74,6 +77,16 @@ QStringList Repeated(int count, const QString& value) {
     return QStringList(count, value);
 }
 
+// Two samples of leaf widths, as a spreadsheet holds them.
+const QStringList kWidthsOne{"4.1",  "3.85", "4.4", "3.9",  "4.25",
+                             "4.05", "3.7",  "4.6", "4.15", "3.95"};
+const QStringList kWidthsTwo{"4.55", "4.8",  "4.35", "5.05", "4.7",  "4.45",
+                             "4.9",  "4.65", "5.2",  "4.3",  "4.75", "4.6"};
+
+std::uint32_t Bits(float x) {
+    return std::bit_cast<std::uint32_t>(x);
+}
+
 } // namespace
 
 class TestTwoSample : public QObject {
@@ -95,6 +108,11 @@ private slots:
     void tooFewValuesReturnToMain_data();
     void tooFewValuesReturnToMain();
     void cancelAndANewShowingStartAgainInPhaseOne();
+
+    void pastedSamplesGiveTheResultsOfTypingThem();
+    void aPasteWithABadLineEntersNothing();
+    void takingBackAllOfSampleTwoLeavesSampleOne();
+    void countShowsTheSampleBeingCollected();
 
     void aWorkedExampleShowsItsTexts();
     void aSecondAnalysisShowsOnlyItsOwnResults();
@@ -361,6 +379,84 @@ void TestTwoSample::cancelAndANewShowingStartAgainInPhaseOne() {
     QCOMPARE(s.samples.focusWidget(), s.samples.txtValue); // not left on Cancel
     Click(s.samples.cmdEnter);                             // the kept text now goes into sample 1
     s.expectSampleOne(1, 12, 144);
+}
+
+void TestTwoSample::pastedSamplesGiveTheResultsOfTypingThem() {
+    const QStringList typed = [] {
+        TwoSample t;
+        return Read(t.calculate(kWidthsOne, kWidthsTwo));
+    }();
+    TwoSample s;
+    Paste(s.samples.txtValue, kWidthsOne.join("\r\n") + "\r\n");
+    QCOMPARE(s.samples.NA, std::int16_t(10));
+    QCOMPARE(s.samples.txtValue->text(), QString());
+    QCOMPARE(s.samples.focusWidget(), s.samples.txtValue);
+    Click(s.samples.cmdCalculate);
+    Paste(s.samples.txtValue, kWidthsTwo.join('\n'));
+    QCOMPARE(s.samples.NB, std::int16_t(12));
+    QCOMPARE(s.samples.lblCount->text(), QString("12 values entered"));
+    QVERIFY(s.program.answerer.messages.isEmpty());
+    Click(s.samples.cmdCalculate);
+    QCOMPARE(Read(s.program.window<frmtTestResults>(WindowNames::frmtTestResults)), typed);
+}
+
+// A square beyond the single range is this window's limit; sample 1 stays as it was.
+void TestTwoSample::aPasteWithABadLineEntersNothing() {
+    TwoSample s;
+    s.enter({"1", "2", "3", "4"});
+    Click(s.samples.cmdCalculate);
+    Paste(s.samples.txtValue, "5\n2E19\n6");
+    QCOMPARE(s.program.answerer.messages,
+             QStringList{"Line 2 holds \"2E19\": this number is too large to be used. Nothing was "
+                         "entered."});
+    s.expectSampleTwo(0, 0, 0);
+    s.expectSampleOne(4, 10, 30);
+    QCOMPARE(s.samples.lblCount->text(), QString("No values entered"));
+    QCOMPARE(s.samples.focusWidget(), s.samples.txtValue);
+    s.expectPhase(kCalculate2, kEnter2);
+}
+
+// Sample 2 goes back value by value to its first, and sample 1 cannot be reached from it; the
+// second sample typed again gives the results of typing it the first time.
+void TestTwoSample::takingBackAllOfSampleTwoLeavesSampleOne() {
+    const QStringList typed = [] {
+        TwoSample t;
+        return Read(t.calculate(kWidthsOne, kWidthsTwo));
+    }();
+    TwoSample s;
+    s.enter(kWidthsOne);
+    const std::uint32_t one[] = {Bits(s.samples.SumA1), Bits(s.samples.SumA2)};
+    Click(s.samples.cmdCalculate);
+    Paste(s.samples.txtValue, "5.1\n4.4\n4.95");
+    for (const QString expected : {"4.95", "4.4", "5.1", "5.1"}) {
+        PressUndo(s.samples.txtValue);
+        QCOMPARE(s.samples.txtValue->text(), expected);
+    }
+    s.expectSampleTwo(0, 0, 0);
+    QCOMPARE(s.samples.NA, std::int16_t(10));
+    QCOMPARE(Bits(s.samples.SumA1), one[0]);
+    QCOMPARE(Bits(s.samples.SumA2), one[1]);
+    QCOMPARE(s.samples.lblCount->text(), QString("No values entered"));
+    s.expectPhase(kCalculate2, kEnter2);
+    s.enter(kWidthsTwo);
+    Click(s.samples.cmdCalculate);
+    QCOMPARE(Read(s.program.window<frmtTestResults>(WindowNames::frmtTestResults)), typed);
+}
+
+void TestTwoSample::countShowsTheSampleBeingCollected() {
+    TwoSample s;
+    EntryCount* count = s.samples.lblCount;
+    QVERIFY(count->isVisible());
+    QCOMPARE(ControlsOverlapping(count), QStringList());
+    s.enter({"1", "2", "3", "4", "5"});
+    QCOMPARE(count->text(), QString("5 values entered"));
+    Click(s.samples.cmdCalculate);
+    QCOMPARE(count->text(), QString("No values entered"));
+    s.enter({"6"});
+    QCOMPARE(count->text(), QString("1 value entered"));
+    Click(s.samples.cmdCancel);
+    Click(s.main.cmdOK);
+    QCOMPARE(count->text(), QString("No values entered"));
 }
 
 void TestTwoSample::aWorkedExampleShowsItsTexts() {
