@@ -46,13 +46,14 @@ private:
                         sampleSizes_ ? sampleSizes_() : std::vector<CopiedLine>{}));
     }
 
-    // A box keeps its own menu (copy the selection, select all) and gains the entry below it.
+    // A box keeps its own menu (copy the selection, select all) and gains below it the
+    // window's own entries, as they stand when the menu opens.
     void offerInBoxMenu(QLineEdit* box) {
         box->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(box, &QWidget::customContextMenuRequested, this, [this, box](const QPoint& at) {
             std::unique_ptr<QMenu> menu(box->createStandardContextMenu());
             menu->addSeparator();
-            menu->addAction(copy_);
+            menu->addActions(window_.actions());
             menu->exec(box->mapToGlobal(at));
         });
     }

@@ -306,6 +306,7 @@ void frmContingency::cmdCalculate_Click() {
     Expect = outcome->lastExpected;
     Warn = outcome->warn;
     DegFree = outcome->degFree;
+    observed_ = table;
     model().navigate(*this, WindowNames::frmContingencyResults);
 }
 

@@ -29,6 +29,8 @@ public:
     float Expect = 0; // the expected count of the last cell of the table
     bool Warn = false;
     std::int16_t DegFree = 0;
+    // The table of the last complete Calculate, as handed to the test: read by the chart.
+    const Contingency::ObservedTable& observed() const { return observed_; }
 
     QLabel* lblContingencyTable;
     QGroupBox* fraChar1;
@@ -56,6 +58,7 @@ public:
     void cmdCancel_Click();
 
 private:
+    Contingency::ObservedTable observed_;
     void rowChoice(const QRadioButton* own, std::int16_t rows);
     void columnChoice(std::int16_t cols, float firstLeft);
     void ArrangeGrid();

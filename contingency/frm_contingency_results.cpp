@@ -5,12 +5,16 @@
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "chart/show_chart.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/independence.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
+#include <cstddef>
 
 frmContingencyResults::frmContingencyResults(WindowModel& model, const frmContingency& table)
     : Form(model,
@@ -57,6 +61,25 @@ frmContingencyResults::frmContingencyResults(WindowModel& model, const frmContin
                      {lblVariance, lblWarning});
 
     setFocusOrder({cmdExit, txtDegFree, txtChi});
+    AddShowChartAction(*this, model, [this] { return chartData(); });
+}
+
+Chart::ChartData frmContingencyResults::chartData() const {
+    const MdlStats::Outcome<Contingency::Independence> outcome =
+        Contingency::TestIndependence(table_.observed());
+    // Never met through the windows: the table kept is that of a Calculate the test accepted.
+    // A chart of no cells, chi-squared undefined, stands in.
+    if (!outcome)
+        return Chart::ContingencyChart{{}, NAN};
+    Chart::ContingencyChart chart{{}, outcome->chi};
+    for (int r = 1; r <= outcome->rows; ++r) {
+        for (int c = 1; c <= outcome->cols; ++c) {
+            const Contingency::Cell& cell = outcome->cells.at(static_cast<std::size_t>(r - 1))
+                                                .at(static_cast<std::size_t>(c - 1));
+            chart.cells.push_back({r, c, cell.observed, cell.expected, cell.expectedBelowFive()});
+        }
+    }
+    return chart;
 }
 
 void frmContingencyResults::Form_Activate() {

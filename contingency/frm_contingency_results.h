@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form.h"
+#include "chart/chart_data.h"
 
 class QLabel;
 class QLineEdit;
@@ -32,5 +33,9 @@ public:
     void cmdExit_Click();
 
 private:
+    // The chart of the table the entry window tested, each cell observed against expected and
+    // the small expected counts marked, as the test forms them afresh.
+    Chart::ChartData chartData() const;
+
     const frmContingency& table_;
 };

@@ -6,12 +6,15 @@
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "chart/show_chart.h"
 #include "correlation/correlation_core.h"
 #include "correlation/frm_correlation.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelation& entry)
     : Form(model,
@@ -49,6 +52,21 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelatio
                      });
 
     setFocusOrder({cmdExit, txtDegFree, txtCorrCoeff});
+    AddShowChartAction(*this, model, [this] { return chartData(); });
+}
+
+Chart::ChartData frmResultsCorrCoeff::chartData() const {
+    Chart::CorrelationChart chart{{}, NAN, NAN, NAN};
+    for (const MdlStats::Pair& pair : entry_.pairs().pairs())
+        chart.pairs.push_back({pair.x, pair.y});
+    // The entry window shows this one only for pairs with a coefficient; without one the
+    // pairs are drawn alone, with no line.
+    if (const auto outcome = Correlation::Compute(entry_.pairs())) {
+        chart.slope = outcome->line.slope;
+        chart.intercept = outcome->line.intercept;
+        chart.r = outcome->r;
+    }
+    return chart;
 }
 
 void frmResultsCorrCoeff::Form_Activate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form.h"
+#include "chart/chart_data.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,5 +31,8 @@ public:
     void cmdExit_Click();
 
 private:
+    // The chart of the entry window's pairs, with the line and coefficient the core gives them.
+    Chart::ChartData chartData() const;
+
     const frmCorrelation& entry_;
 };

@@ -5,12 +5,17 @@
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "chart/show_chart.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
 #include "genetic_ratios/genetic_ratios_core.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
+#include <cstddef>
+#include <string>
 
 namespace {
 
@@ -53,6 +58,22 @@ frmGenRatiosResults::frmGenRatiosResults(WindowModel& model, const frmGeneticRat
     ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblChi, txtChi}}, {lblObservedNos});
 
     setFocusOrder({cmdExit, txtDegFree, txtChi});
+    AddShowChartAction(*this, model, [this] { return chartData(); });
+}
+
+Chart::ChartData frmGenRatiosResults::chartData() const {
+    const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(ratios_.counts());
+    // Never met through the windows: the counts kept are those of a Calculate the test
+    // accepted. A chart of no phenotypes, chi-squared undefined, stands in.
+    if (!fit)
+        return Chart::GeneticRatiosChart{{}, NAN};
+    Chart::GeneticRatiosChart chart{{}, fit->chi};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(fit->phenotypeCount); ++i) {
+        const GeneticRatios::Phenotype& phenotype = fit->phenotypes.at(i);
+        chart.phenotypes.push_back(
+            {"Phenotype " + std::to_string(i + 1), phenotype.observed, phenotype.expected});
+    }
+    return chart;
 }
 
 void frmGenRatiosResults::Form_Activate() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form.h"
+#include "chart/chart_data.h"
 
 class QLabel;
 class QLineEdit;
@@ -30,5 +31,9 @@ public:
     void cmdExit_Click();
 
 private:
+    // The chart of the counts the entry window tested, observed against expected, as the test
+    // forms them afresh.
+    Chart::ChartData chartData() const;
+
     const frmGeneticRatios& ratios_;
 };

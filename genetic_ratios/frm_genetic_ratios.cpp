@@ -267,6 +267,7 @@ void frmGeneticRatios::cmdCalculate_Click() {
     if (!fit)
         return ShowMessage(QString::fromStdString(fit.refusal()));
     Chi = fit->chi;
+    counts_ = counts;
     model().navigate(*this, WindowNames::frmGenRatiosResults);
 }
 

@@ -28,6 +28,8 @@ public:
     // Read by the results window.
     std::int16_t N = 0;
     float Chi = 0;
+    // The counts of the last complete Calculate, as handed to the test: read by the chart.
+    const GeneticRatios::RatioCounts& counts() const { return counts_; }
 
     QLabel* lblGeneticRatios;
     QGroupBox* fraPhenotypes;
@@ -50,6 +52,7 @@ public:
     void cmdCancel_Click();
 
 private:
+    GeneticRatios::RatioCounts counts_;
     void choosePhenotypes(std::int16_t count, int predictLeft, int obsLeft);
     void ArrangeBoxes();
     // A row or column of numbers pasted into box `first` of the predicted or observed row.

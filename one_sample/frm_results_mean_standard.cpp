@@ -6,12 +6,15 @@
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "chart/show_chart.h"
 #include "one_sample/frm_input.h"
 #include "one_sample/one_sample_core.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <cmath>
 
 frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInput& input)
     : Form(model, ResultsLook(WindowNames::frmResultsMeanStandard,
@@ -86,6 +89,24 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInpu
 
     setFocusOrder({cmdExit, txtResult1, txtResult2, txtResult3, txtResult4, txtResults5,
                    txtResults6, txtResults7, txtResults8});
+    AddShowChartAction(*this, model, [this] { return chartData(); });
+}
+
+Chart::ChartData frmResultsMeanStandard::chartData() const {
+    const MdlStats::SampleValues& sample = input_.Values;
+    const MdlStats::Outcome<OneSample::Result> described = OneSample::Describe(sample);
+    // Never met through the windows: the entry window shows this one only for a sample that
+    // can be described. A chart of no values, its mean undefined, stands in.
+    if (!described)
+        return Chart::OneSampleChart{{{}, NAN, NAN, {NAN, NAN}}};
+    const OneSample::Result& r = *described;
+    const double mean = r.mean;
+    const double half = r.halfWidth95;
+    return Chart::OneSampleChart{
+        {std::vector<double>(sample.values().begin(), sample.values().end()),
+         mean,
+         r.standardDeviation,
+         {mean - half, mean + half}}};
 }
 
 void frmResultsMeanStandard::Form_Activate() {

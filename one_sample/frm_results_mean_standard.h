@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form.h"
+#include "chart/chart_data.h"
 
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,8 @@ public:
     void cmdExit_Click();
 
 private:
+    // The chart of the entry window's sample, described afresh as the window describes it.
+    Chart::ChartData chartData() const;
     static void showShapeLine(const OneSample::ShapeLine& line, QLineEdit* box, QLabel* verdict);
 
     const frmInput& input_;

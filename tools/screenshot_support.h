@@ -24,5 +24,6 @@ bool ShootGeneticRatios(WindowModel& model, const QDir& folder);
 bool ShootHelp(WindowModel& model, const QDir& folder);
 bool ShootContingency(WindowModel& model, const QDir& folder);
 bool ShootCorrelation(WindowModel& model, const QDir& folder);
-// The chart window with each analysis's chart of a worked example.
+// The chart window with each analysis's chart, asked for from its results window after a
+// worked example entered in the real windows.
 bool ShootCharts(WindowModel& model, const QDir& folder);

@@ -1,92 +1,128 @@
+#include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
-#include "chart/chart_data.h"
 #include "chart/frm_chart.h"
+#include "contingency/frm_contingency.h"
+#include "correlation/frm_correlation.h"
+#include "genetic_ratios/frm_genetic_ratios.h"
+#include "one_sample/frm_input.h"
 #include "tools/screenshot_support.h"
+#include "two_sample/frm_samples.h"
 
-#include <cmath>
-#include <vector>
+#include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 
-using namespace Chart;
+#include <cstddef>
 
 namespace {
 
-// Mean, standard deviation and the 95 % interval with the given critical t.
-SampleFigures Figures(std::vector<double> values, double t05) {
-    double sum = 0;
-    for (const double v : values)
-        sum += v;
-    const auto n = static_cast<double>(values.size());
-    const double mean = sum / n;
-    double squares = 0;
-    for (const double v : values)
-        squares += (v - mean) * (v - mean);
-    const double sd = std::sqrt(squares / (n - 1));
-    const double half = t05 * sd / std::sqrt(n);
-    return {std::move(values), mean, sd, {mean - half, mean + half}};
+// Thirty leaf lengths in millimetres, as a botanist might measure them.
+const QStringList kLeafLengths{"48.2", "51.7", "55.3", "49.8", "53.1", "57.6", "46.9", "52.4",
+                               "50.6", "54.8", "58.9", "47.5", "51.2", "53.9", "49.1", "56.2",
+                               "52.8", "50.3", "44.7", "55.9", "51.5", "53.4", "48.8", "60.1",
+                               "52.0", "49.6", "54.2", "50.9", "56.8", "51.9"};
+
+// Leaf lengths of a second population, a little longer on the whole.
+const QStringList kLongerLeaves{"54.1", "57.3", "52.6", "59.8", "55.5", "61.2", "56.7", "53.9",
+                                "58.4", "60.5", "55.0", "57.9", "62.3", "54.8", "56.1", "59.0",
+                                "53.2", "58.7", "57.0", "55.8", "60.9", "56.4"};
+
+template <class Entry> Entry& OpenAnalysis(WindowModel& model, std::size_t option) {
+    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
+    main.OptChoice.at(option)->setChecked(true);
+    main.cmdOK->click();
+    return model.windowAs<Entry>(frmSwitchboard::kEntryWindows.at(option));
 }
 
-// Sixty leaf lengths in millimetres, near 255 and not quite symmetric.
-std::vector<double> LeafLengths() {
-    std::vector<double> values;
-    values.reserve(60);
-    for (int i = 0; i < 60; ++i)
-        values.push_back(std::round(2548.7 + 60 * std::sin(i * 2.399) * std::cos(i * 0.7) +
-                                    25 * std::sin(i * 1.3)) /
-                         10);
-    return values;
-}
-
-// Expected counts from the row and column totals; cells below 5 flagged as the warning does.
-ContingencyChart Table(const std::vector<std::vector<double>>& rows) {
-    std::vector<double> rowTotals(rows.size(), 0);
-    std::vector<double> columnTotals(rows[0].size(), 0);
-    double total = 0;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            rowTotals[r] += rows[r][c];
-            columnTotals[c] += rows[r][c];
-            total += rows[r][c];
-        }
-    ContingencyChart table;
-    for (std::size_t r = 0; r < rows.size(); ++r)
-        for (std::size_t c = 0; c < rows[r].size(); ++c) {
-            const double expected = rowTotals[r] * columnTotals[c] / total;
-            table.cells.push_back({static_cast<int>(r) + 1, static_cast<int>(c) + 1, rows[r][c],
-                                   expected, expected < 5});
-            table.chiSquared += (rows[r][c] - expected) * (rows[r][c] - expected) / expected;
-        }
-    return table;
-}
-
-bool Shoot(WindowModel& model, const QDir& folder, const QString& name, const ChartData& data) {
+// Asks the results window for its chart as Ctrl+G would, saves the chart window and closes
+// it, then leaves the results window for the main window.
+bool ShootChartOf(WindowModel& model, const char* resultsName, const QDir& folder,
+                  const QString& name) {
+    Form& results = model.window(resultsName);
+    auto* showChart = results.findChild<QAction*>(QStringLiteral("mnuShowChart"));
+    if (showChart == nullptr)
+        return false;
+    showChart->trigger();
     auto& chart = model.windowAs<frmChart>(WindowNames::frmChart);
-    chart.setData(data);
-    model.show(WindowNames::frmChart);
-    const bool ok = SaveAs(chart, folder, QStringLiteral("frmChart-") + name);
-    model.hide(chart);
+    const bool ok = chart.isVisible() && SaveAs(chart, folder, QStringLiteral("frmChart-") + name);
+    chart.cmdClose->click();
+    model.navigate(results, WindowNames::frmSwitchboard);
     return ok;
+}
+
+bool ShootOneSampleChart(WindowModel& model, const QDir& folder, const QStringList& values,
+                         const QString& name) {
+    auto& input = OpenAnalysis<frmInput>(model, 0);
+    EnterValues(input.txtValue, input.cmdEnter, values);
+    input.cmdCalculate->click();
+    return ShootChartOf(model, WindowNames::frmResultsMeanStandard, folder, name);
+}
+
+bool ShootTTestChart(WindowModel& model, const QDir& folder, const QStringList& first,
+                     const QStringList& second, const QString& name) {
+    auto& samples = OpenAnalysis<frmSamples>(model, 1);
+    EnterValues(samples.txtValue, samples.cmdEnter, first);
+    samples.cmdCalculate->click();
+    EnterValues(samples.txtValue, samples.cmdEnter, second);
+    samples.cmdCalculate->click();
+    return ShootChartOf(model, WindowNames::frmtTestResults, folder, name);
+}
+
+bool ShootCorrelationChart(WindowModel& model, const QDir& folder) {
+    auto& entry = OpenAnalysis<frmCorrelation>(model, 2);
+    const QStringList pairs[] = {{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}};
+    for (const QStringList& pair : pairs) {
+        entry.txtX->setText(pair[0]);
+        entry.txtY->setText(pair[1]);
+        entry.cmdEnter->click();
+    }
+    entry.cmdCalculate->click();
+    return ShootChartOf(model, WindowNames::frmResultsCorrCoeff, folder,
+                        QStringLiteral("correlation"));
+}
+
+bool ShootGeneticRatiosChart(WindowModel& model, const QDir& folder) {
+    auto& ratios = OpenAnalysis<frmGeneticRatios>(model, 4);
+    ratios.OptFour->click();
+    const QStringList predicted{"9", "3", "3", "1"};
+    const QStringList observed{"315", "108", "101", "32"};
+    for (qsizetype i = 0; i < predicted.size(); ++i) {
+        ratios.txtPredict.at(static_cast<std::size_t>(i))->setText(predicted[i]);
+        ratios.txtObs.at(static_cast<std::size_t>(i))->setText(observed[i]);
+    }
+    ratios.cmdCalculate->click();
+    return ShootChartOf(model, WindowNames::frmGenRatiosResults, folder,
+                        QStringLiteral("genetic-ratios"));
+}
+
+// A 3 x 3 table in which some expected counts fall below 5.
+bool ShootContingencyChart(WindowModel& model, const QDir& folder) {
+    auto& table = OpenAnalysis<frmContingency>(model, 3);
+    table.optThreeRow->click();
+    table.optThreeCol->click();
+    const QList<QStringList> rows{{"12", "5", "2"}, {"8", "9", "3"}, {"4", "6", "1"}};
+    for (qsizetype r = 0; r < rows.size(); ++r)
+        for (qsizetype c = 0; c < rows[r].size(); ++c)
+            table.txtInBox.at(static_cast<std::size_t>(r * 4 + c))->setText(rows[r][c]);
+    table.cmdCalculate->click();
+    return ShootChartOf(model, WindowNames::frmContingencyResults, folder,
+                        QStringLiteral("contingency"));
 }
 
 } // namespace
 
 bool ShootCharts(WindowModel& model, const QDir& folder) {
-    // The worked examples, with the figures their results windows show.
-    bool ok = Shoot(model, folder, QStringLiteral("one-sample"),
-                    OneSampleChart{Figures({2, 4, 4, 4, 5, 5, 7, 9}, 2.365)});
-    ok &= Shoot(model, folder, QStringLiteral("one-sample-histogram"),
-                OneSampleChart{Figures(LeafLengths(), 2.001)});
-    ok &= Shoot(model, folder, QStringLiteral("t-test"),
-                TTestChart{Figures({1, 2, 3, 4}, 3.182), Figures({5, 6, 7, 8}, 3.182), -4.38178});
-    ok &= Shoot(model, folder, QStringLiteral("correlation"),
-                CorrelationChart{{{1, 2}, {2, 1}, {3, 4}, {4, 3}, {5, 5}}, 0.8, 0.6, 0.8});
-    ok &= Shoot(model, folder, QStringLiteral("genetic-ratios"),
-                GeneticRatiosChart{{{"Phenotype 1", 315, 312.75},
-                                    {"Phenotype 2", 108, 104.25},
-                                    {"Phenotype 3", 101, 104.25},
-                                    {"Phenotype 4", 32, 34.75}},
-                                   0.470024});
-    ok &= Shoot(model, folder, QStringLiteral("contingency"),
-                Table({{12, 5, 2}, {8, 9, 3}, {4, 6, 1}}));
+    bool ok = ShootOneSampleChart(model, folder, {"2", "4", "4", "4", "5", "5", "7", "9"},
+                                  QStringLiteral("one-sample"));
+    ok &= ShootOneSampleChart(model, folder, kLeafLengths, QStringLiteral("one-sample-histogram"));
+    ok &= ShootTTestChart(model, folder, {"1", "2", "3", "4"}, {"5", "6", "7", "8"},
+                          QStringLiteral("t-test"));
+    ok &= ShootTTestChart(model, folder, kLeafLengths, kLongerLeaves,
+                          QStringLiteral("t-test-box-plots"));
+    ok &= ShootCorrelationChart(model, folder);
+    ok &= ShootGeneticRatiosChart(model, folder);
+    ok &= ShootContingencyChart(model, folder);
     return ok;
 }

@@ -6,6 +6,7 @@
 #include "app/result_lines.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "chart/show_chart.h"
 #include "two_sample/frm_samples.h"
 #include "two_sample/t_test_core.h"
 
@@ -13,7 +14,10 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+#include <cmath>
+#include <optional>
 #include <string>
+#include <vector>
 
 frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
     : Form(model, ResultsLook(WindowNames::frmtTestResults,
@@ -81,6 +85,33 @@ frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
 
     setFocusOrder(
         {cmdExit, txtResult1, txtResults2, txtResults3, txtResults4, txtResults5, txtResults6});
+    AddShowChartAction(*this, model, [this] { return chartData(); });
+}
+
+namespace {
+
+// A sample as the chart draws it: its values, mean and 95 % interval. The t-test chart shows
+// no standard deviation, so none is handed over.
+Chart::SampleFigures Drawn(const TwoSample::SampleSummary& sample) {
+    const double mean = sample.mean;
+    const double half = sample.halfWidth95;
+    return {std::vector<double>(sample.values.begin(), sample.values.end()),
+            mean,
+            NAN,
+            {mean - half, mean + half}};
+}
+
+} // namespace
+
+Chart::ChartData frmtTestResults::chartData() const {
+    const auto outcome = TwoSample::Compare(samples_.sampleOne(), samples_.sampleTwo());
+    // Never met through the windows, which show this one only with enough values: a chart of
+    // no values, t undefined, stands in.
+    if (!outcome)
+        return Chart::TTestChart{{}, {}, NAN};
+    const std::optional<float> t = outcome->figures.t;
+    return Chart::TTestChart{Drawn(outcome->one), Drawn(outcome->two),
+                             t ? static_cast<double>(*t) : NAN};
 }
 
 void frmtTestResults::Form_Activate() {

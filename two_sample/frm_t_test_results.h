@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/form.h"
+#include "chart/chart_data.h"
 
 #include <string>
 
@@ -44,6 +45,8 @@ public:
     void cmdExit_Click();
 
 private:
+    // The chart of the entry window's two samples, compared afresh as the window compares them.
+    Chart::ChartData chartData() const;
     void showRefusal(const std::string& message);
 
     const frmSamples& samples_;

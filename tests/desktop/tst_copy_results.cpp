@@ -153,10 +153,11 @@ void TestCopyResults::copiesCaptionLinesAndVerdict() {
     Keyboard::Press(Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(Clipboard(), expected);
 
-    // The window's own context menu holds the one entry, wherever the window is clicked.
+    // The window's own context menu holds its entries, wherever the window is clicked.
     ClearClipboard();
     QWidget* heading = results.client()->findChildren<QLabel*>().constFirst();
-    QCOMPARE(ChooseFromContextMenu(heading, "Copy results"), QStringList{"Copy results"});
+    QCOMPARE(ChooseFromContextMenu(heading, "Copy results"),
+             (QStringList{"Copy results", "Show chart"}));
     QCOMPARE(Clipboard(), expected);
 
     // Nothing else in the window changed: Exit still leads to the main window.
@@ -171,7 +172,7 @@ void TestCopyResults::resultBoxMenuKeepsItsOwnEntriesAndOffersTheResults() {
     const QStringList entries = ChooseFromContextMenu(results.txtResult2, "Copy results");
     QVERIFY2(entries.contains("&Copy"), qPrintable(entries.join(", ")));
     QVERIFY(entries.contains("Select All"));
-    QCOMPARE(entries.constLast(), QString("Copy results"));
+    QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"Copy results", "Show chart"}));
     QVERIFY(Clipboard().startsWith("Statistics for a character measured in one sample\n"));
     QVERIFY(Clipboard().contains("\nMean\t5\n"));
 }
