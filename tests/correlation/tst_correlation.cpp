@@ -255,19 +255,12 @@ void TestCorrelation::commasOnlyGroupThousands_data() {
     QTest::addColumn<QString>("y");
     QTest::addColumn<bool>("refused");
     QTest::addColumn<bool>("focusOnY");
-    for (const bool inY : {false, true}) {
-        auto row = [inY](const char* text, bool refused) {
-            const QString typed = QString::fromLatin1(text);
-            QTest::addRow("%s in %s", text, inY ? "Y" : "X")
-                << (inY ? QString("2") : typed) << (inY ? typed : QString("2")) << refused << inY;
-        };
-        row("25,7", true);
-        row("1,2,3", true);
-        row(",5", true);
-        row("1,,024", true);
-        row("1,024", false);
-        row("12,345.6", false);
-    }
+    for (const bool inY : {false, true})
+        for (const CommaCase& c : kCommaCases) {
+            const QString typed = QString::fromLatin1(c.text);
+            QTest::addRow("%s in %s", c.text, inY ? "Y" : "X")
+                << (inY ? QString("2") : typed) << (inY ? typed : QString("2")) << c.refused << inY;
+        }
 }
 
 void TestCorrelation::commasOnlyGroupThousands() {

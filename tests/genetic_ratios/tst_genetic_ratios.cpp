@@ -348,15 +348,7 @@ void TestGeneticRatios::firstFailingBoxIsNamed() {
 }
 
 void TestGeneticRatios::commasOnlyGroupThousands_data() {
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("refused");
-    QTest::addColumn<float>("value");
-    QTest::newRow("decimal comma") << "25,7" << true << 0.0f;
-    QTest::newRow("thousands") << "1,024" << false << 1024.0f;
-    QTest::newRow("thousands and decimals") << "12,345.6" << false << 12345.6f;
-    QTest::newRow("groups of one") << "1,2,3" << true << 0.0f;
-    QTest::newRow("leading comma") << ",5" << true << 0.0f;
-    QTest::newRow("double comma") << "1,,024" << true << 0.0f;
+    AddCommaCaseRows();
 }
 
 void TestGeneticRatios::commasOnlyGroupThousands() {

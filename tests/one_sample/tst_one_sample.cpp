@@ -183,10 +183,9 @@ void TestOneSample::enterRefusesTextThatIsNotANumber() {
 
 void TestOneSample::enterRefusesACommaThatGroupsNoThousands_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("decimal comma") << "25,7";
-    QTest::newRow("groups of one") << "1,2,3";
-    QTest::newRow("leading comma") << ",5";
-    QTest::newRow("doubled comma") << "1,,024";
+    for (const CommaCase& c : kCommaCases)
+        if (c.refused)
+            QTest::newRow(c.text) << QString(c.text);
 }
 
 void TestOneSample::enterRefusesACommaThatGroupsNoThousands() {

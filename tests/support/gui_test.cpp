@@ -68,6 +68,14 @@ QString Program::activeWindow() const {
     return modal != nullptr ? modal->objectName() : QString();
 }
 
+void AddCommaCaseRows() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("refused");
+    QTest::addColumn<float>("value");
+    for (const CommaCase& c : kCommaCases)
+        QTest::newRow(c.text) << QString(c.text) << c.refused << c.value;
+}
+
 void Click(QAbstractButton* button) {
     QVERIFY(button->isVisible());
     QTest::mouseClick(button, Qt::LeftButton);

@@ -58,6 +58,20 @@ private:
     void chooseAnalysis(std::size_t option);
 };
 
+// A text holding commas, as every entry box is tried with it: commas that group thousands
+// are read at the full value; any other comma refuses the text.
+struct CommaCase {
+    const char* text;
+    bool refused;
+    float value;  // what the box counts where the text is read
+};
+inline constexpr CommaCase kCommaCases[] = {
+    {"25,7", true, 0.0f},          {"1,024", false, 1024.0f}, {"12,345.6", false, 12345.6f},
+    {"1,2,3", true, 0.0f},         {",5", true, 0.0f},        {"1,,024", true, 0.0f},
+};
+// Adds the columns text, refused and value, with a row for each comma case.
+void AddCommaCaseRows();
+
 // A user's actions on the real controls.
 void Click(QAbstractButton* button);
 // Replaces the text of the box with this one, typed key by key; any characters, not only ASCII.

@@ -254,14 +254,10 @@ void TestTwoSample::commasOnlyGroupThousands_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<float>("value");
     QTest::addColumn<bool>("inSampleTwo");
-    const std::pair<const char*, float> cases[] = {
-        {"25,7", 0.0f},  {"1,024", 1024.0f}, {"12,345.6", 12345.6f},
-        {"1,2,3", 0.0f}, {",5", 0.0f},       {"1,,024", 0.0f},
-    };
-    for (const auto& [text, value] : cases)
+    for (const CommaCase& c : kCommaCases)
         for (const bool inSampleTwo : {false, true})
-            QTest::addRow("%s, sample %d", text, inSampleTwo ? 2 : 1)
-                << QString(text) << value << inSampleTwo;
+            QTest::addRow("%s, sample %d", c.text, inSampleTwo ? 2 : 1)
+                << QString(c.text) << c.value << inSampleTwo;
 }
 
 void TestTwoSample::commasOnlyGroupThousands() {
