@@ -84,32 +84,6 @@ struct Fixture {
     MessageAnswerer answerer;
 };
 
-// Right-clicks the control and chooses the entry; returns the entry as the menu shows it,
-// its caption and its shortcut.
-QString ChooseFromContextMenu(QWidget* control, const QString& entry) {
-    QString shown;
-    QTimer chooser;
-    chooser.setSingleShot(true);
-    QObject::connect(&chooser, &QTimer::timeout, control, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-            return;
-        for (QAction* action : menu->actions()) {
-            if (action->text() != entry)
-                continue;
-            if (action->isShortcutVisibleInContextMenu())
-                shown = action->text() + '\t' + action->shortcut().toString();
-            else
-                shown = action->text();
-            menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, shown.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
-    });
-    chooser.start(50);
-    QTest::mouseClick(control, Qt::RightButton, {}, control->rect().center());
-    return shown;
-}
-
 QStringList LegendNames(const QChart* chart) {
     QStringList names;
     for (QLegendMarker* marker : chart->legend()->markers())
@@ -174,7 +148,7 @@ private slots:
         const QRect placed = probe.geometry();
 
         if (opening == Opening::ContextMenu)
-            QCOMPARE(ChooseFromContextMenu(probe.client(), kShowChartCaption),
+            QCOMPARE(ChooseFromContextMenu(probe.client(), kShowChartCaption).chosen,
                      QString("Show chart\tCtrl+G"));
         else
             Keyboard::Press(Qt::Key_G, Qt::ControlModifier);

@@ -49,28 +49,6 @@ const QStringList kLeafLengths{"48.2", "51.7", "55.3", "49.8", "53.1", "57.6", "
                                "52.8", "50.3", "44.7", "55.9", "51.5", "53.4", "48.8", "60.1",
                                "52.0", "49.6", "54.2", "50.9", "56.8", "51.9"};
 
-// Right-clicks the control and picks the entry from the keyboard; false when the menu has none.
-bool ChooseFromContextMenu(QWidget* control, const QString& entry) {
-    bool chosen = false;
-    QTimer chooser;
-    chooser.setSingleShot(true);
-    QObject::connect(&chooser, &QTimer::timeout, control, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-            return;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == entry) {
-                menu->setActiveAction(action);
-                chosen = true;
-            }
-        }
-        QTest::keyClick(menu, chosen ? Qt::Key_Return : Qt::Key_Escape);
-    });
-    chooser.start(50);
-    QTest::mouseClick(control, Qt::RightButton, {}, control->rect().center());
-    return chosen;
-}
-
 // What the user sees of a results window: every box and label text, and where the focus is.
 struct Seen {
     QStringList texts;
@@ -186,7 +164,7 @@ private slots:
         QWidget* heading = results.client()->findChildren<QLabel*>().constFirst();
         for (const bool fromMenu : {true, false}) {
             if (fromMenu)
-                QVERIFY(ChooseFromContextMenu(heading, kShowChartCaption));
+                QVERIFY(!ChooseFromContextMenu(heading, kShowChartCaption).chosen.isEmpty());
             else
                 Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
             // Sorted by name, the chart window first.

@@ -52,32 +52,6 @@ QString Lines(const QStringList& lines) {
     return lines.join('\n') + '\n';
 }
 
-// Right-clicks the control and picks the entry from the keyboard; returns the menu's entries.
-QStringList ChooseFromContextMenu(QWidget* control, const QString& entry) {
-    QStringList entries;
-    QTimer chooser;
-    chooser.setSingleShot(true);
-    QObject::connect(&chooser, &QTimer::timeout, control, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu == nullptr)
-            return;
-        QAction* wanted = nullptr;
-        for (QAction* action : menu->actions()) {
-            if (action->isSeparator())
-                continue;
-            entries << action->text().section('\t', 0, 0);
-            if (action->text().startsWith(entry))
-                wanted = action;
-        }
-        for (int i = 0; i < entries.size() && menu->activeAction() != wanted; ++i)
-            QTest::keyClick(menu, Qt::Key_Down);
-        QTest::keyClick(menu, wanted != nullptr ? Qt::Key_Return : Qt::Key_Escape);
-    });
-    chooser.start(50);
-    QTest::mouseClick(control, Qt::RightButton, {}, control->rect().center());
-    return entries;
-}
-
 void ClearClipboard() {
     QGuiApplication::clipboard()->setText(QStringLiteral("nothing copied"));
 }
@@ -156,7 +130,7 @@ void TestCopyResults::copiesCaptionLinesAndVerdict() {
     // The window's own context menu holds its entries, wherever the window is clicked.
     ClearClipboard();
     QWidget* heading = results.client()->findChildren<QLabel*>().constFirst();
-    QCOMPARE(ChooseFromContextMenu(heading, "Copy results"),
+    QCOMPARE(ChooseFromContextMenu(heading, "Copy results").captions,
              (QStringList{"Copy results", "Show chart"}));
     QCOMPARE(Clipboard(), expected);
 
@@ -169,7 +143,8 @@ void TestCopyResults::resultBoxMenuKeepsItsOwnEntriesAndOffersTheResults() {
     Program program;
     auto& results = static_cast<frmResultsMeanStandard&>(RunExample(program, Analysis::OneSample));
     ClearClipboard();
-    const QStringList entries = ChooseFromContextMenu(results.txtResult2, "Copy results");
+    const QStringList entries =
+        ChooseFromContextMenu(results.txtResult2, "Copy results").captions;
     QVERIFY2(entries.contains("&Copy"), qPrintable(entries.join(", ")));
     QVERIFY(entries.contains("Select All"));
     QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"Copy results", "Show chart"}));

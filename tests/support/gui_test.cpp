@@ -7,9 +7,11 @@
 #include "program/register_windows.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
@@ -111,6 +113,44 @@ void Paste(QLineEdit* box, const QString& text) {
 void PressUndo(QLineEdit* box) {
     box->setFocus();
     QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+}
+
+namespace {
+
+QString AsShown(const QAction& action) {
+    if (action.text().contains('\t') || !action.isShortcutVisibleInContextMenu() ||
+        action.shortcut().isEmpty())
+        return action.text();
+    return action.text() + '\t' + action.shortcut().toString();
+}
+
+} // namespace
+
+MenuChoice ChooseFromContextMenu(QWidget* control, const QString& caption) {
+    MenuChoice choice;
+    QTimer chooser;
+    chooser.setSingleShot(true);
+    QObject::connect(&chooser, &QTimer::timeout, control, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (menu == nullptr)
+            return;
+        const QAction* wanted = nullptr;
+        for (const QAction* action : menu->actions()) {
+            if (action->isSeparator())
+                continue;
+            choice.captions << action->text().section('\t', 0, 0);
+            if (choice.captions.constLast() == caption)
+                wanted = action;
+        }
+        for (qsizetype i = 0; i < menu->actions().size() && menu->activeAction() != wanted; ++i)
+            QTest::keyClick(menu, Qt::Key_Down);
+        if (wanted != nullptr && menu->activeAction() == wanted)
+            choice.chosen = AsShown(*wanted);
+        QTest::keyClick(menu, choice.chosen.isEmpty() ? Qt::Key_Escape : Qt::Key_Return);
+    });
+    chooser.start(50);
+    QTest::mouseClick(control, Qt::RightButton, {}, control->rect().center());
+    return choice;
 }
 
 QStringList ControlsOverlapping(const QWidget* control) {

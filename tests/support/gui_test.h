@@ -82,5 +82,14 @@ void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& valu
 void Paste(QLineEdit* box, const QString& text);
 // Ctrl+Z in the box, the focus put there first.
 void PressUndo(QLineEdit* box);
+// What a context menu offered: its entries, separators left out and without their shortcuts,
+// and the chosen one as the menu shows it, with its shortcut (empty when it had no such entry).
+struct MenuChoice {
+    QStringList captions;
+    QString chosen;
+};
+// Right-clicks the control and picks the entry with the keyboard, down to it and Return, or
+// leaves the menu with Esc when it has no such entry.
+MenuChoice ChooseFromContextMenu(QWidget* control, const QString& caption);
 // The names of the other controls of the control's window whose places overlap its own.
 QStringList ControlsOverlapping(const QWidget* control);
