@@ -40,7 +40,7 @@ MdlStats::Outcome<pasted::Values> ReadPairs(const pasted::Table& table) {
         return pasted::Read(table);
     // The lines before it are read for an earlier fault; an empty line is named as empty.
     const auto readTo = otherLength->empty() ? otherLength + 1 : otherLength;
-    const MdlStats::Outcome<pasted::Values> before = pasted::Read({{lines.begin(), readTo}});
+    MdlStats::Outcome<pasted::Values> before = pasted::Read({{lines.begin(), readTo}});
     if (!before)
         return before;
     return *pasted::LineOfOtherLength(table, 2);

@@ -189,19 +189,27 @@ std::optional<float> LeadingValue(std::string_view text) {
     return ToSingle(ScanLeading(text));
 }
 
+namespace {
+
+std::string WithoutCommas(std::string_view text) {
+    std::string kept;
+    kept.reserve(text.size());
+    for (const char c : text) {
+        if (c != ',') {
+            kept.push_back(c);
+        }
+    }
+    return kept;
+}
+
+} // namespace
+
 std::optional<float> TextToSingle(std::string_view text) {
     if (!IsNumberText(text)) {
         return std::nullopt;
     }
     // With the grouping characters gone, a number text is one leading number from end to end.
-    std::string ungrouped;
-    ungrouped.reserve(text.size());
-    for (const char c : text) {
-        if (c != ',') {
-            ungrouped.push_back(c);
-        }
-    }
-    return LeadingValue(ungrouped);
+    return LeadingValue(WithoutCommas(text));
 }
 
 namespace {
@@ -247,14 +255,7 @@ std::optional<std::string> WithoutThousandsGroups(std::string_view text) {
         (grouped && !IsThousandsGrouping(integerPart))) {
         return std::nullopt;
     }
-    std::string ungrouped;
-    ungrouped.reserve(text.size());
-    for (const char c : text) {
-        if (c != ',') {
-            ungrouped.push_back(c);
-        }
-    }
-    return ungrouped;
+    return WithoutCommas(text);
 }
 
 std::string RoundedText(float x) {
