@@ -19,6 +19,9 @@
 
 namespace {
 
+// The name the probe window is registered under.
+constexpr char kProbe[] = "frmProbe";
+
 // A window of the test's own: counts its activations, raises a message on request and
 // hides itself on Cancel, as a help window does.
 class ProbeWindow : public Form {
@@ -184,24 +187,24 @@ void TestWindowModel::optionsFormOneExclusiveGroup() {
 
 void TestWindowModel::activationRunsOnEveryShowingAndNotWhenAMessageCloses() {
     Program program;
-    RegisterProbe(program.model, "frmProbe");
+    RegisterProbe(program.model, kProbe);
     auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
-    program.model.navigate(main, "frmProbe");
-    auto& probe = program.window<ProbeWindow>("frmProbe");
+    program.model.navigate(main, kProbe);
+    auto& probe = program.window<ProbeWindow>(kProbe);
     QCOMPARE(probe.activations, 1);
     QCOMPARE(probe.focusWidget(), probe.cmdCancel);
     Click(probe.cmdMessage);
     QCOMPARE(program.answerer.messages, QStringList{"Probe message"});
     QCOMPARE(probe.activations, 1);
     Click(probe.cmdCancel);
-    program.model.show("frmProbe");
+    program.model.show(kProbe);
     QCOMPARE(probe.activations, 2);
 }
 
 void TestWindowModel::messageBoxHasTheTitleAndOneOkButton() {
     Program program;
-    RegisterProbe(program.model, "frmProbe");
-    program.model.navigate(program.window<frmSwitchboard>(WindowNames::frmSwitchboard), "frmProbe");
+    RegisterProbe(program.model, kProbe);
+    program.model.navigate(program.window<frmSwitchboard>(WindowNames::frmSwitchboard), kProbe);
     bool seen = false;
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::Critical;
@@ -216,7 +219,7 @@ void TestWindowModel::messageBoxHasTheTitleAndOneOkButton() {
             QTest::keyClick(box, Qt::Key_Escape);
         }
     });
-    Click(program.window<ProbeWindow>("frmProbe").cmdMessage);
+    Click(program.window<ProbeWindow>(kProbe).cmdMessage);
     QVERIFY(seen);
     QCOMPARE(buttons, QStringList{"OK"});
     QCOMPARE(icon, QMessageBox::NoIcon);
