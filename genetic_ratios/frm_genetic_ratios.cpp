@@ -259,15 +259,15 @@ void frmGeneticRatios::cmdCalculate_Click() {
     const BoxRow observed{"Observed", "observed", txtObs};
     if (!EveryBoxHoldsANumber(predicted, observed, N))
         return;
-    GeneticRatios::RatioCounts counts;
-    counts.phenotypes = N;
-    if (const QString fault = ReadBoxes(predicted, observed, N, counts); !fault.isEmpty())
+    GeneticRatios::RatioCounts typed;
+    typed.phenotypes = N;
+    if (const QString fault = ReadBoxes(predicted, observed, N, typed); !fault.isEmpty())
         return ShowMessage(fault);
-    const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(counts);
+    const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(typed);
     if (!fit)
         return ShowMessage(QString::fromStdString(fit.refusal()));
     Chi = fit->chi;
-    counts_ = counts;
+    counts_ = typed;
     model().navigate(*this, WindowNames::frmGenRatiosResults);
 }
 
