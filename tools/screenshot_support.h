@@ -2,6 +2,7 @@
 
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
+#include "app/window_names.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -37,9 +38,9 @@ extern const QStringList kLeafLengths;
 
 // Picks the analysis in the main window and presses OK, as a user would; its entry window.
 template <class Entry> Entry& OpenAnalysis(WindowModel& model, std::size_t option) {
-    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
-    main.OptChoice.at(option)->setChecked(true);
-    main.cmdOK->click();
+    auto& switchboard = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
+    switchboard.OptChoice.at(option)->setChecked(true);
+    switchboard.cmdOK->click();
     return model.windowAs<Entry>(frmSwitchboard::kEntryWindows.at(option));
 }
 

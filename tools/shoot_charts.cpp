@@ -1,4 +1,3 @@
-#include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/frm_chart.h"
@@ -12,7 +11,6 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <cstddef>
 
