@@ -1,4 +1,3 @@
-#include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/frm_chart.h"
@@ -12,29 +11,15 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 #include <cstddef>
 
 namespace {
 
-// Thirty leaf lengths in millimetres, as a botanist might measure them.
-const QStringList kLeafLengths{"48.2", "51.7", "55.3", "49.8", "53.1", "57.6", "46.9", "52.4",
-                               "50.6", "54.8", "58.9", "47.5", "51.2", "53.9", "49.1", "56.2",
-                               "52.8", "50.3", "44.7", "55.9", "51.5", "53.4", "48.8", "60.1",
-                               "52.0", "49.6", "54.2", "50.9", "56.8", "51.9"};
-
 // Leaf lengths of a second population, a little longer on the whole.
 const QStringList kLongerLeaves{"54.1", "57.3", "52.6", "59.8", "55.5", "61.2", "56.7", "53.9",
                                 "58.4", "60.5", "55.0", "57.9", "62.3", "54.8", "56.1", "59.0",
                                 "53.2", "58.7", "57.0", "55.8", "60.9", "56.4"};
-
-template <class Entry> Entry& OpenAnalysis(WindowModel& model, std::size_t option) {
-    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
-    main.OptChoice.at(option)->setChecked(true);
-    main.cmdOK->click();
-    return model.windowAs<Entry>(frmSwitchboard::kEntryWindows.at(option));
-}
 
 // Asks the results window for its chart as Ctrl+G would, saves the chart window and closes
 // it, then leaves the results window for the main window.

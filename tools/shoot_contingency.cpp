@@ -1,4 +1,3 @@
-#include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "contingency/frm_contingency.h"
@@ -6,16 +5,8 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace {
-
-frmContingency& OpenTable(WindowModel& model) {
-    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
-    main.OptChoice[3]->setChecked(true);
-    main.cmdOK->click();
-    return model.windowAs<frmContingency>(WindowNames::frmContingency);
-}
 
 // Types the counts into the grid, row by row, as a user would.
 void FillTable(frmContingency& table, const QList<QStringList>& rows) {
@@ -27,7 +18,7 @@ void FillTable(frmContingency& table, const QList<QStringList>& rows) {
 } // namespace
 
 bool ShootContingency(WindowModel& model, const QDir& folder) {
-    frmContingency& table = OpenTable(model);
+    auto& table = OpenAnalysis<frmContingency>(model, 3);
     bool ok = Save(table, folder);
     FillTable(table, {{"14", "6"}, {"6", "14"}});
     table.cmdCalculate->click();
@@ -36,7 +27,7 @@ bool ShootContingency(WindowModel& model, const QDir& folder) {
     model.navigate(results, WindowNames::frmSwitchboard);
 
     // A 4 x 4 table whose expected counts are all 3: the result carries the warning.
-    OpenTable(model);
+    OpenAnalysis<frmContingency>(model, 3);
     table.optFourRow->click();
     table.optFourCol->click();
     FillTable(table, QList<QStringList>(4, QStringList(4, "3")));

@@ -1,4 +1,3 @@
-#include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "correlation/frm_correlation.h"
@@ -6,13 +5,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 bool ShootCorrelation(WindowModel& model, const QDir& folder) {
-    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
-    main.OptChoice[2]->setChecked(true);
-    main.cmdOK->click();
-    auto& entry = model.windowAs<frmCorrelation>(WindowNames::frmCorrelation);
+    auto& entry = OpenAnalysis<frmCorrelation>(model, 2);
     bool ok = Save(entry, folder);
     const QStringList pairs[] = {{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}};
     for (const QStringList& pair : pairs) {

@@ -1,4 +1,3 @@
-#include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
@@ -6,13 +5,9 @@
 
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 bool ShootGeneticRatios(WindowModel& model, const QDir& folder) {
-    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
-    main.OptChoice[4]->setChecked(true);
-    main.cmdOK->click();
-    auto& ratios = model.windowAs<frmGeneticRatios>(WindowNames::frmGeneticRatios);
+    auto& ratios = OpenAnalysis<frmGeneticRatios>(model, 4);
     bool ok = Save(ratios, folder);
     ratios.OptFour->click();
     const QStringList predicted{"9", "3", "3", "1"};

@@ -1,17 +1,12 @@
-#include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "one_sample/frm_input.h"
 #include "tools/screenshot_support.h"
 
 #include <QPushButton>
-#include <QRadioButton>
 
 bool ShootOneSample(WindowModel& model, const QDir& folder) {
-    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
-    main.OptChoice[0]->setChecked(true);
-    main.cmdOK->click();
-    auto& input = model.windowAs<frmInput>(WindowNames::frmInput);
+    auto& input = OpenAnalysis<frmInput>(model, 0);
     bool ok = Save(input, folder);
     EnterValues(input.txtValue, input.cmdEnter, {"2", "4", "4", "4", "5", "5", "7", "9"});
     input.cmdCalculate->click();

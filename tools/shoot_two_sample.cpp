@@ -1,17 +1,12 @@
-#include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "tools/screenshot_support.h"
 #include "two_sample/frm_samples.h"
 
 #include <QPushButton>
-#include <QRadioButton>
 
 bool ShootTwoSample(WindowModel& model, const QDir& folder) {
-    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
-    main.OptChoice[1]->setChecked(true);
-    main.cmdOK->click();
-    auto& samples = model.windowAs<frmSamples>(WindowNames::frmSamples);
+    auto& samples = OpenAnalysis<frmSamples>(model, 1);
     bool ok = Save(samples, folder);
     EnterValues(samples.txtValue, samples.cmdEnter, {"1", "2", "3", "4"});
     samples.cmdCalculate->click();
