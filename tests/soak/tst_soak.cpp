@@ -63,6 +63,18 @@ int ActionsPerSeed() {
                : 3000;
 }
 
+// The offscreen platform warns of each window feature it lacks (raising, size hints, keyboard
+// grabs) every time one is asked for; over a long soak those reach Qt Test's limit of messages,
+// after which the report lines of the later seeds are lost.
+QtMessageHandler testLogHandler = nullptr;
+
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    testLogHandler(type, context, message);
+}
+
 // " name=count" for each entry.
 QString Counts(const QMap<QString, int>& counts) {
     QString text;
@@ -76,11 +88,16 @@ QString Counts(const QMap<QString, int>& counts) {
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void randomUserKeepsTheInvariants_data();
     void randomUserKeepsTheInvariants();
     void memoryDoesNotGrowWithValuesEntered_data();
     void memoryDoesNotGrowWithValuesEntered();
 };
+
+void TestSoak::initTestCase() {
+    testLogHandler = qInstallMessageHandler(DropPlatformNotices);
+}
 
 void TestSoak::randomUserKeepsTheInvariants_data() {
     QTest::addColumn<std::uint32_t>("seed");
