@@ -728,28 +728,26 @@ std::optional<QString> RandomUser::oneSampleDisagrees() const {
     MdlStats::SampleValues sample(4);
     QStringList entered;
     for (const QStringList& typed : valuesCounted_) {
-        const std::optional<float> value = StoredValue(typed.front());
+        const std::optional<float> value = StoredValue(typed.value(0));
         if (!value || sample.add(*value) != MdlStats::SampleValues::Added::Yes)
-            return CountedNoValue(WindowNames::frmInput, typed.front());
-        entered << typed.front();
+            return CountedNoValue(WindowNames::frmInput, typed.value(0));
+        entered << typed.value(0);
     }
     auto& w = program_->window<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard);
     const MdlStats::Outcome<OneSample::Result> described = OneSample::Describe(sample);
     if (!described)
         return ShownThoughRefused(w.objectName(), described.refusal(), Entered(entered));
     const OneSample::Result& r = *described;
-    return Disagreement(&w,
-                        {FigureIn(w.txtResult1, r.degreesOfFreedomText),
-                         FigureIn(w.txtResult2, r.meanText),
-                         FigureIn(w.txtResult3, r.standardDeviationText),
-                         FigureIn(w.txtResult4, r.standardErrorText),
-                         FigureIn(w.txtResults5, r.interval95Text),
-                         FigureIn(w.txtResults6, r.interval99Text),
-                         FigureIn(w.txtResults7, r.skewness.text),
-                         FigureIn(w.lblDifferFromNormal, r.skewness.verdict),
-                         FigureIn(w.txtResults8, r.kurtosis.text),
-                         FigureIn(w.lblDifferFromNormal2, r.kurtosis.verdict)},
-                        Entered(entered));
+    return Disagreement(
+        &w,
+        {FigureIn(w.txtResult1, r.degreesOfFreedomText), FigureIn(w.txtResult2, r.meanText),
+         FigureIn(w.txtResult3, r.standardDeviationText),
+         FigureIn(w.txtResult4, r.standardErrorText), FigureIn(w.txtResults5, r.interval95Text),
+         FigureIn(w.txtResults6, r.interval99Text), FigureIn(w.txtResults7, r.skewness.text),
+         FigureIn(w.lblDifferFromNormal, r.skewness.verdict),
+         FigureIn(w.txtResults8, r.kurtosis.text),
+         FigureIn(w.lblDifferFromNormal2, r.kurtosis.verdict)},
+        Entered(entered));
 }
 
 std::optional<QString> RandomUser::twoSamplesDisagree() const {
@@ -758,29 +756,28 @@ std::optional<QString> RandomUser::twoSamplesDisagree() const {
     std::array<MdlStats::SampleValues, 2> samples{TwoSample::NewSample(), TwoSample::NewSample()};
     std::array<QStringList, 2> entered;
     for (qsizetype i = 0; i < valuesCounted_.size(); ++i) {
-        const QString& typed = valuesCounted_[i].front();
+        const QString typed = valuesCounted_[i].value(0);
         const std::size_t which = i < *sampleOneSize_ ? 0 : 1;
         const std::optional<float> value = StoredValue(typed);
         if (!value || TwoSample::Add(samples.at(which), *value))
             return CountedNoValue(WindowNames::frmSamples, typed);
         entered.at(which) << typed;
     }
-    const QString values = QStringLiteral("sample 1: %1; sample 2: %2")
-                               .arg(Entered(entered[0]), Entered(entered[1]));
+    const QString values =
+        QStringLiteral("sample 1: %1; sample 2: %2").arg(Entered(entered[0]), Entered(entered[1]));
     auto& w = program_->window<frmtTestResults>(WindowNames::frmtTestResults);
     const MdlStats::Outcome<TwoSample::Result> compared =
         TwoSample::Compare(samples[0], samples[1]);
     if (!compared)
         return ShownThoughRefused(w.objectName(), compared.refusal(), values);
     const TwoSample::Texts& texts = compared->texts;
-    return Disagreement(&w,
-                        {FigureIn(w.txtResult1, texts.degreesOfFreedom),
-                         FigureIn(w.txtResults2, texts.meanOne),
-                         FigureIn(w.txtResults3, texts.meanTwo),
-                         FigureIn(w.txtResults4, texts.difference),
-                         FigureIn(w.txtResults5, texts.standardError),
-                         FigureIn(w.txtResults6, texts.t), FigureIn(w.lblSigDiff, texts.verdict)},
-                        values);
+    return Disagreement(
+        &w,
+        {FigureIn(w.txtResult1, texts.degreesOfFreedom), FigureIn(w.txtResults2, texts.meanOne),
+         FigureIn(w.txtResults3, texts.meanTwo), FigureIn(w.txtResults4, texts.difference),
+         FigureIn(w.txtResults5, texts.standardError), FigureIn(w.txtResults6, texts.t),
+         FigureIn(w.lblSigDiff, texts.verdict)},
+        values);
 }
 
 std::optional<QString> RandomUser::correlationDisagrees() const {
@@ -790,9 +787,9 @@ std::optional<QString> RandomUser::correlationDisagrees() const {
     QStringList entered;
     for (const QStringList& typed : valuesCounted_) {
         // As the boxes stand in the window: X, then Y.
-        const std::optional<float> x = StoredValue(typed.front());
-        const std::optional<float> y = StoredValue(typed.back());
-        const QString pair = QStringLiteral("(%1, %2)").arg(typed.front(), typed.back());
+        const std::optional<float> x = StoredValue(typed.value(0));
+        const std::optional<float> y = StoredValue(typed.value(1));
+        const QString pair = QStringLiteral("(%1, %2)").arg(typed.value(0), typed.value(1));
         if (typed.size() != 2 || !x || !y || pairs.add(*x, *y) != MdlStats::PairValues::Added::Yes)
             return CountedNoValue(WindowNames::frmCorrelation, pair);
         entered << pair;
