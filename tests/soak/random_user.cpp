@@ -4,11 +4,21 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "contingency/frm_contingency.h"
+#include "contingency/frm_contingency_results.h"
+#include "contingency/independence.h"
+#include "correlation/correlation_core.h"
 #include "correlation/frm_correlation.h"
+#include "correlation/frm_results_corr_coeff.h"
+#include "genetic_ratios/frm_gen_ratios_results.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
+#include "genetic_ratios/genetic_ratios_core.h"
 #include "one_sample/frm_input.h"
+#include "one_sample/frm_results_mean_standard.h"
+#include "one_sample/one_sample_core.h"
 #include "stats/number_rules.h"
 #include "two_sample/frm_samples.h"
+#include "two_sample/frm_t_test_results.h"
+#include "two_sample/t_test_core.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -20,11 +30,15 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <string>
 
 namespace {
 
@@ -144,15 +158,6 @@ QStringList BoxTexts(WindowModel& model, const QString& window) {
     return texts;
 }
 
-// Typing into a box replaces its text, as a user who clicks into it and selects all does; a
-// box whose window is no longer in front by then takes nothing.
-std::function<void()> TypeInto(QLineEdit* box, const QString& text) {
-    return [box, text] {
-        if (box->isVisible() && WindowModel::takesInput(box))
-            Type(box, text);
-    };
-}
-
 // A user who opened a menu and took nothing from it closes it again.
 void CloseOpenMenu() {
     if (QWidget* menu = QApplication::activePopupWidget())
@@ -173,6 +178,82 @@ int CountOf(Program& program, const QString& window) {
     if (window == QString(WindowNames::frmCorrelation))
         return program.window<frmCorrelation>(window).N;
     return -1;
+}
+
+// The entry window that hands its values to each results window.
+const QHash<QString, QString> kEntryOfResults = {
+    {WindowNames::frmResultsMeanStandard, WindowNames::frmInput},
+    {WindowNames::frmtTestResults, WindowNames::frmSamples},
+    {WindowNames::frmResultsCorrCoeff, WindowNames::frmCorrelation},
+    {WindowNames::frmGenRatiosResults, WindowNames::frmGeneticRatios},
+    {WindowNames::frmContingencyResults, WindowNames::frmContingency}};
+
+// The value an entry window stores for a typed text, by the rules every entry window reads
+// with: a comma only between thousands groups, the whole text a number, its leading number read
+// without the groups. std::nullopt for a text no entry window takes.
+std::optional<float> StoredValue(const QString& typed) {
+    const std::string text = typed.toStdString();
+    const std::optional<std::string> plain = numrules::WithoutThousandsGroups(text);
+    if (!plain || !numrules::IsNumberText(text))
+        return std::nullopt;
+    return numrules::LeadingValue(*plain);
+}
+
+// The values entered, as the user typed them, for a message; a long list is cut short.
+QString Entered(const QStringList& values) {
+    constexpr qsizetype kShown = 40;
+    if (values.size() <= kShown)
+        return values.join(QStringLiteral(", "));
+    return values.first(kShown).join(QStringLiteral(", ")) +
+           QStringLiteral(", ... (%1 in all)").arg(values.size());
+}
+
+// One figure a results window shows, beside what the analysis's core gives for it.
+struct Figure {
+    const QWidget* shownIn;
+    QString shown;
+    std::string core;
+};
+
+Figure FigureIn(const QLineEdit* box, const std::string& core) {
+    return {box, box->text(), core};
+}
+
+Figure FigureIn(const QLabel* label, const std::string& core) {
+    return {label, label->text(), core};
+}
+
+// A warning that stands or not.
+Figure WarningIn(const QLabel* label, bool core) {
+    auto stands = [](bool shown) {
+        return shown ? QStringLiteral("the warning") : QStringLiteral("no warning");
+    };
+    return {label, stands(label->isVisible()), stands(core).toStdString()};
+}
+
+// The first figure the window shows otherwise than the core gives it, or empty.
+QString Disagreement(const QWidget* window, const std::vector<Figure>& figures,
+                     const QString& entered) {
+    for (const Figure& figure : figures) {
+        const QString core = QString::fromStdString(figure.core);
+        if (figure.shown != core)
+            return QStringLiteral("%1 shows \"%2\" where the analysis computes \"%3\" from the "
+                                  "values entered: %4")
+                .arg(Key(window, figure.shownIn), figure.shown, core, entered);
+    }
+    return {};
+}
+
+// A results window shown for values that its analysis refuses.
+QString ShownThoughRefused(const QString& window, const std::string& refusal,
+                           const QString& entered) {
+    return QStringLiteral("%1 was shown, but the analysis refuses the values entered (\"%2\"): %3")
+        .arg(window, QString::fromStdString(refusal), entered);
+}
+
+// A value counted by the entry window that no entry window should take.
+QString CountedNoValue(const QString& window, const QString& typed) {
+    return QStringLiteral("%1 counted \"%2\", which is no value it can take").arg(window, typed);
 }
 
 } // namespace
@@ -227,12 +308,18 @@ QString RandomUser::act(int actions) {
         const QString activeBefore = program_->activeWindow();
         const Counted before = counted(activeBefore);
         const QStringList boxesBefore = BoxTexts(program_->model, activeBefore);
+        const qsizetype valuesBefore = valuesCounted_.size();
+        const bool manySteps = chosen->steps.size() > 1;
         perform(*chosen, fast);
         QString broken = Settle() ? QString() : QStringLiteral("the program did not come to rest");
         if (broken.isEmpty())
-            broken = brokenInvariant(activeBefore, chosen->steps.size() > 1);
+            broken = brokenInvariant(activeBefore, manySteps);
         if (broken.isEmpty() && !program_->ended)
             broken = countBroken(*chosen, before, boxesBefore);
+        if (broken.isEmpty() && !program_->ended) {
+            noteSampleOneClosed(before, valuesBefore, manySteps);
+            broken = resultsBroken(activeBefore);
+        }
         if (!broken.isEmpty())
             return QStringLiteral("seed %1, action %2: %3\nlast actions:\n  %4")
                 .arg(seed_)
@@ -240,6 +327,22 @@ QString RandomUser::act(int actions) {
                 .arg(broken, recent_.join(QStringLiteral("\n  ")));
     }
     return {};
+}
+
+// Typing into a box replaces its text, as a user who clicks into it and selects all does; a
+// box whose window is no longer in front by then takes nothing.
+std::function<void()> RandomUser::typeInto(QLineEdit* box, const QString& text) {
+    return [this, box, text] {
+        if (!box->isVisible() || !WindowModel::takesInput(box))
+            return;
+        Type(box, text);
+        const QString key = Key(box->window(), box);
+        boxesTyped_[key] = text;
+        if (box->text() == text)
+            boxesUnsure_.remove(key);
+        else
+            boxesUnsure_.insert(key);
+    };
 }
 
 void RandomUser::perform(const Action& action, bool fast) {
@@ -310,7 +413,7 @@ void RandomUser::addTyping(std::vector<Action>& actions, QWidget* window) {
     for (QLineEdit* box : boxes) {
         const QString text = typedText();
         actions.push_back({QStringLiteral("type \"%1\" into %2").arg(text, Key(window, box)),
-                           FastHands().then(TypeInto(box, text)), 8});
+                           FastHands().then(typeInto(box, text)), 8});
     }
     // What a user mostly does: fill every box, mostly with ordinary values, then press Enter
     // where there is one, by mouse or by its access key.
@@ -322,7 +425,7 @@ void RandomUser::addTyping(std::vector<Action>& actions, QWidget* window) {
     const bool byKey = below(2) == 0;
     FastHands steps;
     for (qsizetype i = 0; i < boxes.size(); ++i)
-        steps.then(TypeInto(boxes[i], texts[i]));
+        steps.then(typeInto(boxes[i], texts[i]));
     if (withEnter && byKey)
         steps.accessKey(AccessKeyOf(enter->text()));
     else if (withEnter)
@@ -353,7 +456,7 @@ void RandomUser::addValuesInARow(std::vector<Action>& actions, QWidget* window) 
         for (qsizetype b = 0; b < boxes.size(); ++b) {
             texts << ordinaryValue();
             if (v == 0 && b == 0)
-                steps.then(TypeInto(boxes[b], texts.back()));
+                steps.then(typeInto(boxes[b], texts.back()));
             else if (b == 0)
                 steps.type(texts.back());
             else
@@ -517,18 +620,11 @@ QString RandomUser::brokenInvariant(const QString& activeBefore, bool manySteps)
     const QString active = program_->activeWindow();
     if (active != activeBefore) {
         ++shown_[active];
-        if (kResultsWindows.contains(active) && valuesKnown_)
-            if (QString broken = resultsDisagree(&program_->model.window(active));
-                !broken.isEmpty())
-                return broken;
         const bool entryWindow = frmSwitchboard::kEntryWindows.end() !=
                                  std::find(frmSwitchboard::kEntryWindows.begin(),
                                            frmSwitchboard::kEntryWindows.end(), active);
         if (entryWindow) {
-            // A new showing starts a new sample; the later steps of an action that brought
-            // the window up may already have added to it.
-            valuesCounted_.clear();
-            valuesKnown_ = counted(active).count == 0;
+            startShowing(active);
             if (!manySteps)
                 return entryStartBroken(active);
         }
@@ -569,12 +665,218 @@ QString RandomUser::countBroken(const Action& action, const Counted& before,
     return {};
 }
 
-QString RandomUser::resultsDisagree(QWidget* /*window*/) const {
-    // The place to compare every figure the results window shows with the figures the
-    // analysis's core computes from valuesCounted_, the values as this user typed and the
-    // window counted them (for the two samples, in the order typed: the first sample, then the
-    // second). Nothing to compare with yet.
-    return {};
+void RandomUser::startShowing(const QString& entryWindow) {
+    // A new showing starts a new sample and empty boxes; the later steps of an action that
+    // brought the window up may already have added to it or typed into them.
+    valuesCounted_.clear();
+    valuesKnown_ = counted(entryWindow).count == 0;
+    sampleOneSize_.reset();
+    boxesTyped_.clear();
+    boxesUnsure_.clear();
+    QWidget& window = program_->model.window(entryWindow);
+    for (const QLineEdit* box : window.findChildren<QLineEdit*>())
+        if (!box->text().isEmpty())
+            boxesUnsure_.insert(Key(&window, box));
+}
+
+void RandomUser::noteSampleOneClosed(const Counted& before, qsizetype valuesBefore,
+                                     bool manySteps) {
+    if (before.window != QString(WindowNames::frmSamples) || sampleOneSize_.has_value())
+        return;
+    // What the user sees: the caption of Calculate names the sample being collected.
+    const auto& w = program_->window<frmSamples>(before.window);
+    if (w.cmdCalculate->text() == QStringLiteral("Calculate values for Sample 1"))
+        return;
+    sampleOneSize_ = valuesCounted_.size();
+    // Several steps that counted values as well as closing sample 1: which sample took them
+    // is not known for certain.
+    if (manySteps && valuesCounted_.size() != valuesBefore)
+        valuesKnown_ = false;
+}
+
+QString RandomUser::resultsBroken(const QString& activeBefore) {
+    const QString active = program_->activeWindow();
+    if (active == activeBefore || !kResultsWindows.contains(active))
+        return {};
+    // Only a results window brought up from its own entry window shows what was counted in
+    // the showing this user followed.
+    const std::optional<QString> disagreement =
+        activeBefore == kEntryOfResults.value(active) ? resultsDisagree(active) : std::nullopt;
+    if (!disagreement) {
+        ++resultsNotCompared_;
+        return {};
+    }
+    ++resultsCompared_[active];
+    return *disagreement;
+}
+
+std::optional<QString> RandomUser::resultsDisagree(const QString& resultsWindow) const {
+    if (resultsWindow == QString(WindowNames::frmResultsMeanStandard))
+        return oneSampleDisagrees();
+    if (resultsWindow == QString(WindowNames::frmtTestResults))
+        return twoSamplesDisagree();
+    if (resultsWindow == QString(WindowNames::frmResultsCorrCoeff))
+        return correlationDisagrees();
+    if (resultsWindow == QString(WindowNames::frmGenRatiosResults))
+        return geneticRatiosDisagree();
+    return contingencyDisagrees();
+}
+
+std::optional<QString> RandomUser::oneSampleDisagrees() const {
+    if (!valuesKnown_)
+        return std::nullopt;
+    MdlStats::SampleValues sample(4);
+    QStringList entered;
+    for (const QStringList& typed : valuesCounted_) {
+        const std::optional<float> value = StoredValue(typed.value(0));
+        if (!value || sample.add(*value) != MdlStats::SampleValues::Added::Yes)
+            return CountedNoValue(WindowNames::frmInput, typed.value(0));
+        entered << typed.value(0);
+    }
+    auto& w = program_->window<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard);
+    const MdlStats::Outcome<OneSample::Result> described = OneSample::Describe(sample);
+    if (!described)
+        return ShownThoughRefused(w.objectName(), described.refusal(), Entered(entered));
+    const OneSample::Result& r = *described;
+    return Disagreement(
+        &w,
+        {FigureIn(w.txtResult1, r.degreesOfFreedomText), FigureIn(w.txtResult2, r.meanText),
+         FigureIn(w.txtResult3, r.standardDeviationText),
+         FigureIn(w.txtResult4, r.standardErrorText), FigureIn(w.txtResults5, r.interval95Text),
+         FigureIn(w.txtResults6, r.interval99Text), FigureIn(w.txtResults7, r.skewness.text),
+         FigureIn(w.lblDifferFromNormal, r.skewness.verdict),
+         FigureIn(w.txtResults8, r.kurtosis.text),
+         FigureIn(w.lblDifferFromNormal2, r.kurtosis.verdict)},
+        Entered(entered));
+}
+
+std::optional<QString> RandomUser::twoSamplesDisagree() const {
+    if (!valuesKnown_ || !sampleOneSize_)
+        return std::nullopt;
+    std::array<MdlStats::SampleValues, 2> samples{TwoSample::NewSample(), TwoSample::NewSample()};
+    std::array<QStringList, 2> entered;
+    for (qsizetype i = 0; i < valuesCounted_.size(); ++i) {
+        const QString typed = valuesCounted_[i].value(0);
+        const std::size_t which = i < *sampleOneSize_ ? 0 : 1;
+        const std::optional<float> value = StoredValue(typed);
+        if (!value || TwoSample::Add(samples.at(which), *value))
+            return CountedNoValue(WindowNames::frmSamples, typed);
+        entered.at(which) << typed;
+    }
+    const QString values =
+        QStringLiteral("sample 1: %1; sample 2: %2").arg(Entered(entered[0]), Entered(entered[1]));
+    auto& w = program_->window<frmtTestResults>(WindowNames::frmtTestResults);
+    const MdlStats::Outcome<TwoSample::Result> compared =
+        TwoSample::Compare(samples[0], samples[1]);
+    if (!compared)
+        return ShownThoughRefused(w.objectName(), compared.refusal(), values);
+    const TwoSample::Texts& texts = compared->texts;
+    return Disagreement(
+        &w,
+        {FigureIn(w.txtResult1, texts.degreesOfFreedom), FigureIn(w.txtResults2, texts.meanOne),
+         FigureIn(w.txtResults3, texts.meanTwo), FigureIn(w.txtResults4, texts.difference),
+         FigureIn(w.txtResults5, texts.standardError), FigureIn(w.txtResults6, texts.t),
+         FigureIn(w.lblSigDiff, texts.verdict)},
+        values);
+}
+
+std::optional<QString> RandomUser::correlationDisagrees() const {
+    if (!valuesKnown_)
+        return std::nullopt;
+    MdlStats::PairValues pairs;
+    QStringList entered;
+    for (const QStringList& typed : valuesCounted_) {
+        // As the boxes stand in the window: X, then Y.
+        const std::optional<float> x = StoredValue(typed.value(0));
+        const std::optional<float> y = StoredValue(typed.value(1));
+        const QString pair = QStringLiteral("(%1, %2)").arg(typed.value(0), typed.value(1));
+        if (typed.size() != 2 || !x || !y || pairs.add(*x, *y) != MdlStats::PairValues::Added::Yes)
+            return CountedNoValue(WindowNames::frmCorrelation, pair);
+        entered << pair;
+    }
+    auto& w = program_->window<frmResultsCorrCoeff>(WindowNames::frmResultsCorrCoeff);
+    const MdlStats::Outcome<Correlation::Result> computed = Correlation::Compute(pairs);
+    if (!computed)
+        return ShownThoughRefused(w.objectName(), computed.refusal(), Entered(entered));
+    const Correlation::Figures& figures = computed->figures;
+    return Disagreement(&w,
+                        {FigureIn(w.txtDegFree, figures.degFree),
+                         FigureIn(w.txtCorrCoeff, figures.coefficient),
+                         FigureIn(w.lblDiffer, figures.verdictText)},
+                        Entered(entered));
+}
+
+std::optional<QString> RandomUser::typedInto(const QLineEdit* box) const {
+    const QString key = Key(box->window(), box);
+    if (boxesUnsure_.contains(key))
+        return std::nullopt;
+    return boxesTyped_.value(key);
+}
+
+std::optional<QString> RandomUser::geneticRatiosDisagree() const {
+    const auto& entry = program_->window<frmGeneticRatios>(WindowNames::frmGeneticRatios);
+    GeneticRatios::RatioCounts counts;
+    // The phenotypes of the option this user left selected.
+    counts.phenotypes = entry.OptFour->isChecked() ? 4 : entry.OptThree->isChecked() ? 3 : 2;
+    QStringList entered;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(counts.phenotypes); ++i) {
+        for (const QLineEdit* box : {entry.txtPredict.at(i), entry.txtObs.at(i)}) {
+            const std::optional<QString> typed = typedInto(box);
+            if (!typed)
+                return std::nullopt;
+            const std::optional<float> value = StoredValue(*typed);
+            if (!value)
+                return CountedNoValue(WindowNames::frmGeneticRatios, *typed);
+            (box == entry.txtObs.at(i) ? counts.observed : counts.predicted).at(i) = *value;
+            entered << QStringLiteral("%1 \"%2\"").arg(box->objectName(), *typed);
+        }
+    }
+    auto& w = program_->window<frmGenRatiosResults>(WindowNames::frmGenRatiosResults);
+    const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(counts);
+    if (!fit)
+        return ShownThoughRefused(w.objectName(), fit.refusal(), Entered(entered));
+    return Disagreement(&w,
+                        {FigureIn(w.txtDegFree, fit->shown.degFree),
+                         FigureIn(w.txtChi, fit->shown.chi),
+                         FigureIn(w.lblObservedNos, fit->shown.verdict)},
+                        Entered(entered));
+}
+
+std::optional<QString> RandomUser::contingencyDisagrees() const {
+    const auto& entry = program_->window<frmContingency>(WindowNames::frmContingency);
+    // The rows and columns of the options this user left selected.
+    auto states = [](const QRadioButton* three, const QRadioButton* four) {
+        return static_cast<std::int16_t>(four->isChecked() ? 4 : three->isChecked() ? 3 : 2);
+    };
+    Contingency::ObservedTable table;
+    table.rows = states(entry.optThreeRow, entry.optFourRow);
+    table.cols = states(entry.optThreeCol, entry.optFourCol);
+    QStringList entered;
+    for (std::size_t r = 0; r < static_cast<std::size_t>(table.rows); ++r) {
+        for (std::size_t c = 0; c < static_cast<std::size_t>(table.cols); ++c) {
+            // The grid is four boxes to a row, whatever the columns in use.
+            const QLineEdit* box = entry.txtInBox.at(r * Contingency::kMaxStates + c);
+            const std::optional<QString> typed = typedInto(box);
+            if (!typed)
+                return std::nullopt;
+            const std::optional<float> value = StoredValue(*typed);
+            if (!value)
+                return CountedNoValue(WindowNames::frmContingency, *typed);
+            table.counts.at(r).at(c) = *value;
+            entered << QStringLiteral("%1 \"%2\"").arg(box->objectName(), *typed);
+        }
+    }
+    auto& w = program_->window<frmContingencyResults>(WindowNames::frmContingencyResults);
+    const MdlStats::Outcome<Contingency::Independence> outcome =
+        Contingency::TestIndependence(table);
+    if (!outcome)
+        return ShownThoughRefused(w.objectName(), outcome.refusal(), Entered(entered));
+    return Disagreement(&w,
+                        {FigureIn(w.txtDegFree, outcome->shown.degFree),
+                         FigureIn(w.txtChi, outcome->shown.chi),
+                         FigureIn(w.lblVariance, outcome->shown.verdict),
+                         WarningIn(w.lblWarning, outcome->shown.warning)},
+                        Entered(entered));
 }
 
 QString RandomUser::windowModelBroken() const {

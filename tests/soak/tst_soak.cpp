@@ -63,16 +63,41 @@ int ActionsPerSeed() {
                : 3000;
 }
 
+// The offscreen platform warns of each window feature it lacks (raising, size hints, keyboard
+// grabs) every time one is asked for; over a long soak those reach Qt Test's limit of messages,
+// after which the report lines of the later seeds are lost.
+QtMessageHandler testLogHandler = nullptr;
+
+void DropPlatformNotices(QtMsgType type, const QMessageLogContext& context,
+                         const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("This plugin does not support")))
+        return;
+    testLogHandler(type, context, message);
+}
+
+// " name=count" for each entry.
+QString Counts(const QMap<QString, int>& counts) {
+    QString text;
+    for (auto it = counts.begin(); it != counts.end(); ++it)
+        text += QStringLiteral(" %1=%2").arg(it.key()).arg(it.value());
+    return text;
+}
+
 } // namespace
 
 class TestSoak : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase();
     void randomUserKeepsTheInvariants_data();
     void randomUserKeepsTheInvariants();
     void memoryDoesNotGrowWithValuesEntered_data();
     void memoryDoesNotGrowWithValuesEntered();
 };
+
+void TestSoak::initTestCase() {
+    testLogHandler = qInstallMessageHandler(DropPlatformNotices);
+}
 
 void TestSoak::randomUserKeepsTheInvariants_data() {
     QTest::addColumn<std::uint32_t>("seed");
@@ -87,10 +112,11 @@ void TestSoak::randomUserKeepsTheInvariants() {
     qInfo("soak: seed %u, %d actions; replay with PELLACOR_SOAK_SEEDS=%u", seed, actions, seed);
     RandomUser user(seed);
     const QString broken = user.act(actions);
-    QString shown;
-    for (auto it = user.windowsShown().begin(); it != user.windowsShown().end(); ++it)
-        shown += QStringLiteral(" %1=%2").arg(it.key()).arg(it.value());
-    qInfo("soak: seed %u, %d runs, windows shown:%s", seed, user.runs(), qPrintable(shown));
+    qInfo("soak: seed %u, %d runs, windows shown:%s", seed, user.runs(),
+          qPrintable(Counts(user.windowsShown())));
+    qInfo("soak: seed %u, results compared with the analyses:%s; not compared, what was counted "
+          "not known for certain: %d",
+          seed, qPrintable(Counts(user.resultsCompared())), user.resultsNotCompared());
     if (!broken.isEmpty())
         QFAIL(
             qPrintable(broken + QStringLiteral("\nreplay with PELLACOR_SOAK_SEEDS=%1").arg(seed)));
