@@ -119,6 +119,11 @@ MdlStats::Outcome<Independence> TestIndependence(const ObservedTable& observed) 
             // An expected count that underflows to 0 or overflows cannot be divided by.
             if (expected == 0 || !std::isfinite(expected))
                 return Refusal{kOutOfRange};
+            // A count below 0 would give its term, and maybe chi-squared, a negative value.
+            if (expected < 0)
+                return Refusal{Numbered("Row ", r) + ", " + Numbered("Col ", c) +
+                               " has an expected count below 0: no chi-squared can be "
+                               "calculated."};
             if (expected < 1)
                 warnScore = Stored(static_cast<double>(warnScore) + 20);
             if (expected < 5)

@@ -95,6 +95,10 @@ MdlStats::Outcome<Fit> TestFit(const RatioCounts& counts) {
         if (expected == 0)
             return Refusal{
                 Numbered("The expected count of phenotype ", i, " is too small to be used.")};
+        // A count below 0 would give its term, and maybe chi-squared, a negative value.
+        if (expected < 0)
+            return Refusal{Numbered("The expected count of phenotype ", i,
+                                    " is below 0: no chi-squared can be calculated.")};
         const float term = n == 2 ? MdlStats::ChiTermYates(observed, expected)
                                   : MdlStats::ChiTerm(observed, expected);
         fit.chi = Stored(static_cast<double>(term) + fit.chi);

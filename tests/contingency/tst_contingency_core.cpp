@@ -191,6 +191,10 @@ void TestContingencyCore::tablesWithoutAChiSquaredAreRefused_data() {
                                     << "Row 2 adds up to 0: no chi-squared can be calculated.";
     QTest::newRow("a column of zeros")
         << Rows{{0, 2, 3}, {0, 4, 5}} << "Col 1 adds up to 0: no chi-squared can be calculated.";
+    // Row 1 adds up to -4 beside a column total of 5: an expected count of -6.67.
+    QTest::newRow("a negative margin")
+        << Rows{{-5, 1}, {3, 4}}
+        << "Row 1, Col 2 has an expected count below 0: no chi-squared can be calculated.";
     QTest::newRow("a row total beyond single precision")
         << Rows{{3E38f, 3E38f}, {1, 1}} << outOfRange;
     QTest::newRow("chi-squared beyond single precision")

@@ -76,11 +76,10 @@ void TestGeneticRatiosCore::workedExamples_data() {
     QTest::newRow("3:1, exact fit still corrected")
         << Floats{3, 1} << Floats{75, 25} << Floats{75, 25} << 0.25 / 75 + 0.25 / 25 << "1"
         << "0.01" << kNotSignificant;
-    // A negative term enters as it is: 10 and 30 expected as -10 and 30 give -38.025 + 12.675,
-    // and a negative chi-squared is not significant.
-    QTest::newRow("negative term")
-        << Floats{-1, 3} << Floats{10, 10} << Floats{-10, 30} << -25.35 << "1"
-        << "-25.35" << kNotSignificant;
+    // Counts are taken as they are while every expected count stays at least 0.
+    QTest::newRow("a negative observed count")
+        << Floats{1, 1} << Floats{-2, 12} << Floats{5, 5} << 16.9 << "1"
+        << "16.9" << kAtP01;
     QTest::newRow("fractional counts")
         << Floats{1, 1, 2} << Floats{1.5f, 2.5f, 4} << Floats{2, 2, 4} << 0.25 << "2"
         << "0.25" << kNotSignificant;
@@ -187,6 +186,13 @@ void TestGeneticRatiosCore::inputsWithoutAChiSquaredAreRefused_data() {
     QTest::newRow("expected count too small")
         << Floats{1E-30f, 1E30f} << Floats{1E-20f, 1}
         << "The expected count of phenotype 1 is too small to be used.";
+    // A negative expected count would make chi-squared negative: -10 and 30 would give -25.35.
+    QTest::newRow("a negative predicted ratio")
+        << Floats{-1, 3} << Floats{10, 10}
+        << "The expected count of phenotype 1 is below 0: no chi-squared can be calculated.";
+    QTest::newRow("a negative observed total")
+        << Floats{3, 1} << Floats{5, -15}
+        << "The expected count of phenotype 1 is below 0: no chi-squared can be calculated.";
     QTest::newRow("chi-squared too large")
         << Floats{1, 1E30f, 1} << Floats{1E20f, 0, 0}
         << "Chi-squared is too large to be computed from these numbers.";
