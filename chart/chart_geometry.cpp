@@ -64,8 +64,9 @@ std::vector<Point> DotStacks(const std::vector<double>& values, const std::vecto
     std::vector<Point> dots;
     dots.reserve(values.size());
     for (const double value : values) {
-        const int level = ++heights[BinIndex(value, start, width, bins.size())];
-        dots.push_back({value, static_cast<double>(level)});
+        const std::size_t bin = BinIndex(value, start, width, bins.size());
+        const int level = ++heights[bin];
+        dots.push_back({(bins[bin].low + bins[bin].high) / 2, static_cast<double>(level)});
     }
     return dots;
 }

@@ -33,8 +33,9 @@ bool DrawsDots(std::size_t valueCount);
 // no values, no bins.
 std::vector<Bin> HistogramBins(const std::vector<double>& values);
 
-// A dot plot on the same bins: each value at its own x, stacked 1, 2, 3 ... upwards within
-// its bin in the order given, so that the height of a stack is its bin's count.
+// A dot plot on the same bins: each value a dot over the middle of its bin, stacked 1, 2,
+// 3 ... upwards in the order given, so that the height of a stack is its bin's count. (Dots at
+// their own x would stand in one bin's stack above values they are not.)
 std::vector<Point> DotStacks(const std::vector<double>& values, const std::vector<Bin>& bins);
 
 // The outline of the bars as one line: along the axis to each bar, up its left side, across

@@ -86,7 +86,8 @@ private slots:
     void dotsStackWithinTheirBins() {
         const std::vector<double> values{2, 4, 4, 4, 5, 5, 7, 9};
         const std::vector<Point> dots = DotStacks(values, HistogramBins(values));
-        const std::vector<Point> expected{{2, 1}, {4, 1}, {4, 2}, {4, 3},
+        // Bins of width 2 from 2: the 4s and the 5s share the stack over 5.
+        const std::vector<Point> expected{{3, 1}, {5, 1}, {5, 2}, {5, 3},
                                           {5, 4}, {5, 5}, {7, 1}, {9, 1}};
         QVERIFY(dots == expected);
     }
