@@ -6,10 +6,12 @@
 #include "app/window_names.h"
 #include "chart/chart_builder.h"
 
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -21,6 +23,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -40,13 +43,34 @@ FormLook ChartLook() {
             .clientTopLeft = {}};
 }
 
-QString DefaultPath() {
-    return QStringLiteral("chart.png");
+// Where the first chart of a run is offered to go: the user's pictures folder, or home;
+// never the folder the program happened to be started in.
+QString FirstFolder() {
+    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
 }
 
-QString ChooseWithDialog(QWidget* parent) {
-    QFileDialog dialog(parent, QStringLiteral("Save chart"), DefaultPath(),
+// Tells the dialog's files apart by their names and kinds alone. The standard provider reads
+// the first bytes of a file to name its type, and some files never answer a read (most under
+// /proc), which would leave the dialog, and the program with it, waiting for good.
+class NameOnlyFileIcons final : public QAbstractFileIconProvider {
+public:
+    QIcon icon(const QFileInfo& info) const override {
+        return QAbstractFileIconProvider::icon(info.isDir() ? Folder : File);
+    }
+    QString type(const QFileInfo& info) const override {
+        if (info.isDir())
+            return QStringLiteral("Folder");
+        return info.suffix().isEmpty() ? QStringLiteral("File")
+                                       : info.suffix().toUpper() + QStringLiteral(" file");
+    }
+};
+
+QString ChooseWithDialog(QWidget* parent, const QString& suggested) {
+    NameOnlyFileIcons icons;
+    QFileDialog dialog(parent, QStringLiteral("Save chart"), suggested,
                        QString::fromLatin1(kChartFileFilters));
+    dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
@@ -78,7 +102,8 @@ bool WritePdf(QChartView* view, QIODevice* device) {
 frmChart::frmChart(WindowModel& model)
     : Form(model, ChartLook()), chartView(new QChartView(client())),
       cmdSaveChart(new QPushButton(QStringLiteral("&Save chart..."), client())),
-      cmdClose(new QPushButton(QStringLiteral("&Close"), client())), choosePath_(ChooseWithDialog) {
+      cmdClose(new QPushButton(QStringLiteral("&Close"), client())), choosePath_(ChooseWithDialog),
+      folder_(FirstFolder()) {
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setFocusPolicy(Qt::NoFocus);
@@ -133,12 +158,13 @@ void frmChart::copyChart() const {
 }
 
 void frmChart::cmdSaveChart_Click() {
-    const QString path = choosePath_(this);
+    const QString path = choosePath_(this, QDir(folder_).filePath(QStringLiteral("chart.png")));
     if (path.isEmpty())
         return;
     const QString error = saveTo(path);
     if (!error.isEmpty())
-        ShowMessage(QStringLiteral("The chart was not saved to %1: %2.").arg(path, error));
+        return ShowMessage(QStringLiteral("The chart was not saved to %1: %2.").arg(path, error));
+    folder_ = QFileInfo(path).absolutePath();
 }
 
 void frmChart::cmdClose_Click() {

@@ -30,9 +30,10 @@ public:
     void cmdClose_Click();
     void copyChart() const;
 
-    // Asks where the chart goes; an empty path is a change of mind. A standard file dialog
-    // unless replaced.
-    using PathChooser = std::function<QString(QWidget* parent)>;
+    // Asks where the chart goes, offering the path suggested: chart.png in the folder of the
+    // last chart saved in this run, or at first in the pictures folder (or home). An empty
+    // path is a change of mind. A standard file dialog unless replaced.
+    using PathChooser = std::function<QString(QWidget* parent, const QString& suggested)>;
     void setPathChooser(PathChooser chooser) { choosePath_ = std::move(chooser); }
 
     // Writes the chart to the path, as PDF when it ends in ".pdf" and as PNG otherwise, in one
@@ -42,6 +43,7 @@ public:
 
 private:
     PathChooser choosePath_;
+    QString folder_;
 };
 
 // The file dialog's own filters: what "Save chart..." offers.

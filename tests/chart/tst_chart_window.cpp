@@ -18,12 +18,15 @@
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QAbstractFileIconProvider>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -301,7 +304,7 @@ private slots:
 
         Fixture f;
         Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
-        f.chart().setPathChooser([&](QWidget*) { return path; });
+        f.chart().setPathChooser([&](QWidget*, const QString&) { return path; });
         Click(f.chart().cmdSaveChart);
         QCOMPARE(f.answerer.messages, QStringList());
         QCOMPARE(Head(path, static_cast<int>(header.size())), header);
@@ -331,7 +334,7 @@ private slots:
 
         Fixture f;
         Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
-        f.chart().setPathChooser([&](QWidget*) { return path; });
+        f.chart().setPathChooser([&](QWidget*, const QString&) { return path; });
         Click(f.chart().cmdSaveChart);
 
         QCOMPARE(f.answerer.messages.size(), 1);
@@ -347,11 +350,68 @@ private slots:
                                                  QFileDevice::ExeOwner);
     }
 
+    void theNextSaveIsOfferedTheFolderOfTheLast() {
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        QStringList offered;
+        QString path;
+        f.chart().setPathChooser([&](QWidget*, const QString& suggested) {
+            offered << suggested;
+            return path;
+        });
+        // At first the pictures folder or home, whatever folder the program started in.
+        Click(f.chart().cmdSaveChart);
+        const QString pictures =
+            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QVERIFY2(QStringList({QDir(pictures).filePath("chart.png"),
+                              QDir::home().filePath("chart.png")})
+                     .contains(offered.value(0)),
+                 qPrintable(offered.value(0)));
+
+        QTemporaryDir folder;
+        path = folder.filePath("leaves.png");
+        Click(f.chart().cmdSaveChart);
+        // A failed save leaves the offer where it was.
+        path = "/nonexistent-pellacor-folder/chart.png";
+        Click(f.chart().cmdSaveChart);
+        path.clear();
+        Click(f.chart().cmdSaveChart);
+        QCOMPARE(offered.mid(2), QStringList(2, folder.filePath("chart.png")));
+        QCOMPARE(f.answerer.messages.size(), 1);
+    }
+
+    // Some files never answer a read (most under /proc): the dialog must name every file
+    // without reading it, or it would wait on one for good.
+    void theFileDialogNamesFilesWithoutReadingThem() {
+        QTemporaryDir folder;
+        QFile noSuffix(folder.filePath("picture"));
+        QVERIFY(noSuffix.open(QIODevice::WriteOnly));
+        noSuffix.write("\x89PNG\r\n\x1a\n");
+        noSuffix.close();
+
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        QString type = "no file dialog";
+        QTimer inspector;
+        inspector.setSingleShot(true);
+        QObject::connect(&inspector, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            type = dialog->iconProvider()->type(QFileInfo(noSuffix.fileName()));
+            dialog->reject();
+        });
+        inspector.start(200);
+        Click(f.chart().cmdSaveChart);
+        QCOMPARE(type, QString("File"));
+        QCOMPARE(QApplication::activeModalWidget(), &f.chart());
+    }
+
     void aChangeOfMindWritesNothing() {
         Fixture f;
         Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
         bool asked = false;
-        f.chart().setPathChooser([&](QWidget*) {
+        f.chart().setPathChooser([&](QWidget*, const QString&) {
             asked = true;
             return QString();
         });
