@@ -225,7 +225,7 @@ bool frmContingency::readTable(Contingency::ObservedTable& table) {
             if (RefusedForComma(cell))
                 return false;
             if (!numrules::IsNumberText(cell->text().toStdString())) {
-                ShowMessage(CellName(r, c) + QStringLiteral(" must have a numeric value"));
+                RefuseEntry(cell, CellName(r, c) + QStringLiteral(" must have a numeric value"));
                 return false;
             }
         }

@@ -56,8 +56,8 @@ bool EveryBoxHoldsANumber(const BoxRow& predicted, const BoxRow& observed, int n
             if (RefusedForComma(box))
                 return false;
             if (!numrules::IsNumberText(box->text().toStdString())) {
-                ShowMessage(QString::fromLatin1(row->title) + QStringLiteral(" box ") +
-                            BoxNumber(i) + QStringLiteral(" must have a numeric value"));
+                RefuseEntry(box, QString::fromLatin1(row->title) + QStringLiteral(" box ") +
+                                     BoxNumber(i) + QStringLiteral(" must have a numeric value"));
                 return false;
             }
         }
@@ -65,23 +65,25 @@ bool EveryBoxHoldsANumber(const BoxRow& predicted, const BoxRow& observed, int n
     return true;
 }
 
-// Reads the whole text of each box of phenotypes 1 to n, thousands groups included. Returns
-// the message for the first number beyond the single-precision range, or empty.
-QString ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n,
-                  GeneticRatios::RatioCounts& counts) {
+// Reads the whole text of each box of phenotypes 1 to n, thousands groups included. The first
+// number beyond the single-precision range is refused, with the focus put in its box.
+bool ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n,
+               GeneticRatios::RatioCounts& counts) {
     for (int i = 1; i <= n; ++i) {
         const auto at = static_cast<std::size_t>(i - 1);
         for (const BoxRow* row : {&predicted, &observed}) {
-            const std::optional<float> value =
-                numrules::TextToSingle(Box(row->boxes, i)->text().toStdString());
-            if (!value)
-                return QStringLiteral("The number in ") + QString::fromLatin1(row->name) +
-                       QStringLiteral(" box ") + BoxNumber(i) +
-                       QStringLiteral(" is too large to be used. Try again.");
+            QLineEdit* box = Box(row->boxes, i);
+            const std::optional<float> value = numrules::TextToSingle(box->text().toStdString());
+            if (!value) {
+                RefuseEntry(box, QStringLiteral("The number in ") + QString::fromLatin1(row->name) +
+                                     QStringLiteral(" box ") + BoxNumber(i) +
+                                     QStringLiteral(" is too large to be used. Try again."));
+                return false;
+            }
             (row == &predicted ? counts.predicted : counts.observed)[at] = *value;
         }
     }
-    return {};
+    return true;
 }
 
 // The texts of a pasted row or column, in order; std::nullopt for several lines of several
@@ -261,8 +263,8 @@ void frmGeneticRatios::cmdCalculate_Click() {
         return;
     GeneticRatios::RatioCounts typed;
     typed.phenotypes = N;
-    if (const QString fault = ReadBoxes(predicted, observed, N, typed); !fault.isEmpty())
-        return ShowMessage(fault);
+    if (!ReadBoxes(predicted, observed, N, typed))
+        return;
     const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(typed);
     if (!fit)
         return ShowMessage(QString::fromStdString(fit.refusal()));

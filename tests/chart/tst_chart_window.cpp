@@ -11,6 +11,7 @@
 #include "tests/support/keyboard.h"
 
 #include <QAbstractAxis>
+#include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
 #include <QChart>
@@ -19,7 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
-#include <QAbstractFileIconProvider>
 #include <QLegendMarker>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -361,12 +361,11 @@ private slots:
         });
         // At first the pictures folder or home, whatever folder the program started in.
         Click(f.chart().cmdSaveChart);
-        const QString pictures =
-            QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-        QVERIFY2(QStringList({QDir(pictures).filePath("chart.png"),
-                              QDir::home().filePath("chart.png")})
-                     .contains(offered.value(0)),
-                 qPrintable(offered.value(0)));
+        const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
+        QVERIFY2(
+            QStringList({QDir(pictures).filePath("chart.png"), QDir::home().filePath("chart.png")})
+                .contains(offered.value(0)),
+            qPrintable(offered.value(0)));
 
         QTemporaryDir folder;
         path = folder.filePath("leaves.png");

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPoint>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
@@ -404,24 +405,31 @@ void TestContingency::workedTablesGiveTheirResults() {
 void TestContingency::onlyTheFirstCellThatIsNotANumberIsReported_data() {
     QTest::addColumn<Table>("table");
     QTest::addColumn<QString>("message");
+    // The cell named, where the focus goes to have it corrected.
+    QTest::addColumn<QPoint>("cell");
     QTest::newRow("row 1 col 2 and row 2 col 1 empty")
-        << Table{{"1", ""}, {"", "4"}} << "Row 1 Col 2 must have a numeric value";
+        << Table{{"1", ""}, {"", "4"}} << "Row 1 Col 2 must have a numeric value" << QPoint(2, 1);
     QTest::newRow("letters in row 2 col 1")
-        << Table{{"1", "2"}, {"abc", "4"}} << "Row 2 Col 1 must have a numeric value";
+        << Table{{"1", "2"}, {"abc", "4"}} << "Row 2 Col 1 must have a numeric value"
+        << QPoint(1, 2);
     QTest::newRow("blanks, before a number too large")
-        << Table{{"1", "1E39", "3"}, {"4", "5", "  "}} << "Row 2 Col 3 must have a numeric value";
+        << Table{{"1", "1E39", "3"}, {"4", "5", "  "}} << "Row 2 Col 3 must have a numeric value"
+        << QPoint(3, 2);
     QTest::newRow("a number beyond single precision")
-        << Table{{"1", "2"}, {"3", "-4e40"}} << QString::fromLatin1(EntryMessages::kTooLarge);
+        << Table{{"1", "2"}, {"3", "-4e40"}} << QString::fromLatin1(EntryMessages::kTooLarge)
+        << QPoint(2, 2);
     // The comma rule and the number test go cell by cell, row by row.
     QTest::newRow("misplaced comma after an empty cell")
-        << Table{{"1", ""}, {"2,5", "4"}} << "Row 1 Col 2 must have a numeric value";
+        << Table{{"1", ""}, {"2,5", "4"}} << "Row 1 Col 2 must have a numeric value"
+        << QPoint(2, 1);
     QTest::newRow("misplaced comma before an empty cell")
-        << Table{{"1", "2,5"}, {"", "4"}} << kMisplacedComma;
+        << Table{{"1", "2,5"}, {"", "4"}} << kMisplacedComma << QPoint(2, 1);
 }
 
 void TestContingency::onlyTheFirstCellThatIsNotANumberIsReported() {
     QFETCH(Table, table);
     QFETCH(QString, message);
+    QFETCH(QPoint, cell);
     ContingencyRun s;
     s.calculate(table);
     QCOMPARE(s.program.answerer.messages, QStringList{message});
@@ -430,6 +438,7 @@ void TestContingency::onlyTheFirstCellThatIsNotANumberIsReported() {
     QCOMPARE(s.box(1, 2)->text(), table[0][1]);
     QCOMPARE(s.entry.DegFree, std::int16_t(0));
     QCOMPARE(s.entry.Chi, 0.0f);
+    QCOMPARE(s.entry.focusWidget(), s.box(cell.y(), cell.x()));
 }
 
 void TestContingency::commasOnlyGroupThousands_data() {

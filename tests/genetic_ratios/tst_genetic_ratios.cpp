@@ -315,36 +315,47 @@ void TestGeneticRatios::firstFailingBoxIsNamed_data() {
     QTest::addColumn<QStringList>("predicted");
     QTest::addColumn<QStringList>("observed");
     QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("focus");
     QTest::newRow("all empty") << QStringList{"", ""} << QStringList{"", ""}
-                               << "Predicted box 1 must have a numeric value";
-    QTest::newRow("observed 1 empty") << QStringList{"3", ""} << QStringList{"", ""}
-                                      << "Observed box 1 must have a numeric value";
+                               << "Predicted box 1 must have a numeric value"
+                               << "txtPredict(1)";
+    QTest::newRow("observed 1 empty")
+        << QStringList{"3", ""} << QStringList{"", ""} << "Observed box 1 must have a numeric value"
+        << "txtObs(1)";
     QTest::newRow("predicted 2 before observed 2")
         << QStringList{"3", "x"} << QStringList{"70", "y"}
-        << "Predicted box 2 must have a numeric value";
+        << "Predicted box 2 must have a numeric value"
+        << "txtPredict(2)";
     QTest::newRow("observed 4 last")
         << QStringList{"9", "3", "3", "1"} << QStringList{"315", "108", "101", "3 2"}
-        << "Observed box 4 must have a numeric value";
+        << "Observed box 4 must have a numeric value"
+        << "txtObs(4)";
     QTest::newRow("blanks") << QStringList{"1", "2", "1"} << QStringList{"25", "   ", "25"}
-                            << "Observed box 2 must have a numeric value";
+                            << "Observed box 2 must have a numeric value"
+                            << "txtObs(2)";
     // The comma rule and the number test go box by box, in the order of the boxes.
     QTest::newRow("misplaced comma after an empty box")
         << QStringList{"3", "2,5"} << QStringList{"", "1"}
-        << "Observed box 1 must have a numeric value";
+        << "Observed box 1 must have a numeric value"
+        << "txtObs(1)";
     QTest::newRow("misplaced comma before an empty box")
-        << QStringList{"3", "2,5"} << QStringList{"70", ""} << kMisplacedComma;
+        << QStringList{"3", "2,5"} << QStringList{"70", ""} << kMisplacedComma << "txtPredict(2)";
     // Every box must pass the test before any is read.
     QTest::newRow("not a number before too large")
         << QStringList{"1E39", "1"} << QStringList{"5", "1.2.3"}
-        << "Observed box 2 must have a numeric value";
+        << "Observed box 2 must have a numeric value"
+        << "txtObs(2)";
 }
 
 void TestGeneticRatios::firstFailingBoxIsNamed() {
     QFETCH(QStringList, predicted);
     QFETCH(QStringList, observed);
     QFETCH(QString, message);
+    QFETCH(QString, focus);
     RatiosRun g;
     CheckCalculateRefuses(g, predicted, observed, message);
+    // The box named is the one to correct.
+    QCOMPARE(g.ratios.focusWidget()->objectName(), focus);
 }
 
 void TestGeneticRatios::commasOnlyGroupThousands_data() {
