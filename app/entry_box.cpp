@@ -186,6 +186,10 @@ bool EntryBox::keyPress(const QKeyEvent& event) {
         takeBack_();
         return true;
     }
+    // Alt with a key is an access key. Where no button answers it the line edit would type the
+    // key's character, and a slip of the access key would end as a text never meant.
+    if (event.modifiers().testFlag(Qt::AltModifier) && InsertsText(event))
+        return true;
     if (InsertsText(event) && !holdsWhole(event.text().size(), Insertion::ReplacingSelection)) {
         refuseTooLong();
         return true;

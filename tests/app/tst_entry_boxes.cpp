@@ -177,6 +177,8 @@ private slots:
     void textBeyondTheBoxIsRefusedWhole();
     void overLongTextIsRefusedInEveryEntryBox_data();
     void overLongTextIsRefusedInEveryEntryBox();
+    void altKeysThatNoButtonAnswersTypeNothing_data();
+    void altKeysThatNoButtonAnswersTypeNothing();
 };
 
 void TestEntryBoxes::enteredValuesCannotBeUndoneBack_data() {
@@ -474,6 +476,31 @@ void TestEntryBoxes::overLongTextIsRefusedInEveryEntryBox() {
     for (const QString& message : program.answerer.messages)
         QVERIFY2(message.startsWith(QStringLiteral("A box holds at most 32767 characters")),
                  qPrintable(message));
+}
+
+void TestEntryBoxes::altKeysThatNoButtonAnswersTypeNothing_data() {
+    AddEntryWindowColumns();
+    AddSequentialEntryWindows();
+    AddTableEntryWindows();
+}
+
+// A missed access key (Q and J belong to no button) is not typed as its letter.
+void TestEntryBoxes::altKeysThatNoButtonAnswersTypeNothing() {
+    QFETCH(int, option);
+    QFETCH(QString, window);
+    QFETCH(Finder, find);
+    Program program;
+    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
+    for (QLineEdit* box : find(program).boxes) {
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_1);
+        QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
+        QTest::keyClick(box, Qt::Key_J, Qt::AltModifier | Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_2);
+        QCOMPARE(box->text(), QString("12"));
+    }
+    QCOMPARE(program.answerer.messages, QStringList());
+    QCOMPARE(program.visibleWindows(), QStringList{window});
 }
 
 QTEST_MAIN(TestEntryBoxes)
