@@ -62,10 +62,10 @@ MdlStats::Outcome<MdlStats::PairValues> AddAllPairs(const MdlStats::PairValues& 
                 pasted::FaultMessage(table, l, 0, EntryMessages::kPastedSampleFull)};
         case Added::XTooLarge:
             return MdlStats::Refusal{
-                pasted::FaultMessage(table, l, 0, EntryMessages::kPastedTooLarge)};
+                pasted::FaultMessage(table, l, 0, EntryMessages::kPastedTotalsTooLarge)};
         case Added::YTooLarge:
             return MdlStats::Refusal{
-                pasted::FaultMessage(table, l, 1, EntryMessages::kPastedTooLarge)};
+                pasted::FaultMessage(table, l, 1, EntryMessages::kPastedTotalsTooLarge)};
         }
     }
     return extended;
@@ -156,10 +156,10 @@ void frmCorrelation::refusePair(MdlStats::PairValues::Added why) {
     case Added::SampleFull:
         return RefuseEntry(txtX, EntryMessages::kSampleFull);
     case Added::YTooLarge:
-        return RefuseEntry(txtY, EntryMessages::kTooLarge);
+        return RefuseEntry(txtY, EntryMessages::kTotalsTooLarge);
     case Added::XTooLarge:
     case Added::Yes:
-        return RefuseEntry(txtX, EntryMessages::kTooLarge);
+        return RefuseEntry(txtX, EntryMessages::kTotalsTooLarge);
     }
 }
 

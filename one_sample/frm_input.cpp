@@ -80,7 +80,7 @@ frmInput::Entry frmInput::enterTypedValue() {
         return Entry::Refused;
     case MdlStats::SampleValues::Added::TooLarge:
         // A value whose powers or sums pass the single-precision range is not counted.
-        RefuseEntry(txtValue, EntryMessages::kTooLarge);
+        RefuseEntry(txtValue, EntryMessages::kTotalsTooLarge);
         return Entry::Refused;
     case MdlStats::SampleValues::Added::Yes:
         break;

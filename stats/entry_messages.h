@@ -5,6 +5,11 @@ namespace EntryMessages {
 inline constexpr char kNotANumber[] = "Only numbers can be entered. Try again.";
 inline constexpr char kInsufficient[] = "Insufficient data.";
 inline constexpr char kTooLarge[] = "This number is too large to be used. Try again.";
+// A number that can be read, but whose powers would take a running total of the sample past
+// the largest number that can be held (the total of fourth powers first): said so, since the
+// same number may have been taken a moment before.
+inline constexpr char kTotalsTooLarge[] =
+    "This number would make the sample's totals too large to be used. Try again.";
 inline constexpr char kSampleFull[] =
     "No more values can be entered: a sample holds at most 32767.";
 inline constexpr char kMisplacedComma[] =
@@ -16,6 +21,8 @@ inline constexpr char kPastedNotANumber[] = "it is not a number";
 inline constexpr char kPastedMisplacedComma[] =
     "\".\" is the decimal point, and \",\" may only group thousands (as in 1,024)";
 inline constexpr char kPastedTooLarge[] = "this number is too large to be used";
+inline constexpr char kPastedTotalsTooLarge[] =
+    "this number would make the sample's totals too large to be used";
 inline constexpr char kPastedSampleFull[] = "a sample holds at most 32767 values";
 inline constexpr char kPastedTooLongForBox[] = "it is longer than a box can hold";
 inline constexpr char kPastedNothingEntered[] = "Nothing was entered.";

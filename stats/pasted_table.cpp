@@ -180,7 +180,8 @@ MdlStats::Outcome<MdlStats::SampleValues> AddAll(const MdlStats::SampleValues& s
                 return MdlStats::Refusal{
                     FaultMessage(table, l, c, EntryMessages::kPastedSampleFull)};
             if (added == Added::TooLarge)
-                return MdlStats::Refusal{FaultMessage(table, l, c, EntryMessages::kPastedTooLarge)};
+                return MdlStats::Refusal{
+                    FaultMessage(table, l, c, EntryMessages::kPastedTotalsTooLarge)};
         }
     }
     return extended;

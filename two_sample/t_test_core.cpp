@@ -107,7 +107,7 @@ std::optional<Refusal> Add(SampleValues& sample, float x) {
     case SampleValues::Added::SampleFull:
         return Refusal{EntryMessages::kSampleFull};
     case SampleValues::Added::TooLarge:
-        return Refusal{EntryMessages::kTooLarge};
+        return Refusal{EntryMessages::kTotalsTooLarge};
     }
     return std::nullopt;
 }

@@ -21,6 +21,8 @@ namespace {
 const QString kNotNumbers = "Both boxes must contain numbers. Try again.";
 const QString kInsufficient = "Insufficient data.";
 const QString kTooLarge = "This number is too large to be used. Try again.";
+const QString kTotalsTooLarge =
+    "This number would make the sample's totals too large to be used. Try again.";
 const QString kNotSignificant = "Correlation does not differ significantly from zero";
 const QString kAtP01 = "Correlation differs significantly from zero at p.01";
 const QString kAllYEqual = "The correlation cannot be calculated: all Y values are equal.";
@@ -300,28 +302,30 @@ void TestCorrelation::pairsBeyondSinglePrecisionAreRefused_data() {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
     QTest::addColumn<bool>("focusOnY");
+    QTest::addColumn<QString>("message");
     QTest::newRow("X beyond the single range") << "1E39"
-                                               << "2" << false;
+                                               << "2" << false << kTooLarge;
     QTest::newRow("Y beyond the single range") << "2"
-                                               << "-1E39" << true;
+                                               << "-1E39" << true << kTooLarge;
     QTest::newRow("square of X too large") << "2E19"
-                                           << "2" << false;
+                                           << "2" << false << kTotalsTooLarge;
     QTest::newRow("square of Y too large") << "2"
-                                           << "-2E19" << true;
+                                           << "-2E19" << true << kTotalsTooLarge;
     // 1.5E19 squared fits, but not twice over.
     QTest::newRow("sum of squares of X too large") << "1.5E19"
-                                                   << "2" << false;
+                                                   << "2" << false << kTotalsTooLarge;
 }
 
 void TestCorrelation::pairsBeyondSinglePrecisionAreRefused() {
     QFETCH(QString, x);
     QFETCH(QString, y);
     QFETCH(bool, focusOnY);
+    QFETCH(QString, message);
     PairedEntry s;
     s.enter("1.5E19", "3");
     QCOMPARE(s.entry.N, std::int16_t(1));
     s.enter(x, y);
-    QCOMPARE(s.program.answerer.messages, QStringList{kTooLarge});
+    QCOMPARE(s.program.answerer.messages, QStringList{message});
     QCOMPARE(s.entry.txtX->text(), x);
     QCOMPARE(s.entry.txtY->text(), y);
     QCOMPARE(s.entry.focusWidget(), focusOnY ? s.entry.txtY : s.entry.txtX);
@@ -474,12 +478,12 @@ void TestCorrelation::aPasteWithABadLineEntersNothing_data() {
                                 << "Line 2 is empty. Nothing was entered.";
     QTest::newRow("square of X too large")
         << "1\t2\n2E19\t1" << false
-        << "Line 2, cell 1 holds \"2E19\": this number is too large to be used. Nothing was "
-           "entered.";
+        << "Line 2, cell 1 holds \"2E19\": this number would make the sample's totals too "
+           "large to be used. Nothing was entered.";
     QTest::newRow("square of Y too large")
         << "1 2E19" << true
-        << "Line 1, cell 2 holds \"2E19\": this number is too large to be used. Nothing was "
-           "entered.";
+        << "Line 1, cell 2 holds \"2E19\": this number would make the sample's totals too "
+           "large to be used. Nothing was entered.";
 }
 
 // Nothing is counted, and the focus goes back to the box pasted into.

@@ -21,6 +21,8 @@ const QString kNotANumber = "Only numbers can be entered. Try again.";
 const QString kInsufficient = "Insufficient data.";
 const QString kMisplacedComma = EntryMessages::kMisplacedComma;
 const QString kTooLarge = "This number is too large to be used. Try again.";
+const QString kTotalsTooLarge =
+    "This number would make the sample's totals too large to be used. Try again.";
 const QString kNotSignificant = "does not differ significantly from Normal";
 const QString kAtP05 = "differs significantly from Normal at p.05";
 
@@ -211,16 +213,18 @@ void TestOneSample::returnKeyInTheBoxCountsNothing() {
 
 void TestOneSample::valuesBeyondSinglePrecisionAreRefused_data() {
     QTest::addColumn<QString>("text");
-    QTest::newRow("beyond the single range") << "1E39";
-    QTest::newRow("fourth power too large") << "5E9";
-    QTest::newRow("negative, fourth power too large") << "-4.3e9";
+    QTest::addColumn<QString>("message");
+    QTest::newRow("beyond the single range") << "1E39" << kTooLarge;
+    QTest::newRow("fourth power too large") << "5E9" << kTotalsTooLarge;
+    QTest::newRow("negative, fourth power too large") << "-4.3e9" << kTotalsTooLarge;
 }
 
 void TestOneSample::valuesBeyondSinglePrecisionAreRefused() {
     QFETCH(QString, text);
+    QFETCH(QString, message);
     OneSampleRun s;
     s.enter({"2", text});
-    QCOMPARE(s.program.answerer.messages, QStringList{kTooLarge});
+    QCOMPARE(s.program.answerer.messages, QStringList{message});
     QCOMPARE(s.input.txtValue->text(), text);
     QCOMPARE(s.input.N, std::int16_t(1));
     QCOMPARE(s.input.Sum4, 16.0f);
@@ -397,7 +401,8 @@ void TestOneSample::aPasteWithABadLineEntersNothing_data() {
                                        << "Line 2 is empty. Nothing was entered.";
     QTest::newRow("fourth power too large")
         << "12\n13\n5E9"
-        << "Line 3 holds \"5E9\": this number is too large to be used. Nothing was entered.";
+        << "Line 3 holds \"5E9\": this number would make the sample's totals too large to be "
+           "used. Nothing was entered.";
     QTest::newRow("a cell of a row")
         << "12\t13\n14\tlong\t15"
         << "Line 2, cell 2 holds \"long\": it is not a number. Nothing was entered.";

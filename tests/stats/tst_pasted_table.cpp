@@ -153,8 +153,8 @@ private slots:
         // 1e10 to the fourth power passes the single range.
         QTest::newRow("running sum out of range")
             << 4 << 3 << "1 5\n1e10 7"
-            << "Line 2, cell 1 holds \"1e10\": this number is too large to be used. "
-               "Nothing was entered.";
+            << "Line 2, cell 1 holds \"1e10\": this number would make the sample's totals too "
+               "large to be used. Nothing was entered.";
         QTest::newRow("entry rule first") << 2 << 32766 << "1\n2\nx"
                                           << "Line 3 holds \"x\": it is not a number. "
                                              "Nothing was entered.";

@@ -376,9 +376,9 @@ void TestTTestCore::aSampleRefusesWhatItCannotHold_data() {
     QTest::addColumn<float>("x");
     QTest::addColumn<QString>("message");
     // 1.8E19 is the largest size whose square still fits, but only once.
-    QTest::newRow("square too large") << 0 << 2e19f << EntryMessages::kTooLarge;
-    QTest::newRow("negative, square too large") << 0 << -1.9e19f << EntryMessages::kTooLarge;
-    QTest::newRow("sum of squares too large") << 1 << 1.8e19f << EntryMessages::kTooLarge;
+    QTest::newRow("square too large") << 0 << 2e19f << EntryMessages::kTotalsTooLarge;
+    QTest::newRow("negative, square too large") << 0 << -1.9e19f << EntryMessages::kTotalsTooLarge;
+    QTest::newRow("sum of squares too large") << 1 << 1.8e19f << EntryMessages::kTotalsTooLarge;
     QTest::newRow("sample full") << -1 << 1.0f << EntryMessages::kSampleFull;
 }
 

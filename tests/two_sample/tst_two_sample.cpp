@@ -22,6 +22,8 @@ namespace {
 const QString kNotANumber = "Only numbers can be entered. Try again.";
 const QString kTooFewValues = "Insufficient data. More than 3 values required.";
 const QString kTooLarge = "This number is too large to be used. Try again.";
+const QString kTotalsTooLarge =
+    "This number would make the sample's totals too large to be used. Try again.";
 const QString kMisplacedComma =
     "\".\" is the decimal point, and \",\" may only group thousands (as in 1,024). Try again.";
 const QString kCalculate1 = "Calculate values for Sample 1";
@@ -302,15 +304,17 @@ void TestTwoSample::returnKeyInTheBoxCountsNothing() {
 void TestTwoSample::valuesBeyondSinglePrecisionAreRefused_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("inSampleTwo");
-    QTest::newRow("beyond the single range") << "1E39" << false;
-    QTest::newRow("square too large") << "2E19" << false;
-    QTest::newRow("negative, square too large") << "-1.9e19" << true;
-    QTest::newRow("sum of squares too large") << "1.8E19" << true;
+    QTest::addColumn<QString>("message");
+    QTest::newRow("beyond the single range") << "1E39" << false << kTooLarge;
+    QTest::newRow("square too large") << "2E19" << false << kTotalsTooLarge;
+    QTest::newRow("negative, square too large") << "-1.9e19" << true << kTotalsTooLarge;
+    QTest::newRow("sum of squares too large") << "1.8E19" << true << kTotalsTooLarge;
 }
 
 void TestTwoSample::valuesBeyondSinglePrecisionAreRefused() {
     QFETCH(QString, text);
     QFETCH(bool, inSampleTwo);
+    QFETCH(QString, message);
     TwoSample s;
     if (inSampleTwo) {
         s.enter({"1", "2", "3", "4"});
@@ -321,7 +325,7 @@ void TestTwoSample::valuesBeyondSinglePrecisionAreRefused() {
     const float& sumOfSquares = inSampleTwo ? s.samples.SumB2 : s.samples.SumA2;
     const float held = sumOfSquares;
     s.enter({text});
-    QCOMPARE(s.program.answerer.messages, QStringList{kTooLarge});
+    QCOMPARE(s.program.answerer.messages, QStringList{message});
     QCOMPARE(s.samples.txtValue->text(), text);
     QCOMPARE(n, std::int16_t(1));
     QCOMPARE(sumOfSquares, held);
@@ -403,8 +407,8 @@ void TestTwoSample::aPasteWithABadLineEntersNothing() {
     Click(s.samples.cmdCalculate);
     Paste(s.samples.txtValue, "5\n2E19\n6");
     QCOMPARE(s.program.answerer.messages,
-             QStringList{"Line 2 holds \"2E19\": this number is too large to be used. Nothing was "
-                         "entered."});
+             QStringList{"Line 2 holds \"2E19\": this number would make the sample's totals too "
+                         "large to be used. Nothing was entered."});
     s.expectSampleTwo(0, 0, 0);
     s.expectSampleOne(4, 10, 30);
     QCOMPARE(s.samples.lblCount->text(), QString("No values entered"));
