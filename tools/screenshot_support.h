@@ -12,6 +12,7 @@
 #include <cstddef>
 
 class Form;
+class frmCorrelation;
 class QAbstractButton;
 class QImage;
 class QLineEdit;
@@ -32,6 +33,9 @@ void EnterValues(QLineEdit* box, QAbstractButton* enter, const QStringList& valu
 void PasteInto(QLineEdit* box, const QString& text);
 // The values as a spreadsheet copies a column of them: one a line, each line ended by CR LF.
 QString AsColumn(const QStringList& values);
+
+// Enters the five pairs of the correlation shots and presses Calculate.
+void EnterExamplePairs(frmCorrelation& entry);
 
 // Thirty leaf lengths in millimetres, as a botanist might measure them.
 extern const QStringList kLeafLengths;

@@ -56,14 +56,7 @@ bool ShootTTestChart(WindowModel& model, const QDir& folder, const QStringList& 
 }
 
 bool ShootCorrelationChart(WindowModel& model, const QDir& folder) {
-    auto& entry = OpenAnalysis<frmCorrelation>(model, 2);
-    const QStringList pairs[] = {{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}};
-    for (const QStringList& pair : pairs) {
-        entry.txtX->setText(pair[0]);
-        entry.txtY->setText(pair[1]);
-        entry.cmdEnter->click();
-    }
-    entry.cmdCalculate->click();
+    EnterExamplePairs(OpenAnalysis<frmCorrelation>(model, 2));
     return ShootChartOf(model, WindowNames::frmResultsCorrCoeff, folder,
                         QStringLiteral("correlation"));
 }

@@ -6,9 +6,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-bool ShootCorrelation(WindowModel& model, const QDir& folder) {
-    auto& entry = OpenAnalysis<frmCorrelation>(model, 2);
-    bool ok = Save(entry, folder);
+void EnterExamplePairs(frmCorrelation& entry) {
     const QStringList pairs[] = {{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}};
     for (const QStringList& pair : pairs) {
         entry.txtX->setText(pair[0]);
@@ -16,6 +14,12 @@ bool ShootCorrelation(WindowModel& model, const QDir& folder) {
         entry.cmdEnter->click();
     }
     entry.cmdCalculate->click();
+}
+
+bool ShootCorrelation(WindowModel& model, const QDir& folder) {
+    auto& entry = OpenAnalysis<frmCorrelation>(model, 2);
+    bool ok = Save(entry, folder);
+    EnterExamplePairs(entry);
     Form& results = model.window(WindowNames::frmResultsCorrCoeff);
     ok &= Save(results, folder);
     model.navigate(results, WindowNames::frmSwitchboard);
