@@ -10,6 +10,7 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -167,6 +168,23 @@ private:
     }
 };
 
+// A caption may mark more than one letter ("&E&xit" shows E and x underlined). The toolkit
+// takes the first as the access key; the button answers the later ones too, so that no letter
+// shown as an access key does nothing.
+void AlsoPressOnLaterAccessKeys(QAbstractButton* button, const QString& caption) {
+    bool first = true;
+    for (qsizetype i = 0; i + 1 < caption.size(); ++i) {
+        if (caption[i] != u'&')
+            continue;
+        const QChar marked = caption[++i];
+        if (marked == u'&')
+            continue;
+        if (!first)
+            button->grabShortcut(QKeySequence(QStringLiteral("Alt+") + marked.toUpper()));
+        first = false;
+    }
+}
+
 } // namespace
 
 Shape::Shape(QWidget* parent, const QColor& fill, const QColor& outline)
@@ -224,6 +242,7 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
     button->setAutoDefault(false);
     button->setDefault(false);
     NameAfter(button, caption);
+    AlsoPressOnLaterAccessKeys(button, caption);
     return button;
 }
 

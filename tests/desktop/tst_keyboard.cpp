@@ -146,6 +146,18 @@ void TestKeyboard::meanAndStandardDeviation() {
     // The caption "&E&xit" marks E first: that is its access key.
     QCOMPARE(AccessKeyOf(results.cmdExit->text()), 'E');
     run.exitTo(results.cmdExit);
+
+    // It underlines the x as well, the Exit key of the other results windows: that leaves too.
+    run.openAnalysis(0);
+    run.takesInput<frmInput>(WindowNames::frmInput);
+    for (const char* value : {"2", "4", "4", "4"})
+        run.enter(value, input.cmdEnter);
+    AccessKey(AccessKeyOf(input.cmdCalculate->text()));
+    run.takesInput<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard);
+    AccessKey('X');
+    QTRY_COMPARE(run.program.visibleWindows(),
+                 QStringList{QString(WindowNames::frmSwitchboard)});
+    QVERIFY(run.program.answerer.messages.isEmpty());
 }
 
 void TestKeyboard::tTest() {
