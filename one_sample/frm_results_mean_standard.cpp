@@ -72,6 +72,10 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInpu
     txtResults6 = AddResultBox(area, "txtResults6", {3480, 3480, 1215, 315});
     txtResults7 = AddResultBox(area, "txtResults7", {1440, 4200, 1095, 255});
     txtResults8 = AddResultBox(area, "txtResults8", {1320, 4920, 1335, 255});
+    // The kurtosis box stands in front of the start of its verdict: the verdict's text begins
+    // where the box ends, so that the box hides none of its first letter.
+    lblDifferFromNormal2->setIndent(txtResults8->geometry().right() + 1 -
+                                    lblDifferFromNormal2->geometry().left());
     cmdExit = AddButton(area, "cmdExit", "&E&xit", {3120, 6000, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmResultsMeanStandard::cmdExit_Click);
     ShareResultLines(*this,

@@ -155,8 +155,7 @@ void TestKeyboard::meanAndStandardDeviation() {
     AccessKey(AccessKeyOf(input.cmdCalculate->text()));
     run.takesInput<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard);
     AccessKey('X');
-    QTRY_COMPARE(run.program.visibleWindows(),
-                 QStringList{QString(WindowNames::frmSwitchboard)});
+    QTRY_COMPARE(run.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(run.program.answerer.messages.isEmpty());
 }
 

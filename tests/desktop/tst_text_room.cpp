@@ -70,6 +70,19 @@ QList<QWidget*> InFront(const QWidget* control) {
     return controls;
 }
 
+// Where a label lays out its text: its contents less the indent on the side it aligns to, as
+// the label itself reckons it.
+QRect TextArea(const QLabel* label) {
+    const int indent = label->indent() >= 0 ? label->indent()
+                       : label->frameWidth() > 0
+                           ? QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2
+                           : 0;
+    const Qt::Alignment align = label->alignment();
+    return label->contentsRect().adjusted(
+        align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
+        align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+}
+
 // A label wraps its text at its width, unless it is set not to. Its text must lie within the
 // label and no control in front may cover it: the wrapped lines as laid out, or the letters of
 // a single line, which may lose only the empty room above and below them.
@@ -79,7 +92,7 @@ QStringList LabelFaults(const QLabel* label, const QString& caption) {
         return {};
     const QFontMetricsF metrics(label->font());
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRectF laidOut = metrics.boundingRect(label->contentsRect(), flags, text);
+    const QRectF laidOut = metrics.boundingRect(TextArea(label), flags, text);
     const bool oneLine = laidOut.height() < metrics.height() + metrics.lineSpacing() / 2;
     const QRectF letters = oneLine ? metrics.tightBoundingRect(text).translated(
                                          laidOut.left(), laidOut.top() + metrics.ascent())
@@ -93,9 +106,8 @@ QStringList LabelFaults(const QLabel* label, const QString& caption) {
                       .arg(letters.height())
                       .arg(room.width())
                       .arg(room.height());
-    // A sliver under a pixel wide is no visible part of a letter: the kurtosis box of the
-    // one-sample window is laid out one pixel over the start of its verdict.
-    const QRectF drawn = letters.translated(label->pos()).adjusted(1, 1, -1, -1);
+    // A sliver under a pixel high, above or below the letters, is no visible part of them.
+    const QRectF drawn = letters.translated(label->pos()).adjusted(0, 1, 0, -1);
     for (const QWidget* front : InFront(label))
         if (QRectF(front->geometry()).intersects(drawn))
             faults << QStringLiteral("%1 \"%2\" is covered by %3")
