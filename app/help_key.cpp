@@ -7,12 +7,18 @@
 #include <QShortcut>
 
 void OfferHelpKey(Form& window, WindowModel& model, const QString& helpWindow) {
+    OfferHelpKey(window, model, [helpWindow] { return helpWindow; });
+}
+
+void OfferHelpKey(Form& window, WindowModel& model, std::function<QString()> helpWindow) {
     auto* key = new QShortcut(QKeySequence::HelpContents, &window);
     key->setObjectName(QStringLiteral("keyHelp"));
     key->setContext(Qt::WindowShortcut);
-    QObject::connect(key, &QShortcut::activated, &window, [&window, &model, helpWindow] {
-        // A message box or a help window over this one takes the input, not this window.
-        if (QApplication::activeModalWidget() == &window)
-            model.show(helpWindow);
-    });
+    QObject::connect(key, &QShortcut::activated, &window,
+                     [&window, &model, helpWindow = std::move(helpWindow)] {
+                         // A message box or a help window over this one takes the input, not
+                         // this window.
+                         if (QApplication::activeModalWidget() == &window)
+                             model.show(helpWindow());
+                     });
 }

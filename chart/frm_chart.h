@@ -25,6 +25,8 @@ public:
 
     // Draws the chart of this data in place of the one before.
     void setData(const Chart::ChartData& chart);
+    // The help window of the analysis whose chart is shown.
+    QString helpWindow() const;
 
     void cmdSaveChart_Click();
     void cmdClose_Click();
@@ -44,6 +46,7 @@ public:
 private:
     PathChooser choosePath_;
     QString folder_;
+    Chart::ChartData shown_;
 };
 
 // The file dialog's own filters: what "Save chart..." offers.

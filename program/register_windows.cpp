@@ -75,6 +75,9 @@ void RegisterWindows(WindowModel& model) {
         model.registerWindow(
             page.name, [&page](WindowModel& m) { return std::make_unique<HelpWindow>(m, page); });
 
-    model.registerWindow(WindowNames::frmChart,
-                         [](WindowModel& m) { return std::make_unique<frmChart>(m); });
+    model.registerWindow(WindowNames::frmChart, [](WindowModel& m) {
+        auto chart = std::make_unique<frmChart>(m);
+        OfferHelpKey(*chart, m, [shown = chart.get()] { return shown->helpWindow(); });
+        return chart;
+    });
 }

@@ -1,10 +1,11 @@
-// F1 in any window opens the help window of the analysis in use over it; Cancel gives the
-// window back as it was.
+// F1 in any window, the chart window included, opens the help window of the analysis in use
+// over it; Cancel gives the window back as it was.
 
 #include "app/form.h"
 #include "app/window_names.h"
 #include "tests/desktop/worked_examples.h"
 #include "tests/support/gui_test.h"
+#include "tests/support/keyboard.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -14,13 +15,14 @@
 namespace {
 
 // Presses F1 where the focus is, checks which help window took over and that the window
-// beneath stays visible, then presses Cancel and checks that the window takes input again
-// with the focus and the text of its focused box as they were.
+// beneath stays visible, then presses Cancel and checks that the window takes input again,
+// with the same windows in sight and the focus and the text of its focused box as they were.
 void AskForHelpAndReturn(Program& program, Form& window, const QString& expectedHelp) {
     QVERIFY(QTest::qWaitForWindowActive(&window));
     QWidget* focused = QApplication::focusWidget();
     auto* box = qobject_cast<QLineEdit*>(focused);
     const QString text = box != nullptr ? box->text() : QString();
+    const QStringList visible = program.visibleWindows();
 
     QTest::keyClick(focused != nullptr ? focused : &window, Qt::Key_F1);
     QCOMPARE(program.activeWindow(), expectedHelp);
@@ -29,7 +31,7 @@ void AskForHelpAndReturn(Program& program, Form& window, const QString& expected
     Form& help = program.window<Form>(expectedHelp);
     Click(help.findChild<QPushButton*>(QStringLiteral("cmdCancel")));
     QCOMPARE(program.activeWindow(), window.objectName());
-    QCOMPARE(program.visibleWindows().size(), 1);
+    QCOMPARE(program.visibleWindows(), visible);
     QCOMPARE(QApplication::focusWidget(), focused);
     if (box != nullptr)
         QCOMPARE(box->text(), text);
@@ -107,6 +109,10 @@ private slots:
             break;
         }
         AskForHelpAndReturn(program, *results, help);
+
+        // The chart of these results asks for the same help.
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        AskForHelpAndReturn(program, program.window<Form>(WindowNames::frmChart), help);
     }
 };
 
