@@ -78,9 +78,9 @@ QRect TextArea(const QLabel* label) {
                            ? QFontMetrics(label->font()).horizontalAdvance(QLatin1Char('x')) / 2
                            : 0;
     const Qt::Alignment align = label->alignment();
-    return label->contentsRect().adjusted(
-        align & Qt::AlignLeft ? indent : 0, align & Qt::AlignTop ? indent : 0,
-        align & Qt::AlignRight ? -indent : 0, align & Qt::AlignBottom ? -indent : 0);
+    const auto on = [&](Qt::AlignmentFlag side) { return align.testFlag(side) ? indent : 0; };
+    return label->contentsRect().adjusted(on(Qt::AlignLeft), on(Qt::AlignTop), -on(Qt::AlignRight),
+                                          -on(Qt::AlignBottom));
 }
 
 // A label wraps its text at its width, unless it is set not to. Its text must lie within the
