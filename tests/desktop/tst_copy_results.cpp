@@ -143,8 +143,7 @@ void TestCopyResults::resultBoxMenuKeepsItsOwnEntriesAndOffersTheResults() {
     Program program;
     auto& results = static_cast<frmResultsMeanStandard&>(RunExample(program, Analysis::OneSample));
     ClearClipboard();
-    const QStringList entries =
-        ChooseFromContextMenu(results.txtResult2, "Copy results").captions;
+    const QStringList entries = ChooseFromContextMenu(results.txtResult2, "Copy results").captions;
     QVERIFY2(entries.contains("&Copy"), qPrintable(entries.join(", ")));
     QVERIFY(entries.contains("Select All"));
     QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"Copy results", "Show chart"}));

@@ -63,11 +63,11 @@ private:
 struct CommaCase {
     const char* text;
     bool refused;
-    float value;  // what the box counts where the text is read
+    float value; // what the box counts where the text is read
 };
 inline constexpr CommaCase kCommaCases[] = {
-    {"25,7", true, 0.0f},          {"1,024", false, 1024.0f}, {"12,345.6", false, 12345.6f},
-    {"1,2,3", true, 0.0f},         {",5", true, 0.0f},        {"1,,024", true, 0.0f},
+    {"25,7", true, 0.0f},  {"1,024", false, 1024.0f}, {"12,345.6", false, 12345.6f},
+    {"1,2,3", true, 0.0f}, {",5", true, 0.0f},        {"1,,024", true, 0.0f},
 };
 // Adds the columns text, refused and value, with a row for each comma case.
 void AddCommaCaseRows();
