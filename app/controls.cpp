@@ -148,11 +148,7 @@ protected:
     void timerEvent(QTimerEvent* event) override {
         // The end of an animated click, as a screen reader's press starts one: it still runs
         // its course, but says nothing if the window has left the front meanwhile.
-        if (!WindowModel::takesInput(this)) {
-            const QSignalBlocker quiet(this);
-            Button::timerEvent(event);
-            return;
-        }
+        const QSignalBlocker quiet(WindowModel::takesInput(this) ? nullptr : this);
         Button::timerEvent(event);
     }
 

@@ -88,11 +88,8 @@ EntryBox::EntryBox(QLineEdit* box) : QObject(box), box_(box) {
     box->installEventFilter(this);
     afterDrop_.setSingleShot(true);
     afterDrop_.setInterval(0);
-    connect(&afterDrop_, &QTimer::timeout, this, [this] {
-        const std::function<void()> take = std::exchange(droppedTaking_, {});
-        if (take)
-            take();
-    });
+    connect(&afterDrop_, &QTimer::timeout, this,
+            [this] { Took(std::exchange(droppedTaking_, {})); });
 }
 
 void EntryBox::onPastedTable(TableHandler handler) {

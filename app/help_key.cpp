@@ -3,7 +3,6 @@
 #include "app/form.h"
 #include "app/window_model.h"
 
-#include <QApplication>
 #include <QShortcut>
 
 void OfferHelpKey(Form& window, WindowModel& model, const QString& helpWindow) {
@@ -18,7 +17,7 @@ void OfferHelpKey(Form& window, WindowModel& model, std::function<QString()> hel
                      [&window, &model, helpWindow = std::move(helpWindow)] {
                          // A message box or a help window over this one takes the input, not
                          // this window.
-                         if (QApplication::activeModalWidget() == &window)
+                         if (WindowModel::takesInput(&window))
                              model.show(helpWindow());
                      });
 }

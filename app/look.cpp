@@ -9,6 +9,9 @@ namespace Look {
 
 namespace {
 
+// The standard font's width, in percent of the face's own.
+constexpr int kStandardStretch = 93;
+
 QStringList Families(Face face) {
     switch (face) {
     case Face::BookmanOldStyle:
@@ -56,7 +59,7 @@ QFont Font(Face face, double pointSize, QFont::Weight weight) {
 
 QFont StandardFont() {
     // The free sans-serif face set at 8.25 pt runs a little wider than the captions and help
-    // lines have room for; drawn at 93 % of its width it fits them all, at the same height.
+    // lines have room for; condensed to kStandardStretch it fits them all, at the same height.
     QFont font = Font(Face::MSSansSerif, 8.25);
     font.setStretch(kStandardStretch);
     return font;

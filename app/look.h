@@ -25,8 +25,7 @@ QFont Font(Face face, double pointSize, bool bold = false);
 QFont Font(Face face, double pointSize, QFont::Weight weight);
 
 // Every window's standard font, used where no font is named: the sans-serif face at 8.25 pt,
-// condensed to this share of its width (percent).
-inline constexpr int kStandardStretch = 93;
+// condensed a little.
 QFont StandardFont();
 
 // Command buttons: System 9.75 pt bold.
