@@ -74,16 +74,9 @@ frmInput::Entry frmInput::enterTypedValue() {
     const std::optional<float> value = ReadLeadingValue(txtValue);
     if (!value)
         return Entry::Refused;
-    switch (Values.add(*value)) {
-    case MdlStats::SampleValues::Added::SampleFull:
-        RefuseEntry(txtValue, EntryMessages::kSampleFull);
+    if (const auto refusal = MdlStats::AddOrRefuse(Values, *value)) {
+        RefuseEntry(txtValue, refusal->message);
         return Entry::Refused;
-    case MdlStats::SampleValues::Added::TooLarge:
-        // A value whose powers or sums pass the single-precision range is not counted.
-        RefuseEntry(txtValue, EntryMessages::kTotalsTooLarge);
-        return Entry::Refused;
-    case MdlStats::SampleValues::Added::Yes:
-        break;
     }
     valuesCounted(N);
     return Entry::Counted;

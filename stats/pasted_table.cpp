@@ -93,7 +93,7 @@ const char* ReadCell(const std::string& text, float& value) {
         return EntryMessages::kPastedMisplacedComma;
     if (!numrules::IsNumberText(*ungrouped))
         return EntryMessages::kPastedNotANumber;
-    const std::optional<float> read = numrules::TextToSingle(*ungrouped);
+    const std::optional<float> read = numrules::LeadingValue(*ungrouped);
     if (!read)
         return EntryMessages::kPastedTooLarge;
     value = *read;

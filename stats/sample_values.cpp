@@ -1,5 +1,6 @@
 #include "stats/sample_values.h"
 
+#include "stats/entry_messages.h"
 #include "stats/running_sum.h"
 
 #include <algorithm>
@@ -50,6 +51,18 @@ std::optional<float> SampleValues::takeBackLast() {
     for (const float x : kept)
         addCounted(x);
     return last;
+}
+
+std::optional<Refusal> AddOrRefuse(SampleValues& sample, float x) {
+    switch (sample.add(x)) {
+    case SampleValues::Added::Yes:
+        return std::nullopt;
+    case SampleValues::Added::SampleFull:
+        return Refusal{EntryMessages::kSampleFull};
+    case SampleValues::Added::TooLarge:
+        return Refusal{EntryMessages::kTotalsTooLarge};
+    }
+    return std::nullopt;
 }
 
 } // namespace MdlStats

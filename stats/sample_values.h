@@ -1,5 +1,6 @@
 #pragma once
 
+#include "stats/outcome.h"
 #include "stats/shifted_sums.h"
 
 #include <cstdint>
@@ -42,5 +43,9 @@ private:
     std::vector<float> sums_;
     ShiftedSums shifted_;
 };
+
+// Adds a typed value to the sample; the refusal an entry window shows, with nothing counted,
+// when the sample is full or a running sum would pass the single-precision range.
+std::optional<Refusal> AddOrRefuse(SampleValues& sample, float x);
 
 } // namespace MdlStats

@@ -106,7 +106,7 @@ bool frmSamples::addTypedValue(float& last, MdlStats::SampleValues& sample) {
     if (!value)
         return false;
     last = *value;
-    if (const auto refusal = TwoSample::Add(sample, last)) {
+    if (const auto refusal = MdlStats::AddOrRefuse(sample, last)) {
         RefuseEntry(txtValue, refusal->message.c_str());
         return false;
     }

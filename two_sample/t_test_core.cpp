@@ -1,6 +1,5 @@
 #include "two_sample/t_test_core.h"
 
-#include "stats/entry_messages.h"
 #include "stats/number_rules.h"
 #include "stats/shifted_sums.h"
 #include "stats/stored.h"
@@ -98,18 +97,6 @@ void JudgeT(double difference, double standardError, int degrees, bool anySpread
 
 SampleValues NewSample() {
     return SampleValues(2);
-}
-
-std::optional<Refusal> Add(SampleValues& sample, float x) {
-    switch (sample.add(x)) {
-    case SampleValues::Added::Yes:
-        return std::nullopt;
-    case SampleValues::Added::SampleFull:
-        return Refusal{EntryMessages::kSampleFull};
-    case SampleValues::Added::TooLarge:
-        return Refusal{EntryMessages::kTotalsTooLarge};
-    }
-    return std::nullopt;
 }
 
 std::optional<Refusal> SizeRefusal(const SampleValues& sample) {

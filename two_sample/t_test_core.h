@@ -36,10 +36,6 @@ inline constexpr char kTooLittleSpread[] = "t cannot be computed: the spread is 
 // A new sample, holding the sum and the sum of squares beside its values.
 MdlStats::SampleValues NewSample();
 
-// Adds a typed value to a sample; the refusal, with nothing counted, when the sample is full or
-// a running sum would pass the single-precision range.
-std::optional<MdlStats::Refusal> Add(MdlStats::SampleValues& sample, float x);
-
 // The refusal a sample with fewer than kLeastSampleSize values gets; std::nullopt otherwise.
 std::optional<MdlStats::Refusal> SizeRefusal(const MdlStats::SampleValues& sample);
 

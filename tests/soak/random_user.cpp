@@ -759,7 +759,7 @@ std::optional<QString> RandomUser::twoSamplesDisagree() const {
         const QString typed = valuesCounted_[i].value(0);
         const std::size_t which = i < *sampleOneSize_ ? 0 : 1;
         const std::optional<float> value = StoredValue(typed);
-        if (!value || TwoSample::Add(samples.at(which), *value))
+        if (!value || MdlStats::AddOrRefuse(samples.at(which), *value))
             return CountedNoValue(WindowNames::frmSamples, typed);
         entered.at(which) << typed;
     }

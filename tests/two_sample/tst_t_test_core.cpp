@@ -28,7 +28,7 @@ SampleValues Sample(const QStringList& typed) {
     SampleValues sample = TwoSample::NewSample();
     for (const QString& text : typed) {
         const std::optional<float> x = numrules::LeadingValue(text.toStdString());
-        const bool taken = x && !TwoSample::Add(sample, *x);
+        const bool taken = x && !MdlStats::AddOrRefuse(sample, *x);
         QTest::qVerify(taken, "value taken", qPrintable(text), __FILE__, __LINE__);
     }
     return sample;
@@ -239,8 +239,8 @@ void TestTTestCore::twoFullSamplesKeepTheirDegreesOfFreedom() {
     SampleValues one = TwoSample::NewSample();
     SampleValues two = TwoSample::NewSample();
     for (int i = 0; i < std::numeric_limits<std::int16_t>::max(); ++i) {
-        QVERIFY(!TwoSample::Add(one, static_cast<float>(1 + i % 4)));
-        QVERIFY(!TwoSample::Add(two, static_cast<float>(1 + i % 5)));
+        QVERIFY(!MdlStats::AddOrRefuse(one, static_cast<float>(1 + i % 4)));
+        QVERIFY(!MdlStats::AddOrRefuse(two, static_cast<float>(1 + i % 5)));
     }
     const auto outcome = TwoSample::Compare(one, two);
     QVERIFY(outcome.hasResult());
@@ -390,9 +390,9 @@ void TestTTestCore::aSampleRefusesWhatItCannotHold() {
     const int count = held < 0 ? std::numeric_limits<std::int16_t>::max() : held;
     const float value = held < 0 ? 1.0f : 1.8e19f;
     for (int i = 0; i < count; ++i)
-        QVERIFY(!TwoSample::Add(sample, value));
+        QVERIFY(!MdlStats::AddOrRefuse(sample, value));
     const float sumOfSquares = sample.sum(2);
-    const auto refusal = TwoSample::Add(sample, x);
+    const auto refusal = MdlStats::AddOrRefuse(sample, x);
     QVERIFY(refusal.has_value());
     QCOMPARE(QString::fromStdString(refusal->message), message);
     QCOMPARE(int{sample.count()}, count);
