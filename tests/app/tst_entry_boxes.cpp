@@ -37,11 +37,6 @@ struct Boxes {
 
 using Finder = std::function<Boxes(Program&)>;
 
-void Undo(QLineEdit* box) {
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-}
-
 void AddEntryWindowColumns() {
     QTest::addColumn<int>("option");
     QTest::addColumn<QString>("window");
@@ -226,7 +221,7 @@ void TestEntryBoxes::textsEmptiedOnShowingCannotBeUndoneBack() {
     program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
     for (QLineEdit* box : entry.boxes) {
         QCOMPARE(box->text(), QString());
-        Undo(box);
+        PressUndo(box);
         QCOMPARE(box->text(), QString());
     }
 }
@@ -247,8 +242,7 @@ void TestEntryBoxes::everyPasteRouteHandsOnATable() {
     const QString column = QStringLiteral("12.5\r\n13\r\n-2\r\n");
     switch (route) {
     case PasteRoute::ControlV:
-        SetClipboard(column);
-        QTest::keyClick(probe.box, Qt::Key_V, Qt::ControlModifier);
+        Paste(probe.box, column);
         break;
     case PasteRoute::ShiftInsert:
         SetClipboard(column);
@@ -314,8 +308,7 @@ void TestEntryBoxes::aSingleValuePastesAsTyped() {
     ProbeWindow probe;
     QVERIFY(probe.open());
     Type(probe.box, typed);
-    SetClipboard(pasted);
-    QTest::keyClick(probe.box, Qt::Key_V, Qt::ControlModifier);
+    Paste(probe.box, pasted);
     QCOMPARE(probe.box->text(), shown);
     QCOMPARE(probe.tables, QList<std::size_t>());
     // As with typing, Undo takes the paste out again.
@@ -326,10 +319,8 @@ void TestEntryBoxes::aSingleValuePastesAsTyped() {
 void TestEntryBoxes::aTableWithABadLineEntersNothing() {
     ProbeWindow probe;
     QVERIFY(probe.open());
-    SetClipboard(QStringLiteral("1\n2\n3\n"));
-    QTest::keyClick(probe.box, Qt::Key_V, Qt::ControlModifier);
-    SetClipboard(QStringLiteral("4\n5\n6,5\nabc\n"));
-    QTest::keyClick(probe.box, Qt::Key_V, Qt::ControlModifier);
+    Paste(probe.box, QStringLiteral("1\n2\n3\n"));
+    Paste(probe.box, QStringLiteral("4\n5\n6,5\nabc\n"));
     QCOMPARE(probe.answerer.messages,
              QStringList{"Line 3 holds \"6,5\": \".\" is the decimal point, and \",\" may only "
                          "group thousands (as in 1,024). Nothing was entered."});
@@ -342,30 +333,29 @@ void TestEntryBoxes::aTableWithABadLineEntersNothing() {
 void TestEntryBoxes::undoKeyTakesBackInTheEmptyBox() {
     ProbeWindow probe;
     QVERIFY(probe.open());
-    SetClipboard(QStringLiteral("1\n0.1\n1e+07\n"));
-    QTest::keyClick(probe.box, Qt::Key_V, Qt::ControlModifier);
+    Paste(probe.box, QStringLiteral("1\n0.1\n1e+07\n"));
 
     // The value comes back selected, as the text that reads back as the same single.
-    Undo(probe.box);
+    PressUndo(probe.box);
     QCOMPARE(probe.box->text(), QStringLiteral("1e+07"));
     QCOMPARE(probe.box->selectedText(), QStringLiteral("1e+07"));
     QCOMPARE(QApplication::focusWidget(), probe.box);
     QCOMPARE(probe.sample.values(), (std::vector<float>{1, 0.1f}));
     // Again while it stands untouched: one further back.
-    Undo(probe.box);
+    PressUndo(probe.box);
     QCOMPARE(probe.box->text(), QStringLiteral("0.1"));
     QCOMPARE(probe.sample.values(), std::vector<float>{1});
 
     // Typed over, the box undoes its typing and takes nothing back.
     QTest::keyClicks(probe.box, "0.2");
-    Undo(probe.box);
+    PressUndo(probe.box);
     QCOMPARE(probe.box->text(), QStringLiteral("0.1"));
     QCOMPARE(probe.sample.values(), std::vector<float>{1});
 
     // Nothing before the first value.
     Type(probe.box, QString());
-    Undo(probe.box);
-    Undo(probe.box);
+    PressUndo(probe.box);
+    PressUndo(probe.box);
     QCOMPARE(probe.box->text(), QStringLiteral("1"));
     QCOMPARE(probe.sample.count(), std::int16_t{0});
     QCOMPARE(probe.count->text(), QStringLiteral("No values entered"));
@@ -384,8 +374,7 @@ void TestEntryBoxes::contextMenuOffersTakeBackWhenThereIsAValue() {
     ProbeWindow probe;
     QVERIFY(probe.open());
     if (!pasted.isEmpty()) {
-        SetClipboard(pasted);
-        QTest::keyClick(probe.box, Qt::Key_V, Qt::ControlModifier);
+        Paste(probe.box, pasted);
     }
     QMenu* menu = OpenContextMenu(probe.box);
     QVERIFY(menu != nullptr);
@@ -410,11 +399,10 @@ void TestEntryBoxes::countIsShownAndSpoken() {
     QVERIFY(probe.count->isVisible());
     QCOMPARE(probe.count->text(), QStringLiteral("No values entered"));
 
-    SetClipboard(QStringLiteral("5\n6"));
-    QTest::keyClick(probe.box, Qt::Key_V, Qt::ControlModifier);
+    Paste(probe.box, QStringLiteral("5\n6"));
     QCOMPARE(probe.count->text(), QStringLiteral("2 values entered"));
 
-    Undo(probe.box);
+    PressUndo(probe.box);
     QCOMPARE(probe.count->text(), QStringLiteral("1 value entered"));
     QCOMPARE(AccessibleName(probe.count), QStringLiteral("1 value entered"));
     // The box the user works in is spoken with the count.
@@ -432,15 +420,13 @@ void TestEntryBoxes::textBeyondTheBoxIsRefusedWhole() {
     ProbeWindow probe;
     QVERIFY(probe.open());
     QCOMPARE(probe.box->maxLength(), 32767);
-    SetClipboard("1." + QString(32770, u'0') + "e5");
-    QTest::keyClick(probe.box, Qt::Key_V, Qt::ControlModifier);
+    Paste(probe.box, "1." + QString(32770, u'0') + "e5");
     QCOMPARE(probe.answerer.messages, QStringList{refusal});
     QCOMPARE(probe.box->text(), QString());
 
     // A text that just fits goes in; one more key is refused.
     const QString full = "1." + QString(32765, u'0');
-    SetClipboard(full);
-    QTest::keyClick(probe.box, Qt::Key_V, Qt::ControlModifier);
+    Paste(probe.box, full);
     QCOMPARE(probe.box->text(), full);
     QTest::keyClick(probe.box, Qt::Key_End);
     QTest::keyClick(probe.box, Qt::Key_5);

@@ -74,15 +74,6 @@ struct Fixture {
     ProbeResults& probe() { return model.windowAs<ProbeResults>(kProbeName); }
     frmChart& chart() { return model.windowAs<frmChart>(WindowNames::frmChart); }
 
-    QStringList visible() const {
-        QStringList names;
-        for (QWidget* widget : QApplication::topLevelWidgets())
-            if (qobject_cast<Form*>(widget) != nullptr && widget->isVisible())
-                names << widget->objectName();
-        names.sort();
-        return names;
-    }
-
     WindowModel model;
     MessageAnswerer answerer;
 };
@@ -158,7 +149,7 @@ private slots:
 
         // The chart window stands over the results window, which stays in sight but inert.
         frmChart& chart = f.chart();
-        QCOMPARE(f.visible(), (QStringList{WindowNames::frmChart, kProbeName}));
+        QCOMPARE(VisibleWindows(), (QStringList{WindowNames::frmChart, kProbeName}));
         QCOMPARE(QApplication::activeModalWidget(), &chart);
         QCOMPARE(chart.chartView->chart()->title(),
                  QString("Mean and standard deviation: mean = 5"));
@@ -171,7 +162,7 @@ private slots:
         else
             Keyboard::Press(Qt::Key_Escape);
 
-        QCOMPARE(f.visible(), QStringList{kProbeName});
+        QCOMPARE(VisibleWindows(), QStringList{kProbeName});
         QCOMPARE(QApplication::activeModalWidget(), &probe);
         QTRY_COMPARE(QApplication::activeWindow(), &probe);
         QCOMPARE(probe.geometry(), placed);
@@ -281,7 +272,7 @@ private slots:
         QVERIFY(!image.isNull());
         QCOMPARE(image.size(), view->size() * view->devicePixelRatio());
         Keyboard::Press(Qt::Key_Escape);
-        QCOMPARE(f.visible(), QStringList{kProbeName});
+        QCOMPARE(VisibleWindows(), QStringList{kProbeName});
     }
 
     void savedFilesOpenAsTheirKind_data() {

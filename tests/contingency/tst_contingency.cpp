@@ -99,13 +99,6 @@ QList<int> RowLefts(const QList<int>& twips, int rows) {
     return lefts;
 }
 
-// Ctrl+V in the box, the clipboard holding the text.
-void PasteInto(QLineEdit* box, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
-}
-
 // The texts of every box, 1 to 16.
 QStringList Texts(const frmContingency& entry) {
     QStringList texts;
@@ -530,7 +523,7 @@ void TestContingency::pastedBlockFillsTheGridAndChoosesTheStates() {
     ContingencyRun s;
     s.fill(Filled(4, 4, "7"));
     QLineEdit* pastedInto = s.entry.txtInBox[static_cast<std::size_t>(into - 1)];
-    PasteInto(pastedInto, text);
+    Paste(pastedInto, text);
 
     QVERIFY(s.program.answerer.messages.isEmpty());
     QCOMPARE(CheckedIn(s.entry.fraChar1), rowChoice);
@@ -566,7 +559,7 @@ void TestContingency::pastedGridGivesTheResultsOfTheTypedGrid() {
         typed = Shown(s);
     }
     ContingencyRun s;
-    PasteInto(s.box(1, 1), text);
+    Paste(s.box(1, 1), text);
     Click(s.entry.cmdCalculate);
     QVERIFY(s.program.answerer.messages.isEmpty());
     QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmContingencyResults)});
@@ -612,7 +605,7 @@ void TestContingency::aRefusedPasteChangesNothingAndSaysWhy() {
     ContingencyRun s;
     s.fill(Filled(3, 3, "7"));
     const QStringList before = Texts(s.entry);
-    PasteInto(s.box(2, 2), text);
+    Paste(s.box(2, 2), text);
     QCOMPARE(s.program.answerer.messages, QStringList{message});
     QCOMPARE(Texts(s.entry), before);
     QCOMPARE(CheckedIn(s.entry.fraChar1), QString("Three states"));

@@ -9,7 +9,6 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/keyboard.h"
 
-#include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -95,13 +94,6 @@ void CheckCalculateRefuses(RatiosRun& g, const QStringList& predicted, const QSt
     QCOMPARE(g.texts(), before);
     QCOMPARE(g.ratios.N, std::int16_t(predicted.size()));
     QCOMPARE(g.ratios.Chi, earlierChi);
-}
-
-// Ctrl+V in the box, the clipboard holding the text.
-void PasteInto(QLineEdit* box, const QString& text) {
-    QGuiApplication::clipboard()->setText(text);
-    box->setFocus();
-    QTest::keyClick(box, Qt::Key_V, Qt::ControlModifier);
 }
 
 // What the results window shows, and the chi-squared handed to it, bit for bit.
@@ -463,7 +455,7 @@ void TestGeneticRatios::pasteFillsItsRowFromTheBoxPastedInto() {
     g.fill(QStringList(4, "7"), QStringList(4, "7"));
     Click(g.option(phenotypesBefore));
     QLineEdit* pastedInto = intoObserved ? g.obsBox(box) : g.predictBox(box);
-    PasteInto(pastedInto, text);
+    Paste(pastedInto, text);
 
     QVERIFY(g.program.answerer.messages.isEmpty());
     QStringList predicted;
@@ -510,8 +502,8 @@ void TestGeneticRatios::pastedRatiosGiveTheResultsOfTypedOnes() {
     }
     RatiosRun g;
     // Pasted from the choice of two phenotypes the window starts with.
-    PasteInto(g.predictBox(1), pastedPredicted);
-    PasteInto(g.obsBox(1), pastedObserved);
+    Paste(g.predictBox(1), pastedPredicted);
+    Paste(g.obsBox(1), pastedObserved);
     Click(g.ratios.cmdCalculate);
     QVERIFY(g.program.answerer.messages.isEmpty());
     QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGenRatiosResults)});
@@ -556,7 +548,7 @@ void TestGeneticRatios::aRefusedPasteChangesNothingAndSaysWhy() {
     QFETCH(QString, message);
     RatiosRun g;
     g.fill({"5", "5", "5"}, {"5", "5", "5"});
-    PasteInto(g.predictBox(box), text);
+    Paste(g.predictBox(box), text);
     QCOMPARE(g.program.answerer.messages, QStringList{message});
     QCOMPARE(g.texts(), (QStringList{"5", "5", "5", "5", "5", "5", "", ""}));
     QCOMPARE(g.ratios.N, std::int16_t(3));
@@ -569,7 +561,7 @@ void TestGeneticRatios::aSingleNumberPastesAsTyped() {
     Click(g.ratios.OptFour);
     Type(g.predictBox(1), "9");
     // A spreadsheet's single cell ends with a line break.
-    PasteInto(g.predictBox(1), "3\r\n");
+    Paste(g.predictBox(1), "3\r\n");
     QCOMPARE(g.predictBox(1)->text(), QString("93"));
     QCOMPARE(g.predictBox(2)->text(), QString());
     QCOMPARE(g.ratios.N, std::int16_t(4));

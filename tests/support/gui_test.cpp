@@ -56,13 +56,17 @@ void Program::chooseAnalysis(std::size_t option) {
     Click(main.cmdOK);
 }
 
-QStringList Program::visibleWindows() const {
+QStringList VisibleWindows() {
     QStringList names;
     for (QWidget* widget : QApplication::topLevelWidgets())
         if (qobject_cast<Form*>(widget) != nullptr && widget->isVisible())
             names << widget->objectName();
     names.sort();
     return names;
+}
+
+QStringList Program::visibleWindows() const {
+    return VisibleWindows();
 }
 
 QString Program::activeWindow() const {

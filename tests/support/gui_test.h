@@ -30,6 +30,9 @@ private:
     QTimer timer_;
 };
 
+// The program's visible top-level windows, by name, sorted.
+QStringList VisibleWindows();
+
 // The whole program, started on its main window, with Exit recorded instead of ending
 // the test process.
 class Program {

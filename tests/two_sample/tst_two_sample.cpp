@@ -75,10 +75,6 @@ QStringList Read(const frmtTestResults& r) {
             r.lblSigDiff->text()};
 }
 
-QStringList Repeated(int count, const QString& value) {
-    return QStringList(count, value);
-}
-
 // Two samples of leaf widths, as a spreadsheet holds them.
 const QStringList kWidthsOne{"4.1",  "3.85", "4.4", "3.9",  "4.25",
                              "4.05", "3.7",  "4.6", "4.15", "3.95"};
@@ -469,7 +465,7 @@ void TestTwoSample::aWorkedExampleShowsItsTexts() {
 
 void TestTwoSample::aSecondAnalysisShowsOnlyItsOwnResults() {
     TwoSample s;
-    auto& results = s.calculate(Repeated(4, "5"), Repeated(4, "6"));
+    auto& results = s.calculate(QStringList(4, "5"), QStringList(4, "6"));
     QCOMPARE(Read(results), (QStringList{"6", "5", "6", "-1", "0", "undefined", kAllEqual}));
     QVERIFY(results.lblSigDiff->isVisible());
     Click(results.cmdExit);
