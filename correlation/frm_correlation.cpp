@@ -15,8 +15,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <algorithm>
-
 namespace {
 
 constexpr char kNotNumbers[] = "Both boxes must contain numbers. Try again.";
@@ -27,48 +25,6 @@ bool IsNumberBox(const QLineEdit* box) {
 
 bool HoldsText(const QLineEdit* box) {
     return !box->text().isEmpty();
-}
-
-// The pairs of a pasted table, X and Y on each line, read by the rules of typed values; or the
-// refusal naming the first line at fault, whether it holds other than two cells or a cell that
-// is no number.
-MdlStats::Outcome<pasted::Values> ReadPairs(const pasted::Table& table) {
-    const auto& lines = table.lines;
-    const auto otherLength = std::find_if(lines.begin(), lines.end(),
-                                          [](const pasted::Line& l) { return l.size() != 2; });
-    if (otherLength == lines.end())
-        return pasted::Read(table);
-    // The lines before it are read for an earlier fault; an empty line is named as empty.
-    const auto readTo = otherLength->empty() ? otherLength + 1 : otherLength;
-    MdlStats::Outcome<pasted::Values> before = pasted::Read({{lines.begin(), readTo}});
-    if (!before)
-        return before;
-    return *pasted::LineOfOtherLength(table, 2);
-}
-
-// The pairs added in turn to a copy of the pairs given: the copy holding them all, or the refusal
-// naming the cell whose value a pair could not take.
-MdlStats::Outcome<MdlStats::PairValues> AddAllPairs(const MdlStats::PairValues& pairs,
-                                                    const pasted::Table& table,
-                                                    const pasted::Values& values) {
-    using Added = MdlStats::PairValues::Added;
-    MdlStats::PairValues extended = pairs;
-    for (std::size_t l = 0; l < values.size(); ++l) {
-        switch (extended.add(values[l][0], values[l][1])) {
-        case Added::Yes:
-            break;
-        case Added::SampleFull:
-            return MdlStats::Refusal{
-                pasted::FaultMessage(table, l, 0, EntryMessages::kPastedSampleFull)};
-        case Added::XTooLarge:
-            return MdlStats::Refusal{
-                pasted::FaultMessage(table, l, 0, EntryMessages::kPastedTotalsTooLarge)};
-        case Added::YTooLarge:
-            return MdlStats::Refusal{
-                pasted::FaultMessage(table, l, 1, EntryMessages::kPastedTotalsTooLarge)};
-        }
-    }
-    return extended;
 }
 
 } // namespace
@@ -164,10 +120,7 @@ void frmCorrelation::refusePair(MdlStats::PairValues::Added why) {
 }
 
 void frmCorrelation::pastePairs(const pasted::Table& table, QLineEdit* pastedInto) {
-    const MdlStats::Outcome<pasted::Values> values = ReadPairs(table);
-    if (!values)
-        return RefuseEntry(pastedInto, values.refusal());
-    const MdlStats::Outcome<MdlStats::PairValues> added = AddAllPairs(pairs_, table, *values);
+    const MdlStats::Outcome<MdlStats::PairValues> added = pasted::AddAllPairs(pairs_, table);
     if (!added)
         return RefuseEntry(pastedInto, added.refusal());
     pairs_ = *added;

@@ -187,4 +187,56 @@ MdlStats::Outcome<MdlStats::SampleValues> AddAll(const MdlStats::SampleValues& s
     return extended;
 }
 
+namespace {
+
+// The pairs of a pasted table, X and Y on each line, read by the rules of typed values; or the
+// refusal naming the first line at fault, whether it holds other than two cells or a cell that
+// is no number.
+MdlStats::Outcome<Values> ReadPairs(const Table& table) {
+    const auto& lines = table.lines;
+    const auto otherLength =
+        std::find_if(lines.begin(), lines.end(), [](const Line& l) { return l.size() != 2; });
+    if (otherLength == lines.end())
+        return Read(table);
+    // The lines before it are read for an earlier fault; an empty line is named as empty.
+    const auto readTo = otherLength->empty() ? otherLength + 1 : otherLength;
+    MdlStats::Outcome<Values> before = Read({{lines.begin(), readTo}});
+    if (!before)
+        return before;
+    return *LineOfOtherLength(table, 2);
+}
+
+// The pairs added in turn to a copy of the pairs given: the copy holding them all, or the refusal
+// naming the cell whose value a pair could not take.
+MdlStats::Outcome<MdlStats::PairValues> AddPairs(const MdlStats::PairValues& pairs,
+                                                 const Table& table, const Values& values) {
+    using Added = MdlStats::PairValues::Added;
+    MdlStats::PairValues extended = pairs;
+    for (std::size_t l = 0; l < values.size(); ++l) {
+        switch (extended.add(values[l][0], values[l][1])) {
+        case Added::Yes:
+            break;
+        case Added::SampleFull:
+            return MdlStats::Refusal{FaultMessage(table, l, 0, EntryMessages::kPastedSampleFull)};
+        case Added::XTooLarge:
+            return MdlStats::Refusal{
+                FaultMessage(table, l, 0, EntryMessages::kPastedTotalsTooLarge)};
+        case Added::YTooLarge:
+            return MdlStats::Refusal{
+                FaultMessage(table, l, 1, EntryMessages::kPastedTotalsTooLarge)};
+        }
+    }
+    return extended;
+}
+
+} // namespace
+
+MdlStats::Outcome<MdlStats::PairValues> AddAllPairs(const MdlStats::PairValues& pairs,
+                                                    const Table& table) {
+    const MdlStats::Outcome<Values> values = ReadPairs(table);
+    if (!values)
+        return MdlStats::Refusal{values.refusal()};
+    return AddPairs(pairs, table, *values);
+}
+
 } // namespace pasted

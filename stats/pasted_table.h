@@ -5,6 +5,7 @@
 // at fault is named in one plain message by its line (and cell) and what it holds.
 
 #include "stats/outcome.h"
+#include "stats/pair_values.h"
 #include "stats/sample_values.h"
 
 #include <cstddef>
@@ -59,5 +60,10 @@ std::optional<MdlStats::Refusal> LineOfOtherLength(const Table& table, std::size
 // sample itself is never changed, so a window takes the result only when every value fits.
 MdlStats::Outcome<MdlStats::SampleValues> AddAll(const MdlStats::SampleValues& sample,
                                                  const Table& table);
+
+// The same for a table of pairs, X and Y on each line: a line of other than two cells is
+// refused too, unless a cell before it is at fault first.
+MdlStats::Outcome<MdlStats::PairValues> AddAllPairs(const MdlStats::PairValues& pairs,
+                                                    const Table& table);
 
 } // namespace pasted
