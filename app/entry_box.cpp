@@ -268,13 +268,15 @@ void ShowTakenBack(QLineEdit* box, float value) {
     EntryBox::Of(box).showTakenBack(value);
 }
 
-std::optional<MdlStats::Refusal> CellTooLongForBox(const pasted::Table& table,
-                                                   const QLineEdit& box) {
+std::optional<MdlStats::Refusal> RefusalOfTypedCells(const pasted::Table& table,
+                                                     const QLineEdit& box) {
     for (std::size_t l = 0; l < table.lines.size(); ++l)
         for (std::size_t c = 0; c < table.lines[l].size(); ++c)
             if (QString::fromStdString(table.lines[l][c]).size() > box.maxLength())
                 return MdlStats::Refusal{
                     pasted::FaultMessage(table, l, c, EntryMessages::kPastedTooLongForBox)};
+    if (const MdlStats::Outcome<pasted::Values> read = pasted::Read(table); !read)
+        return MdlStats::Refusal{read.refusal()};
     return std::nullopt;
 }
 

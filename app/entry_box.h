@@ -18,7 +18,7 @@
 //     sample = *added;                                 // then the public sums and the count
 //   A window of pairs, ratios or a grid reads the values in the table's shape with pasted::Read
 //   and names a line or cell at fault with pasted::LineOfOtherLength or pasted::FaultMessage;
-//   one that puts the cells into its boxes as typed texts first asks CellTooLongForBox.
+//   one that puts the cells into its boxes as typed texts asks RefusalOfTypedCells instead.
 //
 // Taking back the last value: say whether there is one and how to take it back.
 //     EntryBox::Of(txtValue).onTakeBack([this] { return sample.count() > 0; }, [this] {
@@ -109,9 +109,10 @@ void ShowTakenBack(QLineEdit* box, float value);
 
 // For a window that puts the cells of a pasted table into its boxes as typed texts: the first
 // cell longer than the box can hold, refused with a message naming it, so that no cell is cut
-// and read as another number; std::nullopt when every cell fits.
-std::optional<MdlStats::Refusal> CellTooLongForBox(const pasted::Table& table,
-                                                   const QLineEdit& box);
+// and read as another number; else the first cell that breaks an entry rule (pasted::Read);
+// std::nullopt when every cell can be typed in.
+std::optional<MdlStats::Refusal> RefusalOfTypedCells(const pasted::Table& table,
+                                                     const QLineEdit& box);
 
 // How many values (or pairs) the current sample holds: "No values entered", "1 value entered",
 // "12 values entered"; "1 pair entered" and so on.

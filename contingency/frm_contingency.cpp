@@ -249,10 +249,8 @@ bool frmContingency::readTable(Contingency::ObservedTable& table) {
 void frmContingency::pasteGrid(QLineEdit* into, const pasted::Table& table) {
     if (const QString fault = ShapeFault(table); !fault.isEmpty())
         return RefuseEntry(into, fault);
-    if (const std::optional<MdlStats::Refusal> tooLong = CellTooLongForBox(table, *into))
-        return RefuseEntry(into, tooLong->message);
-    if (const MdlStats::Outcome<pasted::Values> read = pasted::Read(table); !read)
-        return RefuseEntry(into, read.refusal());
+    if (const std::optional<MdlStats::Refusal> refusal = RefusalOfTypedCells(table, *into))
+        return RefuseEntry(into, refusal->message);
     const int rows = static_cast<int>(table.lines.size());
     const int cols = static_cast<int>(table.lines.front().size());
     for (int r = 1; r <= rows; ++r)

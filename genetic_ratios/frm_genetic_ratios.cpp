@@ -234,10 +234,8 @@ void frmGeneticRatios::pasteIntoRow(bool predicted, int first, const pasted::Tab
     const int count = static_cast<int>(cells->size());
     if (first + count - 1 > kMaxPhenotypes)
         return RefuseEntry(into, NoRoomMessage(predicted ? "Predicted" : "Observed", first, count));
-    if (const std::optional<MdlStats::Refusal> tooLong = CellTooLongForBox(table, *into))
-        return RefuseEntry(into, tooLong->message);
-    if (const MdlStats::Outcome<pasted::Values> read = pasted::Read(table); !read)
-        return RefuseEntry(into, read.refusal());
+    if (const std::optional<MdlStats::Refusal> refusal = RefusalOfTypedCells(table, *into))
+        return RefuseEntry(into, refusal->message);
     for (int j = 0; j < count; ++j)
         Box(row, first + j)->setText(QString::fromStdString((*cells)[static_cast<std::size_t>(j)]));
     selectPhenotypes(first + count - 1);
