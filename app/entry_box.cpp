@@ -116,7 +116,7 @@ bool EntryBox::undoKeyTakesBack() const {
 }
 
 void EntryBox::showTakenBack(float value) {
-    shownTakenBack_ = QString::fromStdString(numrules::ShortestText(value));
+    shownTakenBack_ = QString::fromStdString(NumberRules::ShortestText(value));
     box_->setText(shownTakenBack_);
     box_->setFocus();
     box_->selectAll();
@@ -240,7 +240,7 @@ void EntryBox::paste() {
 
 std::function<void()> EntryBox::takingOver(const QString& text, Insertion insertion) {
     if (tableHandler_) {
-        pasted::Table table = pasted::Split(text.toStdString());
+        Pasted::Table table = Pasted::Split(text.toStdString());
         if (table.holdsSeveralCells())
             return [this, table = std::move(table)] { tableHandler_(table); };
     }
@@ -268,14 +268,14 @@ void ShowTakenBack(QLineEdit* box, float value) {
     EntryBox::Of(box).showTakenBack(value);
 }
 
-std::optional<MdlStats::Refusal> RefusalOfTypedCells(const pasted::Table& table,
+std::optional<MdlStats::Refusal> RefusalOfTypedCells(const Pasted::Table& table,
                                                      const QLineEdit& box) {
     for (std::size_t l = 0; l < table.lines.size(); ++l)
         for (std::size_t c = 0; c < table.lines[l].size(); ++c)
             if (QString::fromStdString(table.lines[l][c]).size() > box.maxLength())
                 return MdlStats::Refusal{
-                    pasted::FaultMessage(table, l, c, EntryMessages::kPastedTooLongForBox)};
-    if (const MdlStats::Outcome<pasted::Values> read = pasted::Read(table); !read)
+                    Pasted::FaultMessage(table, l, c, EntryMessages::kPastedTooLongForBox)};
+    if (const MdlStats::Outcome<Pasted::Values> read = Pasted::Read(table); !read)
         return MdlStats::Refusal{read.refusal()};
     return std::nullopt;
 }

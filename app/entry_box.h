@@ -7,17 +7,17 @@
 // maxLength), so that nothing is ever cut and read as another number.
 //
 // Pasting several values: give the box a handler for pasted tables.
-//     EntryBox::Of(txtValue).onPastedTable([this](const pasted::Table& t) { pasteValues(t); });
+//     EntryBox::Of(txtValue).onPastedTable([this](const Pasted::Table& t) { pasteValues(t); });
 //   Ctrl+V, Shift+Insert, the context menu's Paste, middle-click selection paste and a drop of a
 //   text of several cells (lines, or cells split by tabs or blanks) then reach the handler and
 //   put nothing into the box; a single number is pasted as if typed. The handler checks the
 //   whole table before it changes anything, and refuses it with one message otherwise:
-//     const auto added = pasted::AddAll(sample, t);   // entry rules and limits, all or nothing
+//     const auto added = Pasted::AddAll(sample, t);   // entry rules and limits, all or nothing
 //     if (!added)
 //         return RefuseEntry(txtValue, added.refusal());
 //     sample = *added;                                 // then the public sums and the count
-//   A window of pairs, ratios or a grid reads the values in the table's shape with pasted::Read
-//   and names a line or cell at fault with pasted::LineOfOtherLength or pasted::FaultMessage;
+//   A window of pairs, ratios or a grid reads the values in the table's shape with Pasted::Read
+//   and names a line or cell at fault with Pasted::LineOfOtherLength or Pasted::FaultMessage;
 //   one that puts the cells into its boxes as typed texts asks RefusalOfTypedCells instead.
 //
 // Taking back the last value: say whether there is one and how to take it back.
@@ -55,7 +55,7 @@ class QLineEdit;
 class EntryBox : public QObject {
     Q_OBJECT
 public:
-    using TableHandler = std::function<void(const pasted::Table&)>;
+    using TableHandler = std::function<void(const Pasted::Table&)>;
 
     // The watcher of the box, made on first asking; it lives as long as the box.
     static EntryBox& Of(QLineEdit* box);
@@ -109,9 +109,9 @@ void ShowTakenBack(QLineEdit* box, float value);
 
 // For a window that puts the cells of a pasted table into its boxes as typed texts: the first
 // cell longer than the box can hold, refused with a message naming it, so that no cell is cut
-// and read as another number; else the first cell that breaks an entry rule (pasted::Read);
+// and read as another number; else the first cell that breaks an entry rule (Pasted::Read);
 // std::nullopt when every cell can be typed in.
-std::optional<MdlStats::Refusal> RefusalOfTypedCells(const pasted::Table& table,
+std::optional<MdlStats::Refusal> RefusalOfTypedCells(const Pasted::Table& table,
                                                      const QLineEdit& box);
 
 // How many values (or pairs) the current sample holds: "No values entered", "1 value entered",

@@ -6,19 +6,19 @@
 #include <QLineEdit>
 
 QString RoundedText(float x) {
-    return QString::fromStdString(numrules::RoundedText(x));
+    return QString::fromStdString(NumberRules::RoundedText(x));
 }
 
 QString NumberText(std::int16_t n) {
-    return QString::fromStdString(numrules::NumberText(n));
+    return QString::fromStdString(NumberRules::NumberText(n));
 }
 
 QString NumberText(float x) {
-    return QString::fromStdString(numrules::NumberText(x));
+    return QString::fromStdString(NumberRules::NumberText(x));
 }
 
 bool RefusedForComma(QLineEdit* box) {
-    if (numrules::WithoutThousandsGroups(box->text().toStdString()))
+    if (NumberRules::WithoutThousandsGroups(box->text().toStdString()))
         return false;
     RefuseEntry(box, EntryMessages::kMisplacedComma);
     return true;
@@ -27,7 +27,7 @@ bool RefusedForComma(QLineEdit* box) {
 std::optional<float> ReadLeadingValue(QLineEdit* box) {
     const std::string text = box->text().toStdString();
     const std::optional<float> value =
-        numrules::LeadingValue(numrules::WithoutThousandsGroups(text).value_or(text));
+        NumberRules::LeadingValue(NumberRules::WithoutThousandsGroups(text).value_or(text));
     if (!value)
         RefuseEntry(box, EntryMessages::kTooLarge);
     return value;

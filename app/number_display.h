@@ -16,7 +16,7 @@ QString NumberText(std::int16_t n);
 QString NumberText(float x);
 
 // True, once the refusal has been shown and the focus put back in the box, when the box holds a
-// comma that does not group thousands (numrules::WithoutThousandsGroups). Every entry window asks
+// comma that does not group thousands (NumberRules::WithoutThousandsGroups). Every entry window asks
 // this of each box before its number test, so that "25,7" or "1,2,3" is never read as another
 // number.
 bool RefusedForComma(QLineEdit* box);
@@ -30,5 +30,5 @@ std::optional<float> ReadLeadingValue(QLineEdit* box);
 // Shows the message and puts the focus back in the box.
 void RefuseEntry(QLineEdit* box, const char* message);
 void RefuseEntry(QLineEdit* box, const QString& message);
-// A message built by a core, such as the refusal of a paste (pasted::AddAll).
+// A message built by a core, such as the refusal of a paste (Pasted::AddAll).
 void RefuseEntry(QLineEdit* box, const std::string& message);

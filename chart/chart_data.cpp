@@ -13,7 +13,7 @@ namespace {
 std::string Figure(double value) {
     if (!std::isfinite(value))
         return "undefined";
-    return numrules::RoundedText(static_cast<float>(value));
+    return NumberRules::RoundedText(static_cast<float>(value));
 }
 
 struct Title {

@@ -46,7 +46,7 @@ QString Counted(std::size_t n, const char* one, const char* several) {
 
 // Why a pasted table cannot fill the grid by its shape: too few or too many lines, a line of too
 // few or too many cells, or lines of unequal length. Empty when it can.
-QString ShapeFault(const pasted::Table& table) {
+QString ShapeFault(const Pasted::Table& table) {
     const auto fits = [](std::size_t n) { return n >= 2 && n <= Contingency::kMaxStates; };
     const QString nothingEntered = QString::fromLatin1(EntryMessages::kPastedNothingEntered);
     if (!fits(table.lines.size()))
@@ -59,7 +59,7 @@ QString ShapeFault(const pasted::Table& table) {
                    Counted(table.lines[l].size(), "cell", "cells") + QStringLiteral(". ") +
                    nothingEntered;
     if (const std::optional<MdlStats::Refusal> ragged =
-            pasted::LineOfOtherLength(table, table.lines.front().size()))
+            Pasted::LineOfOtherLength(table, table.lines.front().size()))
         return QString::fromStdString(ragged->message);
     return {};
 }
@@ -111,7 +111,7 @@ frmContingency::frmContingency(WindowModel& model)
         DescribeBy(txtInBox[static_cast<std::size_t>(k - 1)], lblObservedVals);
         // A table copied from a spreadsheet fills the grid, wherever it is pasted.
         EntryBox::Of(box(k)).onPastedTable(
-            [this, k](const pasted::Table& table) { pasteGrid(box(k), table); });
+            [this, k](const Pasted::Table& table) { pasteGrid(box(k), table); });
     }
 
     cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {1200, 6120, 1215, 495});
@@ -224,7 +224,7 @@ bool frmContingency::readTable(Contingency::ObservedTable& table) {
             QLineEdit* cell = box(BoxNumber(r, c));
             if (RefusedForComma(cell))
                 return false;
-            if (!numrules::IsNumberText(cell->text().toStdString())) {
+            if (!NumberRules::IsNumberText(cell->text().toStdString())) {
                 RefuseEntry(cell, CellName(r, c) + QStringLiteral(" must have a numeric value"));
                 return false;
             }
@@ -246,7 +246,7 @@ bool frmContingency::readTable(Contingency::ObservedTable& table) {
 // The cells fill the grid from box 1 as if typed, to be read by Calculate as typed ones are,
 // and the row and column choices follow the table's shape. The whole paste is checked first:
 // any fault refuses it with one message, and no box or choice changes.
-void frmContingency::pasteGrid(QLineEdit* into, const pasted::Table& table) {
+void frmContingency::pasteGrid(QLineEdit* into, const Pasted::Table& table) {
     if (const QString fault = ShapeFault(table); !fault.isEmpty())
         return RefuseEntry(into, fault);
     if (const std::optional<MdlStats::Refusal> refusal = RefusalOfTypedCells(table, *into))

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/form.h"
-#include "contingency/independence.h"
+#include "contingency/contingency_core.h"
 
 #include <array>
 #include <cstdint>
@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace pasted {
+namespace Pasted {
 struct Table;
 }
 
@@ -66,7 +66,7 @@ private:
     void setBoxLeft(int k, float left);
     bool readTable(Contingency::ObservedTable& table);
     // A block of counts pasted into any box of the grid fills the grid from box 1.
-    void pasteGrid(QLineEdit* into, const pasted::Table& table);
+    void pasteGrid(QLineEdit* into, const Pasted::Table& table);
     void selectRows(int rows);
     void selectCols(int cols);
 

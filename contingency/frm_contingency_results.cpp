@@ -7,7 +7,7 @@
 #include "app/window_names.h"
 #include "chart/show_chart.h"
 #include "contingency/frm_contingency.h"
-#include "contingency/independence.h"
+#include "contingency/contingency_core.h"
 
 #include <QLabel>
 #include <QLineEdit>

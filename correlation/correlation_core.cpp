@@ -46,7 +46,7 @@ Figures FiguresOf(std::int16_t degFree, float r) {
     const std::int16_t row = MdlStats::RTableRow(degFree);
     const MdlStats::Verdict verdict =
         MdlStats::Judge(std::fabs(r), MdlStats::RCrit05(row), MdlStats::RCrit01(row));
-    return {numrules::RoundedText(static_cast<float>(degFree)), numrules::RoundedText(r), verdict,
+    return {NumberRules::RoundedText(static_cast<float>(degFree)), NumberRules::RoundedText(r), verdict,
             VerdictText(verdict)};
 }
 

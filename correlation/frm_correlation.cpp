@@ -20,7 +20,7 @@ namespace {
 constexpr char kNotNumbers[] = "Both boxes must contain numbers. Try again.";
 
 bool IsNumberBox(const QLineEdit* box) {
-    return numrules::IsNumberText(box->text().toStdString());
+    return NumberRules::IsNumberText(box->text().toStdString());
 }
 
 bool HoldsText(const QLineEdit* box) {
@@ -59,7 +59,7 @@ frmCorrelation::frmCorrelation(WindowModel& model)
 
     for (QLineEdit* box : {txtX, txtY}) {
         EntryBox::Of(box).onPastedTable(
-            [this, box](const pasted::Table& table) { pastePairs(table, box); });
+            [this, box](const Pasted::Table& table) { pastePairs(table, box); });
         EntryBox::Of(box).onTakeBack([this, box] { return canTakeBackFrom(box); },
                                      [this] { takeBackLastPair(); });
     }
@@ -119,8 +119,8 @@ void frmCorrelation::refusePair(MdlStats::PairValues::Added why) {
     }
 }
 
-void frmCorrelation::pastePairs(const pasted::Table& table, QLineEdit* pastedInto) {
-    const MdlStats::Outcome<MdlStats::PairValues> added = pasted::AddAllPairs(pairs_, table);
+void frmCorrelation::pastePairs(const Pasted::Table& table, QLineEdit* pastedInto) {
+    const MdlStats::Outcome<MdlStats::PairValues> added = Pasted::AddAllPairs(pairs_, table);
     if (!added)
         return RefuseEntry(pastedInto, added.refusal());
     pairs_ = *added;

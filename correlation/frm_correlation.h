@@ -55,7 +55,7 @@ private:
     void refusePair(MdlStats::PairValues::Added why);
     // Every pair of the table, or none of them with a message, the focus back in the box
     // pasted into, naming the first line or cell at fault.
-    void pastePairs(const pasted::Table& table, QLineEdit* pastedInto);
+    void pastePairs(const Pasted::Table& table, QLineEdit* pastedInto);
     // A pair is taken back from either box (Ctrl+Z in it empty, or its menu) while the other
     // box holds nothing typed that the pair would replace: it is empty, or shows untouched what
     // the last take-back put there.

@@ -92,7 +92,7 @@ int DecimalExponent(const Written& w) {
 // without trailing zeros after a point, plain form exactly for decimal exponents -4 to 6, and
 // an exponent of at least two digits.
 void CheckShape(float x, const std::string& text, const char* what) {
-    Require(numrules::IsNumberText(text), what, x, text);
+    Require(NumberRules::IsNumberText(text), what, x, text);
     Written w;
     Require(Split(text, w), "a written float is plain or exponent form, nothing else", x, text);
     if (Read(text) == 0.0) {
@@ -126,21 +126,21 @@ double SevenDigits(double x) {
 }
 
 void CheckNumberText(float x) {
-    const std::string text = numrules::NumberText(x);
+    const std::string text = NumberRules::NumberText(x);
     CheckShape(x, text, "NumberText writes a text the number test accepts");
     Require(Read(text) == SevenDigits(static_cast<double>(x)),
             "NumberText writes the value to 7 significant digits", x, text);
-    const std::optional<float> back = numrules::TextToSingle(text);
+    const std::optional<float> back = NumberRules::TextToSingle(text);
     Require(back.has_value() && std::isfinite(*back), "NumberText reads back as a float", x, text);
 }
 
 void CheckRoundedText(float x) {
-    const std::string text = numrules::RoundedText(x);
+    const std::string text = NumberRules::RoundedText(x);
     CheckShape(x, text, "RoundedText writes a text the number test accepts");
     // Hundredths rounded half to even in double, the rounded value held as a float.
     const double hundredths = std::nearbyint(static_cast<double>(x) * 100.0);
     const auto rounded = static_cast<float>(hundredths / 100.0);
-    Require(text == numrules::NumberText(rounded),
+    Require(text == NumberRules::NumberText(rounded),
             "RoundedText writes x rounded to two places, halfway to even", x, text);
     Written w;
     Split(text, w);
@@ -156,8 +156,8 @@ void CheckRoundedText(float x) {
 }
 
 void CheckCount(std::int16_t n) {
-    const std::string text = numrules::NumberText(n);
-    Require(numrules::IsNumberText(text), "NumberText of a count passes the number test", 0.0f,
+    const std::string text = NumberRules::NumberText(n);
+    Require(NumberRules::IsNumberText(text), "NumberText of a count passes the number test", 0.0f,
             text);
     const std::size_t first = n < 0 ? 1 : 0;
     Require(text.size() > first && text.find_first_not_of("0123456789", first) == std::string::npos,

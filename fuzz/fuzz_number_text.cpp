@@ -105,11 +105,11 @@ bool FiniteWhenPresent(std::optional<float> value) {
 }
 
 void CheckNumberTest(std::string_view text) {
-    const bool isNumber = numrules::IsNumberText(text);
+    const bool isNumber = NumberRules::IsNumberText(text);
     Require(isNumber == WholeNumber().matchAtStart(text).has_value(),
             "IsNumberText accepts exactly the number texts", text);
 
-    const std::optional<float> whole = numrules::TextToSingle(text);
+    const std::optional<float> whole = NumberRules::TextToSingle(text);
     Require(FiniteWhenPresent(whole), "TextToSingle never gives an infinity or NaN", text);
     if (!isNumber) {
         Require(!whole, "TextToSingle refuses a text that IsNumberText refuses", text);
@@ -122,7 +122,7 @@ void CheckNumberTest(std::string_view text) {
 }
 
 void CheckLeadingValue(std::string_view text) {
-    const std::optional<float> leading = numrules::LeadingValue(text);
+    const std::optional<float> leading = NumberRules::LeadingValue(text);
     Require(FiniteWhenPresent(leading), "LeadingValue never gives an infinity or NaN", text);
 
     const std::optional<std::size_t> length = LeadingNumber().matchAtStart(text);
@@ -134,7 +134,7 @@ void CheckLeadingValue(std::string_view text) {
     std::string padded(text);
     padded += "7.5e+3";
     const std::string_view view(padded.data(), text.size());
-    Require(SameValue(leading, numrules::LeadingValue(view)),
+    Require(SameValue(leading, NumberRules::LeadingValue(view)),
             "LeadingValue never reads past the end of its text", text);
 }
 

@@ -55,7 +55,7 @@ bool EveryBoxHoldsANumber(const BoxRow& predicted, const BoxRow& observed, int n
             QLineEdit* box = Box(row->boxes, i);
             if (RefusedForComma(box))
                 return false;
-            if (!numrules::IsNumberText(box->text().toStdString())) {
+            if (!NumberRules::IsNumberText(box->text().toStdString())) {
                 RefuseEntry(box, QString::fromLatin1(row->title) + QStringLiteral(" box ") +
                                      BoxNumber(i) + QStringLiteral(" must have a numeric value"));
                 return false;
@@ -73,7 +73,7 @@ bool ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n,
         const auto at = static_cast<std::size_t>(i - 1);
         for (const BoxRow* row : {&predicted, &observed}) {
             QLineEdit* box = Box(row->boxes, i);
-            const std::optional<float> value = numrules::TextToSingle(box->text().toStdString());
+            const std::optional<float> value = NumberRules::TextToSingle(box->text().toStdString());
             if (!value) {
                 RefuseEntry(box, QStringLiteral("The number in ") + QString::fromLatin1(row->name) +
                                      QStringLiteral(" box ") + BoxNumber(i) +
@@ -88,11 +88,11 @@ bool ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n,
 
 // The texts of a pasted row or column, in order; std::nullopt for several lines of several
 // cells. An empty line of a column is kept as an empty text, for the reading to name.
-std::optional<std::vector<std::string>> RowOrColumn(const pasted::Table& table) {
+std::optional<std::vector<std::string>> RowOrColumn(const Pasted::Table& table) {
     if (table.lines.size() == 1)
         return table.lines.front();
     std::vector<std::string> cells;
-    for (const pasted::Line& line : table.lines) {
+    for (const Pasted::Line& line : table.lines) {
         if (line.size() > 1)
             return std::nullopt;
         cells.push_back(line.empty() ? std::string() : line.front());
@@ -154,10 +154,10 @@ frmGeneticRatios::frmGeneticRatios(WindowModel& model)
         DescribeBy(txtPredict[at], lblPredicted);
         DescribeBy(txtObs[at], lblObserved);
         // A row or column copied from a spreadsheet fills the boxes from the one pasted into.
-        EntryBox::Of(txtPredict[at]).onPastedTable([this, i](const pasted::Table& table) {
+        EntryBox::Of(txtPredict[at]).onPastedTable([this, i](const Pasted::Table& table) {
             pasteIntoRow(true, i + 1, table);
         });
-        EntryBox::Of(txtObs[at]).onPastedTable([this, i](const pasted::Table& table) {
+        EntryBox::Of(txtObs[at]).onPastedTable([this, i](const Pasted::Table& table) {
             pasteIntoRow(false, i + 1, table);
         });
     }
@@ -223,7 +223,7 @@ void frmGeneticRatios::ArrangeBoxes() {
 // The numbers fill boxes `first` onwards as if typed, to be read by Calculate as typed ones are,
 // and the phenotypes end with the last of them. The whole paste is checked first: any fault
 // refuses it with one message, and no box or choice changes.
-void frmGeneticRatios::pasteIntoRow(bool predicted, int first, const pasted::Table& table) {
+void frmGeneticRatios::pasteIntoRow(bool predicted, int first, const Pasted::Table& table) {
     const Boxes& row = predicted ? txtPredict : txtObs;
     QLineEdit* into = Box(row, first);
     const std::optional<std::vector<std::string>> cells = RowOrColumn(table);

@@ -12,7 +12,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 
-namespace pasted {
+namespace Pasted {
 struct Table;
 }
 
@@ -56,7 +56,7 @@ private:
     void choosePhenotypes(std::int16_t count, int predictLeft, int obsLeft);
     void ArrangeBoxes();
     // A row or column of numbers pasted into box `first` of the predicted or observed row.
-    void pasteIntoRow(bool predicted, int first, const pasted::Table& table);
+    void pasteIntoRow(bool predicted, int first, const Pasted::Table& table);
     // Selects the option of this many phenotypes and arranges the boxes for it.
     void selectPhenotypes(int count);
 };

@@ -15,7 +15,7 @@ using MdlStats::Refusal;
 using MdlStats::Stored;
 
 std::string Numbered(const char* before, int i, const char* after) {
-    return before + numrules::NumberText(static_cast<std::int16_t>(i)) + after;
+    return before + NumberRules::NumberText(static_cast<std::int16_t>(i)) + after;
 }
 
 const char* VerdictText(float chi, std::int16_t df) {
@@ -68,7 +68,7 @@ float ExpectedCount(float predicted, const Totals& total) {
 
 ResultTexts ResultTextsFor(std::int16_t phenotypes, float chi) {
     const auto df = static_cast<std::int16_t>(phenotypes - 1);
-    return {numrules::NumberText(df), numrules::RoundedText(chi), VerdictText(chi, df)};
+    return {NumberRules::NumberText(df), NumberRules::RoundedText(chi), VerdictText(chi, df)};
 }
 
 MdlStats::Outcome<Fit> TestFit(const RatioCounts& counts) {

@@ -44,7 +44,7 @@ frmInput::frmInput(WindowModel& model)
                              {txtValue});
 
     EntryBox::Of(txtValue).onPastedTable(
-        [this](const pasted::Table& table) { pasteValues(table); });
+        [this](const Pasted::Table& table) { pasteValues(table); });
     EntryBox::Of(txtValue).onTakeBack([this] { return Values.count() > 0; },
                                       [this] { takeBackLastValue(); });
 
@@ -67,7 +67,7 @@ void frmInput::cmdEnter_Click() {
 frmInput::Entry frmInput::enterTypedValue() {
     if (RefusedForComma(txtValue))
         return Entry::Refused;
-    if (!numrules::IsNumberText(txtValue->text().toStdString())) {
+    if (!NumberRules::IsNumberText(txtValue->text().toStdString())) {
         RefuseEntry(txtValue, EntryMessages::kNotANumber);
         return Entry::NotANumber;
     }
@@ -82,8 +82,8 @@ frmInput::Entry frmInput::enterTypedValue() {
     return Entry::Counted;
 }
 
-void frmInput::pasteValues(const pasted::Table& table) {
-    const MdlStats::Outcome<MdlStats::SampleValues> added = pasted::AddAll(Values, table);
+void frmInput::pasteValues(const Pasted::Table& table) {
+    const MdlStats::Outcome<MdlStats::SampleValues> added = Pasted::AddAll(Values, table);
     if (!added)
         return RefuseEntry(txtValue, added.refusal());
     const std::int16_t before = N;

@@ -51,7 +51,7 @@ private:
     // sample could not take.
     Entry enterTypedValue();
     // Every value of the table, or none of them with a message naming the first at fault.
-    void pasteValues(const pasted::Table& table);
+    void pasteValues(const Pasted::Table& table);
     void takeBackLastValue();
     // What follows every value counted, once the sample held `before` values.
     void valuesCounted(std::int16_t before);

@@ -31,13 +31,13 @@ std::string NormalityVerdict(float z) {
 }
 
 std::string Interval(float mean, float halfWidth) {
-    return numrules::RoundedText(mean) + " +/- " + numrules::RoundedText(halfWidth);
+    return NumberRules::RoundedText(mean) + " +/- " + NumberRules::RoundedText(halfWidth);
 }
 
 // The coefficient as stored and its test: |coefficient / standardError| is the judged figure.
 ShapeLine Judged(double coefficient, double standardError) {
     const float stored = Stored(coefficient);
-    return {stored, numrules::RoundedText(stored),
+    return {stored, NumberRules::RoundedText(stored),
             NormalityVerdict(Stored(std::fabs(coefficient / standardError)))};
 }
 
@@ -90,10 +90,10 @@ MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample) {
     result.halfWidth95 = Stored(static_cast<double>(MdlStats::TCrit05(row)) * se);
     result.halfWidth99 = Stored(static_cast<double>(MdlStats::TCrit01(row)) * se);
 
-    result.degreesOfFreedomText = numrules::NumberText(df);
-    result.meanText = numrules::RoundedText(result.mean);
-    result.standardDeviationText = numrules::RoundedText(result.standardDeviation);
-    result.standardErrorText = numrules::RoundedText(result.standardError);
+    result.degreesOfFreedomText = NumberRules::NumberText(df);
+    result.meanText = NumberRules::RoundedText(result.mean);
+    result.standardDeviationText = NumberRules::RoundedText(result.standardDeviation);
+    result.standardErrorText = NumberRules::RoundedText(result.standardError);
     result.interval95Text = Interval(result.mean, result.halfWidth95);
     result.interval99Text = Interval(result.mean, result.halfWidth99);
 

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <system_error>
 
-namespace numrules {
+namespace NumberRules {
 
 namespace {
 
@@ -338,4 +338,4 @@ std::string ShortestText(float x) {
     return std::string(text, written.ptr);
 }
 
-} // namespace numrules
+} // namespace NumberRules

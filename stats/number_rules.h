@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-namespace numrules {
+namespace NumberRules {
 
 // True when the whole text reads as a number. Leading and trailing blanks (' ') are set aside;
 // what remains must be an optional sign, digits with at most one '.' and at least one digit,
@@ -60,4 +60,4 @@ std::string ShortestText(float x);
 // the caller state which text it wants instead.
 template <typename T> std::string NumberText(T) = delete;
 
-} // namespace numrules
+} // namespace NumberRules

@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace pasted {
+namespace Pasted {
 
 namespace {
 
@@ -88,12 +88,12 @@ std::string PlaceText(const Table& table, std::size_t line, std::size_t cell) {
 
 // The reason a cell's text is refused by the entry rules, or nullptr with its value.
 const char* ReadCell(const std::string& text, float& value) {
-    const std::optional<std::string> ungrouped = numrules::WithoutThousandsGroups(text);
+    const std::optional<std::string> ungrouped = NumberRules::WithoutThousandsGroups(text);
     if (!ungrouped)
         return EntryMessages::kPastedMisplacedComma;
-    if (!numrules::IsNumberText(*ungrouped))
+    if (!NumberRules::IsNumberText(*ungrouped))
         return EntryMessages::kPastedNotANumber;
-    const std::optional<float> read = numrules::LeadingValue(*ungrouped);
+    const std::optional<float> read = NumberRules::LeadingValue(*ungrouped);
     if (!read)
         return EntryMessages::kPastedTooLarge;
     value = *read;
@@ -239,4 +239,4 @@ MdlStats::Outcome<MdlStats::PairValues> AddAllPairs(const MdlStats::PairValues& 
     return AddPairs(pairs, table, *values);
 }
 
-} // namespace pasted
+} // namespace Pasted

@@ -14,7 +14,7 @@
 #include <string_view>
 #include <vector>
 
-namespace pasted {
+namespace Pasted {
 
 // The cells of one line, left to right.
 using Line = std::vector<std::string>;
@@ -66,4 +66,4 @@ MdlStats::Outcome<MdlStats::SampleValues> AddAll(const MdlStats::SampleValues& s
 MdlStats::Outcome<MdlStats::PairValues> AddAllPairs(const MdlStats::PairValues& pairs,
                                                     const Table& table);
 
-} // namespace pasted
+} // namespace Pasted

@@ -50,7 +50,7 @@ frmSamples::frmSamples(WindowModel& model)
                              {txtValue});
 
     EntryBox::Of(txtValue).onPastedTable(
-        [this](const pasted::Table& table) { pasteValues(table); });
+        [this](const Pasted::Table& table) { pasteValues(table); });
     EntryBox::Of(txtValue).onTakeBack([this] { return currentSample().count() > 0; },
                                       [this] { takeBackLastValue(); });
 
@@ -90,7 +90,7 @@ void frmSamples::cmdEnter_Click() {
 bool frmSamples::enterTypedValue() {
     if (RefusedForComma(txtValue))
         return false;
-    if (!numrules::IsNumberText(txtValue->text().toStdString())) {
+    if (!NumberRules::IsNumberText(txtValue->text().toStdString())) {
         RefuseEntry(txtValue, EntryMessages::kNotANumber);
         return false;
     }
@@ -114,9 +114,9 @@ bool frmSamples::addTypedValue(float& last, MdlStats::SampleValues& sample) {
     return true;
 }
 
-void frmSamples::pasteValues(const pasted::Table& table) {
+void frmSamples::pasteValues(const Pasted::Table& table) {
     MdlStats::SampleValues& sample = currentSample();
-    const MdlStats::Outcome<MdlStats::SampleValues> added = pasted::AddAll(sample, table);
+    const MdlStats::Outcome<MdlStats::SampleValues> added = Pasted::AddAll(sample, table);
     if (!added)
         return RefuseEntry(txtValue, added.refusal());
     sample = *added;

@@ -55,7 +55,7 @@ private:
     bool enterTypedValue();
     bool addTypedValue(float& last, MdlStats::SampleValues& sample);
     // Every value of the table, or none of them with a message naming the first at fault.
-    void pasteValues(const pasted::Table& table);
+    void pasteValues(const Pasted::Table& table);
     void takeBackLastValue();
     // The sample being collected, and the value last added to it.
     MdlStats::SampleValues& currentSample();

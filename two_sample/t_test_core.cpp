@@ -89,7 +89,7 @@ void JudgeT(double difference, double standardError, int degrees, bool anySpread
         MdlStats::Judge(t, MdlStats::TCrit05(row), MdlStats::TCrit01(row));
     figures.t = t;
     figures.verdict = verdict;
-    texts.t = numrules::RoundedText(t);
+    texts.t = NumberRules::RoundedText(t);
     texts.verdict = VerdictText(verdict);
 }
 
@@ -128,11 +128,11 @@ MdlStats::Outcome<Result> Compare(const SampleValues& one, const SampleValues& t
     f.standardError = Stored(standardError);
 
     Texts& texts = r.texts;
-    texts.degreesOfFreedom = numrules::NumberText(f.degreesOfFreedom);
-    texts.meanOne = numrules::RoundedText(f.meanOne);
-    texts.meanTwo = numrules::RoundedText(f.meanTwo);
-    texts.difference = numrules::RoundedText(f.difference);
-    texts.standardError = numrules::RoundedText(f.standardError);
+    texts.degreesOfFreedom = NumberRules::NumberText(f.degreesOfFreedom);
+    texts.meanOne = NumberRules::RoundedText(f.meanOne);
+    texts.meanTwo = NumberRules::RoundedText(f.meanTwo);
+    texts.difference = NumberRules::RoundedText(f.difference);
+    texts.standardError = NumberRules::RoundedText(f.standardError);
     JudgeT(difference, standardError, degrees, a.spread || b.spread, f, texts);
 
     r.one = Summary(one, a);

@@ -114,9 +114,9 @@ public:
         NameAfter(box, QStringLiteral("Value"));
         count = AddEntryCount(this, QStringLiteral("lblCount"), {120, 720, 2400, 255},
                               EntryCount::Unit::Values, {box});
-        EntryBox::Of(box).onPastedTable([this](const pasted::Table& table) {
+        EntryBox::Of(box).onPastedTable([this](const Pasted::Table& table) {
             tables.append(table.lines.size());
-            const auto added = pasted::AddAll(sample, table);
+            const auto added = Pasted::AddAll(sample, table);
             if (!added)
                 return RefuseEntry(box, added.refusal());
             sample = *added;

@@ -4,7 +4,7 @@
 #include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
-#include "contingency/independence.h"
+#include "contingency/contingency_core.h"
 #include "stats/entry_messages.h"
 #include "tests/support/gui_test.h"
 

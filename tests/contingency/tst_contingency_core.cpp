@@ -1,7 +1,7 @@
 // The test of independence without windows: the worked tables, the warning score at its
 // boundaries, the verdict at the critical values, and the tables that give no chi-squared.
 
-#include "contingency/independence.h"
+#include "contingency/contingency_core.h"
 #include "stats/mdl_stats.h"
 
 #include <QtTest>

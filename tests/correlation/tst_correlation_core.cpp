@@ -30,8 +30,8 @@ bool Enter(PairValues& pairs, const Column& xs, const Column& ys) {
     if (xs.size() != ys.size())
         return false;
     for (std::size_t i = 0; i < xs.size(); ++i) {
-        const std::optional<float> x = numrules::LeadingValue(xs[i]);
-        const std::optional<float> y = numrules::LeadingValue(ys[i]);
+        const std::optional<float> x = NumberRules::LeadingValue(xs[i]);
+        const std::optional<float> y = NumberRules::LeadingValue(ys[i]);
         if (!x || !y || pairs.add(*x, *y) != PairValues::Added::Yes)
             return false;
     }
@@ -41,7 +41,7 @@ bool Enter(PairValues& pairs, const Column& xs, const Column& ys) {
 Column Texts(std::initializer_list<double> values) {
     Column texts;
     for (const double v : values)
-        texts.push_back(numrules::ShortestText(static_cast<float>(v)));
+        texts.push_back(NumberRules::ShortestText(static_cast<float>(v)));
     return texts;
 }
 
@@ -337,7 +337,7 @@ void TestCorrelationCore::coefficientIsTheExactOneRoundedOnce_data() {
         << kCloseLarge << Column{"20000002", "20000006", "20000004", "20000002", "20000006"}
         << std::string("1");
     QTest::newRow("near 1000 in steps of 0.1") << Counted(41, [](int i) {
-        return numrules::ShortestText(static_cast<float>(1000.0 + 0.1 * i));
+        return NumberRules::ShortestText(static_cast<float>(1000.0 + 0.1 * i));
     }) << Counted(41, [](int i) {
         return OnePlace(2000.0 + 0.2 * i + 0.1 * ((i * 7) % 11 - 5));
     }) << std::string("0.99");

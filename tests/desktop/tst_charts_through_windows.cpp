@@ -8,7 +8,7 @@
 #include "chart/frm_chart.h"
 #include "chart/show_chart.h"
 #include "contingency/frm_contingency.h"
-#include "contingency/independence.h"
+#include "contingency/contingency_core.h"
 #include "correlation/correlation_core.h"
 #include "correlation/frm_correlation.h"
 #include "genetic_ratios/frm_genetic_ratios.h"

@@ -23,7 +23,7 @@ const QString kAtP01 = OneSample::kAtP01;
 // False, with the failing text reported, when a text is not taken.
 [[nodiscard]] bool Enter(MdlStats::SampleValues& sample, const QStringList& typed) {
     for (const QString& text : typed) {
-        const std::optional<float> value = numrules::LeadingValue(text.toStdString());
+        const std::optional<float> value = NumberRules::LeadingValue(text.toStdString());
         if (!value || sample.add(*value) != MdlStats::SampleValues::Added::Yes) {
             qWarning("the value %s was not taken", qPrintable(text));
             return false;
@@ -99,7 +99,7 @@ float Single(long double exact) {
 }
 
 QString Rounded(long double exact) {
-    return Text(numrules::RoundedText(Single(exact)));
+    return Text(NumberRules::RoundedText(Single(exact)));
 }
 
 QString Verdict(long double z) {
@@ -117,7 +117,7 @@ QString Verdict(long double z) {
 // The texts the exact figures give, each rounded to single once.
 QStringList TextsOf(const Exact& e, std::int16_t df) {
     const QString mean = Rounded(e.mean);
-    QStringList texts{Text(numrules::NumberText(df)),
+    QStringList texts{Text(NumberRules::NumberText(df)),
                       mean,
                       Rounded(e.sd),
                       Rounded(e.se),

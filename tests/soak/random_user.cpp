@@ -5,7 +5,7 @@
 #include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
-#include "contingency/independence.h"
+#include "contingency/contingency_core.h"
 #include "correlation/correlation_core.h"
 #include "correlation/frm_correlation.h"
 #include "correlation/frm_results_corr_coeff.h"
@@ -107,7 +107,7 @@ bool IsWrittenFigure(const QString& text, bool count) {
         return false;
     if (!(count ? whole : figure).match(text).hasMatch())
         return false;
-    return numrules::IsNumberText(text.toStdString());
+    return NumberRules::IsNumberText(text.toStdString());
 }
 
 bool NamesNanOrInf(const QString& text) {
@@ -193,10 +193,10 @@ const QHash<QString, QString> kEntryOfResults = {
 // without the groups. std::nullopt for a text no entry window takes.
 std::optional<float> StoredValue(const QString& typed) {
     const std::string text = typed.toStdString();
-    const std::optional<std::string> plain = numrules::WithoutThousandsGroups(text);
-    if (!plain || !numrules::IsNumberText(text))
+    const std::optional<std::string> plain = NumberRules::WithoutThousandsGroups(text);
+    if (!plain || !NumberRules::IsNumberText(text))
         return std::nullopt;
-    return numrules::LeadingValue(*plain);
+    return NumberRules::LeadingValue(*plain);
 }
 
 // The values entered, as the user typed them, for a message; a long list is cut short.

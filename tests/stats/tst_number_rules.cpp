@@ -9,7 +9,7 @@
 #include <limits>
 #include <string_view>
 
-using namespace numrules;
+using namespace NumberRules;
 
 namespace {
 

@@ -13,9 +13,9 @@ namespace {
 
 using Cells = QList<QStringList>;
 
-Cells CellsOf(const pasted::Table& table) {
+Cells CellsOf(const Pasted::Table& table) {
     Cells cells;
-    for (const pasted::Line& line : table.lines) {
+    for (const Pasted::Line& line : table.lines) {
         QStringList row;
         for (const std::string& cell : line)
             row << QString::fromStdString(cell);
@@ -24,8 +24,8 @@ Cells CellsOf(const pasted::Table& table) {
     return cells;
 }
 
-pasted::Table TableOf(const QString& text) {
-    return pasted::Split(text.toStdString());
+Pasted::Table TableOf(const QString& text) {
+    return Pasted::Split(text.toStdString());
 }
 
 SampleValues SampleOf(int powers, int count, float value) {
@@ -74,16 +74,16 @@ private slots:
         QFETCH(QString, text);
         QFETCH(Cells, cells);
         QFETCH(bool, several);
-        const pasted::Table table = TableOf(text);
+        const Pasted::Table table = TableOf(text);
         QCOMPARE(CellsOf(table), cells);
         QCOMPARE(table.holdsSeveralCells(), several);
     }
 
     // Every cell by the typed entry rule: thousands groups taken out, then the whole text read.
     void readsEveryCellInTheTablesShape() {
-        const auto values = pasted::Read(TableOf("1,024\t-2.5e1\n.5  3D2\n+7\n"));
+        const auto values = Pasted::Read(TableOf("1,024\t-2.5e1\n.5  3D2\n+7\n"));
         QVERIFY(values);
-        QCOMPARE(*values, (pasted::Values{{1024.0f, -25.0f}, {0.5f, 300.0f}, {7.0f}}));
+        QCOMPARE(*values, (Pasted::Values{{1024.0f, -25.0f}, {0.5f, 300.0f}, {7.0f}}));
     }
 
     void namesTheFirstCellAtFault_data() {
@@ -114,17 +114,17 @@ private slots:
     void namesTheFirstCellAtFault() {
         QFETCH(QString, text);
         QFETCH(QString, message);
-        const auto values = pasted::Read(TableOf(text));
+        const auto values = Pasted::Read(TableOf(text));
         QVERIFY(!values);
         QCOMPARE(QString::fromStdString(values.refusal()), message);
     }
 
     void namesALineOfTheWrongLength() {
-        const auto wrong = pasted::LineOfOtherLength(TableOf("1 2\n3\n4 5 6"), 2);
+        const auto wrong = Pasted::LineOfOtherLength(TableOf("1 2\n3\n4 5 6"), 2);
         QVERIFY(wrong);
         QCOMPARE(QString::fromStdString(wrong->message),
                  "Line 2 holds 1 cell where each line must hold 2. Nothing was entered.");
-        QVERIFY(!pasted::LineOfOtherLength(TableOf("1 2\r\n3\t4\r\n"), 2));
+        QVERIFY(!Pasted::LineOfOtherLength(TableOf("1 2\r\n3\t4\r\n"), 2));
     }
 
     // The values go in line by line and cell by cell, with the sums a value-by-value entry
@@ -132,7 +132,7 @@ private slots:
     void addsEveryValueToACopy() {
         const SampleValues sample = SampleOf(4, 2, 0.1f);
         const auto before = Snapshot(sample);
-        const auto added = pasted::AddAll(sample, TableOf("333.3\t-2.5e-3\n1e7\n"));
+        const auto added = Pasted::AddAll(sample, TableOf("333.3\t-2.5e-3\n1e7\n"));
         QVERIFY(added);
         SampleValues typed = SampleOf(4, 2, 0.1f);
         for (const float x : {333.3f, -2.5e-3f, 1e7f})
@@ -165,7 +165,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, message);
         const SampleValues sample = SampleOf(powers, held, 1.0f);
-        const auto added = pasted::AddAll(sample, TableOf(text));
+        const auto added = Pasted::AddAll(sample, TableOf(text));
         QVERIFY(!added);
         QCOMPARE(QString::fromStdString(added.refusal()), message);
         QCOMPARE(sample.count(), static_cast<std::int16_t>(held));

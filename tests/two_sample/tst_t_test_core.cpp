@@ -27,7 +27,7 @@ const QString kTooLittleSpread = TwoSample::kTooLittleSpread;
 SampleValues Sample(const QStringList& typed) {
     SampleValues sample = TwoSample::NewSample();
     for (const QString& text : typed) {
-        const std::optional<float> x = numrules::LeadingValue(text.toStdString());
+        const std::optional<float> x = NumberRules::LeadingValue(text.toStdString());
         const bool taken = x && !MdlStats::AddOrRefuse(sample, *x);
         QTest::qVerify(taken, "value taken", qPrintable(text), __FILE__, __LINE__);
     }
@@ -412,7 +412,7 @@ void TestTTestCore::eachSampleGivesItsValuesMeanAndInterval() {
     QCOMPARE(first.mean, 2.5f);
     const long double se = std::sqrt(SumOfSquaresAboutMean(one.values()) / 12);
     ExpectRounded(first.halfWidth95, MdlStats::TCrit05(3) * se, "95 % half-width");
-    QCOMPARE(numrules::RoundedText(first.halfWidth95), std::string("2.05"));
+    QCOMPARE(NumberRules::RoundedText(first.halfWidth95), std::string("2.05"));
     const TwoSample::SampleSummary& second = outcome->two;
     QCOMPARE(second.values, std::vector<float>(6, 5.0f));
     QCOMPARE(second.mean, 5.0f);

@@ -1,4 +1,4 @@
-#include "contingency/independence.h"
+#include "contingency/contingency_core.h"
 
 #include "stats/mdl_stats.h"
 #include "stats/number_rules.h"
@@ -28,7 +28,7 @@ Refusal AddsUpToZero(const std::string& what) {
 }
 
 std::string Numbered(const char* what, int index) {
-    return what + numrules::NumberText(static_cast<std::int16_t>(index));
+    return what + NumberRules::NumberText(static_cast<std::int16_t>(index));
 }
 
 std::size_t At(int index) {
@@ -95,7 +95,7 @@ float ExpectedCount(const Table& t, int r, int c) {
 } // namespace
 
 ResultTexts ResultTextsFor(std::int16_t degFree, float chi, bool warn) {
-    return {numrules::NumberText(degFree), numrules::RoundedText(chi), VerdictText(chi, degFree),
+    return {NumberRules::NumberText(degFree), NumberRules::RoundedText(chi), VerdictText(chi, degFree),
             warn};
 }
 
