@@ -18,16 +18,21 @@ QString NumberText(float x) {
 }
 
 bool RefusedForComma(QLineEdit* box) {
-    if (NumberRules::WithoutThousandsGroups(box->text().toStdString()))
+    if (NumberRules::EntryText(box->text().toStdString()))
         return false;
-    RefuseEntry(box, EntryMessages::kMisplacedComma);
+    RefuseEntry(box, NumberRules::ActiveCommaRule() == NumberRules::CommaRule::DecimalComma
+                         ? EntryMessages::kMisplacedDecimalComma
+                         : EntryMessages::kMisplacedComma);
     return true;
 }
 
-std::optional<float> ReadLeadingValue(QLineEdit* box) {
+std::string EntryTextOf(const QLineEdit* box) {
     const std::string text = box->text().toStdString();
-    const std::optional<float> value =
-        NumberRules::LeadingValue(NumberRules::WithoutThousandsGroups(text).value_or(text));
+    return NumberRules::EntryText(text).value_or(text);
+}
+
+std::optional<float> ReadLeadingValue(QLineEdit* box) {
+    const std::optional<float> value = NumberRules::LeadingValue(EntryTextOf(box));
     if (!value)
         RefuseEntry(box, EntryMessages::kTooLarge);
     return value;

@@ -224,7 +224,7 @@ bool frmContingency::readTable(Contingency::ObservedTable& table) {
             QLineEdit* cell = box(BoxNumber(r, c));
             if (RefusedForComma(cell))
                 return false;
-            if (!NumberRules::IsNumberText(cell->text().toStdString())) {
+            if (!NumberRules::IsNumberText(EntryTextOf(cell))) {
                 RefuseEntry(cell, CellName(r, c) + QStringLiteral(" must have a numeric value"));
                 return false;
             }

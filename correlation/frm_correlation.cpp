@@ -20,7 +20,7 @@ namespace {
 constexpr char kNotNumbers[] = "Both boxes must contain numbers. Try again.";
 
 bool IsNumberBox(const QLineEdit* box) {
-    return NumberRules::IsNumberText(box->text().toStdString());
+    return NumberRules::IsNumberText(EntryTextOf(box));
 }
 
 bool HoldsText(const QLineEdit* box) {

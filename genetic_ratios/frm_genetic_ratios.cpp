@@ -55,7 +55,7 @@ bool EveryBoxHoldsANumber(const BoxRow& predicted, const BoxRow& observed, int n
             QLineEdit* box = Box(row->boxes, i);
             if (RefusedForComma(box))
                 return false;
-            if (!NumberRules::IsNumberText(box->text().toStdString())) {
+            if (!NumberRules::IsNumberText(EntryTextOf(box))) {
                 RefuseEntry(box, QString::fromLatin1(row->title) + QStringLiteral(" box ") +
                                      BoxNumber(i) + QStringLiteral(" must have a numeric value"));
                 return false;
@@ -73,7 +73,7 @@ bool ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n,
         const auto at = static_cast<std::size_t>(i - 1);
         for (const BoxRow* row : {&predicted, &observed}) {
             QLineEdit* box = Box(row->boxes, i);
-            const std::optional<float> value = NumberRules::TextToSingle(box->text().toStdString());
+            const std::optional<float> value = NumberRules::TextToSingle(EntryTextOf(box));
             if (!value) {
                 RefuseEntry(box, QStringLiteral("The number in ") + QString::fromLatin1(row->name) +
                                      QStringLiteral(" box ") + BoxNumber(i) +

@@ -67,7 +67,7 @@ void frmInput::cmdEnter_Click() {
 frmInput::Entry frmInput::enterTypedValue() {
     if (RefusedForComma(txtValue))
         return Entry::Refused;
-    if (!NumberRules::IsNumberText(txtValue->text().toStdString())) {
+    if (!NumberRules::IsNumberText(EntryTextOf(txtValue))) {
         RefuseEntry(txtValue, EntryMessages::kNotANumber);
         return Entry::NotANumber;
     }

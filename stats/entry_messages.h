@@ -14,12 +14,19 @@ inline constexpr char kSampleFull[] =
     "No more values can be entered: a sample holds at most 32767.";
 inline constexpr char kMisplacedComma[] =
     "\".\" is the decimal point, and \",\" may only group thousands (as in 1,024). Try again.";
+// The same refusal where the interface reads a decimal comma (NumberRules::CommaRule).
+inline constexpr char kMisplacedDecimalComma[] =
+    "Write one \",\" or one \".\" as the decimal point (as in 25,7 or 25.7), and thousands"
+    " without a separator (as in 1024). Try again.";
 
 // A paste is entered whole or not at all. Its refusal names the first line (and cell) at fault
 // and quotes what it holds, as in: Line 7 holds "12,5": <reason>. Nothing was entered.
 inline constexpr char kPastedNotANumber[] = "it is not a number";
 inline constexpr char kPastedMisplacedComma[] =
     "\".\" is the decimal point, and \",\" may only group thousands (as in 1,024)";
+inline constexpr char kPastedMisplacedDecimalComma[] =
+    "write one \",\" or one \".\" as the decimal point (as in 25,7 or 25.7), and thousands"
+    " without a separator (as in 1024)";
 inline constexpr char kPastedTooLarge[] = "this number is too large to be used";
 inline constexpr char kPastedTotalsTooLarge[] =
     "this number would make the sample's totals too large to be used";

@@ -1,5 +1,8 @@
 #include "stats/number_rules.h"
 
+#include <algorithm>
+#include <array>
+#include <atomic>
 #include <cassert>
 #include <charconv>
 #include <cmath>
@@ -256,6 +259,47 @@ std::optional<std::string> WithoutThousandsGroups(std::string_view text) {
         return std::nullopt;
     }
     return WithoutCommas(text);
+}
+
+namespace {
+
+// Set once at start-up, before any window reads a number; atomic so that a reading on another
+// thread never sees a torn value.
+std::atomic<CommaRule> activeCommaRule{CommaRule::GroupsThousands};
+
+} // namespace
+
+CommaRule CommaRuleOf(std::string_view language) {
+    const std::string_view base = language.substr(0, language.find_first_of("_-.@"));
+    constexpr std::array<std::string_view, 4> decimalComma{"de", "es", "fr", "pt"};
+    return std::find(decimalComma.begin(), decimalComma.end(), base) != decimalComma.end()
+               ? CommaRule::DecimalComma
+               : CommaRule::GroupsThousands;
+}
+
+void SetCommaRule(CommaRule rule) {
+    activeCommaRule.store(rule, std::memory_order_relaxed);
+}
+
+CommaRule ActiveCommaRule() {
+    return activeCommaRule.load(std::memory_order_relaxed);
+}
+
+std::optional<std::string> WithDecimalPoint(std::string_view text) {
+    const std::size_t comma = text.find(',');
+    if (comma == std::string_view::npos)
+        return std::string(text);
+    if (text.find(',', comma + 1) != std::string_view::npos ||
+        text.find('.') != std::string_view::npos)
+        return std::nullopt;
+    std::string pointed(text);
+    pointed[comma] = '.';
+    return pointed;
+}
+
+std::optional<std::string> EntryText(std::string_view text) {
+    return ActiveCommaRule() == CommaRule::DecimalComma ? WithDecimalPoint(text)
+                                                        : WithoutThousandsGroups(text);
 }
 
 std::string RoundedText(float x) {

@@ -37,6 +37,34 @@ std::optional<float> TextToSingle(std::string_view text);
 // gives std::nullopt.
 std::optional<std::string> WithoutThousandsGroups(std::string_view text);
 
+// How a comma in a typed or pasted number is read. The windows choose the rule from the language
+// their texts are shown in (CommaRuleOf) and set it once at start-up (SetCommaRule); every entry
+// rule below follows the rule set, which is GroupsThousands until then.
+enum class CommaRule {
+    // "." is the decimal point and "," may only group thousands: "1,024" is 1024.
+    GroupsThousands,
+    // A text with one "," and no "." reads the comma as the decimal point: "25,7" is 25.7 and
+    // "1,024" is 1.024. "." stays the decimal point; both marks, or two commas, are refused.
+    DecimalComma,
+};
+
+// DecimalComma for the languages whose writers use a decimal comma and whose interface the
+// program has (Spanish, Portuguese, French, German), GroupsThousands for every other. The
+// language is a code as "de", "pt_BR" or "fr-CA"; its region does not matter.
+CommaRule CommaRuleOf(std::string_view language);
+
+void SetCommaRule(CommaRule rule);
+CommaRule ActiveCommaRule();
+
+// The decimal-comma entry rule: a text with one comma and no "." gives the same text with the
+// comma made a "." ("25,7" gives "25.7", ",5" gives ".5"); a text without a comma gives itself;
+// a text holding both "," and ".", or more than one comma, gives std::nullopt.
+std::optional<std::string> WithDecimalPoint(std::string_view text);
+
+// The entry rule of the active comma rule (WithoutThousandsGroups or WithDecimalPoint): the text
+// ready for the number test, or std::nullopt when its commas are refused.
+std::optional<std::string> EntryText(std::string_view text);
+
 // x rounded to two decimal places, halfway cases to the even last digit, then written as
 // NumberText(float) writes it: 0.125f gives "0.12", 2.5f gives "2.5", -0.001f gives "0".
 std::string RoundedText(float x);

@@ -88,9 +88,11 @@ std::string PlaceText(const Table& table, std::size_t line, std::size_t cell) {
 
 // The reason a cell's text is refused by the entry rules, or nullptr with its value.
 const char* ReadCell(const std::string& text, float& value) {
-    const std::optional<std::string> ungrouped = NumberRules::WithoutThousandsGroups(text);
+    const std::optional<std::string> ungrouped = NumberRules::EntryText(text);
     if (!ungrouped)
-        return EntryMessages::kPastedMisplacedComma;
+        return NumberRules::ActiveCommaRule() == NumberRules::CommaRule::DecimalComma
+                   ? EntryMessages::kPastedMisplacedDecimalComma
+                   : EntryMessages::kPastedMisplacedComma;
     if (!NumberRules::IsNumberText(*ungrouped))
         return EntryMessages::kPastedNotANumber;
     const std::optional<float> read = NumberRules::LeadingValue(*ungrouped);

@@ -90,7 +90,7 @@ void frmSamples::cmdEnter_Click() {
 bool frmSamples::enterTypedValue() {
     if (RefusedForComma(txtValue))
         return false;
-    if (!NumberRules::IsNumberText(txtValue->text().toStdString())) {
+    if (!NumberRules::IsNumberText(EntryTextOf(txtValue))) {
         RefuseEntry(txtValue, EntryMessages::kNotANumber);
         return false;
     }

@@ -46,6 +46,10 @@ private slots:
     void groupedTextBeyondRange();
     void withoutThousandsGroups_data();
     void withoutThousandsGroups();
+    void decimalCommaEntry_data();
+    void decimalCommaEntry();
+    void commaRuleOfLanguage_data();
+    void commaRuleOfLanguage();
     void shortestTextReadsBackExactly_data();
     void shortestTextReadsBackExactly();
     void roundedText_data();
@@ -88,6 +92,57 @@ void TestNumberRules::withoutThousandsGroups() {
     QCOMPARE(result.has_value(), accepted);
     if (accepted)
         QCOMPARE(QByteArray::fromStdString(*result), ungrouped);
+}
+
+// Under the decimal-comma rule the entry text, then the value an entry window reads from it
+// (the number test, then the leading value).
+void TestNumberRules::decimalCommaEntry_data() {
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<float>("value");
+
+    QTest::newRow("decimal comma") << QByteArray("25,7") << true << 25.7f;
+    QTest::newRow("three decimals, not a group") << QByteArray("1,024") << true << 1.024f;
+    QTest::newRow("point keeps its meaning") << QByteArray("25.7") << true << 25.7f;
+    QTest::newRow("signed, exponent") << QByteArray(" -2,5e1 ") << true << -25.0f;
+    QTest::newRow("comma first") << QByteArray(",5") << true << 0.5f;
+    QTest::newRow("comma last") << QByteArray("5,") << true << 5.0f;
+    QTest::newRow("no mark") << QByteArray("42") << true << 42.0f;
+    QTest::newRow("comma and point") << QByteArray("1,024.5") << false << 0.0f;
+    QTest::newRow("point and comma") << QByteArray("1.024,5") << false << 0.0f;
+    QTest::newRow("two commas") << QByteArray("1,024,000") << false << 0.0f;
+}
+
+void TestNumberRules::decimalCommaEntry() {
+    QFETCH(QByteArray, text);
+    QFETCH(bool, accepted);
+    QFETCH(float, value);
+    SetCommaRule(CommaRule::DecimalComma);
+    const std::optional<std::string> entry = EntryText(View(text));
+    SetCommaRule(CommaRule::GroupsThousands);
+    QCOMPARE(entry.has_value(), accepted);
+    QCOMPARE(WithDecimalPoint(View(text)).has_value(), accepted);
+    if (!accepted)
+        return;
+    QVERIFY(IsNumberText(*entry));
+    QCOMPARE(LeadingValue(*entry), std::optional<float>(value));
+    // The same text under the English rule reads as it always has.
+    QCOMPARE(EntryText(View(text)), WithoutThousandsGroups(View(text)));
+}
+
+void TestNumberRules::commaRuleOfLanguage_data() {
+    QTest::addColumn<QByteArray>("language");
+    QTest::addColumn<bool>("decimalComma");
+    for (const char* code : {"de", "de_DE", "de-AT", "es", "es_MX", "fr", "fr_CA.UTF-8", "pt_BR"})
+        QTest::newRow(code) << QByteArray(code) << true;
+    for (const char* code : {"en", "en_US", "zh_CN", "C", "", "dex", "it"})
+        QTest::newRow(*code != '\0' ? code : "empty") << QByteArray(code) << false;
+}
+
+void TestNumberRules::commaRuleOfLanguage() {
+    QFETCH(QByteArray, language);
+    QFETCH(bool, decimalComma);
+    QCOMPARE(CommaRuleOf(View(language)) == CommaRule::DecimalComma, decimalComma);
 }
 
 void TestNumberRules::shortestTextReadsBackExactly_data() {

@@ -1,5 +1,7 @@
 #include "stats/pasted_table.h"
 
+#include "stats/number_rules.h"
+
 #include <QtTest>
 
 #include <bit>
@@ -84,6 +86,18 @@ private slots:
         const auto values = Pasted::Read(TableOf("1,024\t-2.5e1\n.5  3D2\n+7\n"));
         QVERIFY(values);
         QCOMPARE(*values, (Pasted::Values{{1024.0f, -25.0f}, {0.5f, 300.0f}, {7.0f}}));
+    }
+
+    // Where the interface reads a decimal comma, each line of a pasted column is read by it.
+    void readsADecimalCommaLineByLine() {
+        NumberRules::SetCommaRule(NumberRules::CommaRule::DecimalComma);
+        const auto values = Pasted::Read(TableOf("25,7\n1,024\n3.5\n"));
+        const auto mixed = Pasted::Read(TableOf("25,7\n1,024.5\n"));
+        NumberRules::SetCommaRule(NumberRules::CommaRule::GroupsThousands);
+        QVERIFY(values);
+        QCOMPARE(*values, (Pasted::Values{{25.7f}, {1.024f}, {3.5f}}));
+        QVERIFY(!mixed);
+        QVERIFY(QString::fromStdString(mixed.refusal()).startsWith(u"Line 2 holds \"1,024.5\""));
     }
 
     void namesTheFirstCellAtFault_data() {
