@@ -95,8 +95,8 @@ float ExpectedCount(const Table& t, int r, int c) {
 } // namespace
 
 ResultTexts ResultTextsFor(std::int16_t degFree, float chi, bool warn) {
-    return {NumberRules::NumberText(degFree), NumberRules::RoundedText(chi), VerdictText(chi, degFree),
-            warn};
+    return {NumberRules::NumberText(degFree), NumberRules::RoundedText(chi),
+            VerdictText(chi, degFree), warn};
 }
 
 MdlStats::Outcome<Independence> TestIndependence(const ObservedTable& observed) {
@@ -141,6 +141,17 @@ MdlStats::Outcome<Independence> TestIndependence(const ObservedTable& observed) 
     result.warn = Stored(rows * cols / 5.0) < warnScore;
     result.shown = ResultTextsFor(result.degFree, result.chi, result.warn);
     return result;
+}
+
+Chart::ChartData ChartOf(const Independence& result) {
+    Chart::ContingencyChart chart{{}, result.chi};
+    for (int r = 1; r <= result.rows; ++r) {
+        for (int c = 1; c <= result.cols; ++c) {
+            const Cell& cell = result.cells.at(At(r - 1)).at(At(c - 1));
+            chart.cells.push_back({r, c, cell.observed, cell.expected, cell.expectedBelowFive()});
+        }
+    }
+    return chart;
 }
 
 } // namespace Contingency

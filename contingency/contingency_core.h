@@ -5,6 +5,7 @@
 // outcome on through its public variables; the results window writes what ResultTextsFor gives
 // for them.
 
+#include "chart/chart_data.h"
 #include "stats/outcome.h"
 
 #include <array>
@@ -62,5 +63,9 @@ ResultTexts ResultTextsFor(std::int16_t degFree, float chi, bool warn);
 // and one whose totals, expected counts or terms leave the single-precision range cannot be
 // computed: both are refused, with the reason in words for the user.
 MdlStats::Outcome<Independence> TestIndependence(const ObservedTable& observed);
+
+// The chart of the test: each cell's observed count beside its expected one, row by row, the
+// small expected counts marked.
+Chart::ChartData ChartOf(const Independence& result);
 
 } // namespace Contingency

@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/entry_box.h"
+#include "app/hand_on.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
@@ -305,7 +306,7 @@ void frmContingency::cmdCalculate_Click() {
     Warn = outcome->warn;
     DegFree = outcome->degFree;
     observed_ = table;
-    model().navigate(*this, WindowNames::frmContingencyResults);
+    HandOn(model(), *this, WindowNames::frmContingencyResults, *outcome);
 }
 
 void frmContingency::cmdCancel_Click() {

@@ -6,21 +6,15 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/show_chart.h"
-#include "contingency/frm_contingency.h"
-#include "contingency/contingency_core.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-#include <cstddef>
-
-frmContingencyResults::frmContingencyResults(WindowModel& model, const frmContingency& table)
+frmContingencyResults::frmContingencyResults(WindowModel& model)
     : Form(model,
            ResultsLook(WindowNames::frmContingencyResults,
-                       "Test independencies of 2 qualitative characters in a sample", 5310, 3960)),
-      table_(table) {
+                       "Test independencies of 2 qualitative characters in a sample", 5310, 3960)) {
     using Look::Face;
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Look::kHeadingBrown);
@@ -61,30 +55,11 @@ frmContingencyResults::frmContingencyResults(WindowModel& model, const frmContin
                      {lblVariance, lblWarning});
 
     setFocusOrder({cmdExit, txtDegFree, txtChi});
-    AddShowChartAction(*this, model, [this] { return chartData(); });
-}
-
-Chart::ChartData frmContingencyResults::chartData() const {
-    const MdlStats::Outcome<Contingency::Independence> outcome =
-        Contingency::TestIndependence(table_.observed());
-    // Never met through the windows: the table kept is that of a Calculate the test accepted.
-    // A chart of no cells, chi-squared undefined, stands in.
-    if (!outcome)
-        return Chart::ContingencyChart{{}, NAN};
-    Chart::ContingencyChart chart{{}, outcome->chi};
-    for (int r = 1; r <= outcome->rows; ++r) {
-        for (int c = 1; c <= outcome->cols; ++c) {
-            const Contingency::Cell& cell = outcome->cells.at(static_cast<std::size_t>(r - 1))
-                                                .at(static_cast<std::size_t>(c - 1));
-            chart.cells.push_back({r, c, cell.observed, cell.expected, cell.expectedBelowFive()});
-        }
-    }
-    return chart;
+    AddShowChartAction(*this, model, [this] { return Contingency::ChartOf(result()); });
 }
 
 void frmContingencyResults::Form_Activate() {
-    const Contingency::ResultTexts shown =
-        Contingency::ResultTextsFor(table_.DegFree, table_.Chi, table_.Warn);
+    const Contingency::ResultTexts& shown = result().shown;
     txtDegFree->setText(QString::fromStdString(shown.degFree));
     txtChi->setText(QString::fromStdString(shown.chi));
     lblVariance->setText(QString::fromStdString(shown.verdict));

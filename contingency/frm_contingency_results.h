@@ -1,20 +1,21 @@
 #pragma once
 
 #include "app/form.h"
-#include "chart/chart_data.h"
+#include "app/hand_on.h"
+#include "contingency/contingency_core.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Shape;
-class frmContingency;
 
-// Contingency results: the degrees of freedom, chi-squared and its verdict, read from the entry
-// window on every showing, and a red warning when the expected counts were too small.
-class frmContingencyResults : public Form {
+// Contingency results: the degrees of freedom, chi-squared and its verdict of the test that the
+// entry window handed on, and a red warning when the expected counts were too small; written
+// again on every showing.
+class frmContingencyResults : public Form, public HandedResult<Contingency::Independence> {
     Q_OBJECT
 public:
-    frmContingencyResults(WindowModel& model, const frmContingency& table);
+    explicit frmContingencyResults(WindowModel& model);
 
     QLabel* lblResults;
     Shape* shaDegFree;
@@ -31,11 +32,4 @@ public:
 
     void Form_Activate() override;
     void cmdExit_Click();
-
-private:
-    // The chart of the table the entry window tested, each cell observed against expected and
-    // the small expected counts marked, as the test forms them afresh.
-    Chart::ChartData chartData() const;
-
-    const frmContingency& table_;
 };

@@ -46,8 +46,8 @@ Figures FiguresOf(std::int16_t degFree, float r) {
     const std::int16_t row = MdlStats::RTableRow(degFree);
     const MdlStats::Verdict verdict =
         MdlStats::Judge(std::fabs(r), MdlStats::RCrit05(row), MdlStats::RCrit01(row));
-    return {NumberRules::RoundedText(static_cast<float>(degFree)), NumberRules::RoundedText(r), verdict,
-            VerdictText(verdict)};
+    return {NumberRules::RoundedText(static_cast<float>(degFree)), NumberRules::RoundedText(r),
+            verdict, VerdictText(verdict)};
 }
 
 bool HasEnoughPairs(const MdlStats::PairValues& pairs) {
@@ -73,7 +73,15 @@ MdlStats::Outcome<Result> Compute(const MdlStats::PairValues& pairs) {
     const Line line{slope, Mean(shifted.y()) - slope * Mean(shifted.x())};
     const auto degFree = static_cast<std::int16_t>(pairs.count() - 2);
     const float stored = MdlStats::Stored(r);
-    return Result{degFree, stored, FiguresOf(degFree, stored), line};
+    return Result{pairs.pairs(), degFree, stored, FiguresOf(degFree, stored), line};
+}
+
+Chart::ChartData ChartOf(const Result& result) {
+    Chart::CorrelationChart chart{{}, result.line.slope, result.line.intercept, result.r};
+    chart.pairs.reserve(result.pairs.size());
+    for (const MdlStats::Pair& pair : result.pairs)
+        chart.pairs.push_back({pair.x, pair.y});
+    return chart;
 }
 
 } // namespace Correlation

@@ -4,12 +4,14 @@
 // figure the results window shows, already as text, and its verdict; or the plain message of
 // why no coefficient can be formed.
 
+#include "chart/chart_data.h"
 #include "stats/mdl_stats.h"
 #include "stats/outcome.h"
 #include "stats/pair_values.h"
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace Correlation {
 
@@ -38,8 +40,9 @@ struct Line {
 };
 
 struct Result {
-    std::int16_t degFree; // pairs - 2
-    float r;              // the exact coefficient of the stored pairs, rounded to single once
+    std::vector<MdlStats::Pair> pairs; // as stored, in the order entered
+    std::int16_t degFree;              // pairs - 2
+    float r; // the exact coefficient of the stored pairs, rounded to single once
     Figures figures;
     Line line;
 };
@@ -53,5 +56,8 @@ bool HasEnoughPairs(const MdlStats::PairValues& pairs);
 // The coefficient of the pairs, or why there is none: too few pairs (the insufficient-data
 // message) or a series whose values are all equal.
 MdlStats::Outcome<Result> Compute(const MdlStats::PairValues& pairs);
+
+// The chart of the pairs: a scatter plot with the least-squares line and the coefficient.
+Chart::ChartData ChartOf(const Result& result);
 
 } // namespace Correlation

@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/entry_box.h"
+#include "app/hand_on.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
@@ -169,7 +170,7 @@ void frmCorrelation::cmdCalculate_Click() {
     }
     DegFree = outcome->degFree;
     R = outcome->r;
-    model().navigate(*this, WindowNames::frmResultsCorrCoeff);
+    HandOn(model(), *this, WindowNames::frmResultsCorrCoeff, *outcome);
 }
 
 void frmCorrelation::cmdCancel_Click() {

@@ -7,20 +7,15 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/show_chart.h"
-#include "correlation/correlation_core.h"
-#include "correlation/frm_correlation.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
-frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelation& entry)
+frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model)
     : Form(model,
            ResultsLook(WindowNames::frmResultsCorrCoeff,
-                       "Correlation between two measured characters in a sample", 5055, 3990)),
-      entry_(entry) {
+                       "Correlation between two measured characters in a sample", 5055, 3990)) {
     using Look::Face;
     QWidget* area = client();
     const QFont line = Look::Font(Face::Arial, 9.75);
@@ -46,31 +41,18 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model, const frmCorrelatio
     txtCorrCoeff = AddResultBox(area, "txtCorrCoeff", {2760, 1920, 855, 285});
     cmdExit = AddButton(area, "cmdExit", "E&xit", {1920, 3360, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmResultsCorrCoeff::cmdExit_Click);
-    ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblCorrCoeff, txtCorrCoeff}}, {lblDiffer},
-                     [this] {
-                         return std::vector<CopiedLine>{{"Number of pairs", NumberText(entry_.N)}};
-                     });
+    ShareResultLines(
+        *this, {{lblDegFree, txtDegFree}, {lblCorrCoeff, txtCorrCoeff}}, {lblDiffer}, [this] {
+            return std::vector<CopiedLine>{
+                {"Number of pairs", NumberText(static_cast<std::int16_t>(result().pairs.size()))}};
+        });
 
     setFocusOrder({cmdExit, txtDegFree, txtCorrCoeff});
-    AddShowChartAction(*this, model, [this] { return chartData(); });
-}
-
-Chart::ChartData frmResultsCorrCoeff::chartData() const {
-    Chart::CorrelationChart chart{{}, NAN, NAN, NAN};
-    for (const MdlStats::Pair& pair : entry_.pairs().pairs())
-        chart.pairs.push_back({pair.x, pair.y});
-    // The entry window shows this one only for pairs with a coefficient; without one the
-    // pairs are drawn alone, with no line.
-    if (const auto outcome = Correlation::Compute(entry_.pairs())) {
-        chart.slope = outcome->line.slope;
-        chart.intercept = outcome->line.intercept;
-        chart.r = outcome->r;
-    }
-    return chart;
+    AddShowChartAction(*this, model, [this] { return Correlation::ChartOf(result()); });
 }
 
 void frmResultsCorrCoeff::Form_Activate() {
-    const Correlation::Figures figures = Correlation::FiguresOf(entry_.DegFree, entry_.R);
+    const Correlation::Figures& figures = result().figures;
     txtDegFree->setText(QString::fromStdString(figures.degFree));
     txtCorrCoeff->setText(QString::fromStdString(figures.coefficient));
     lblDiffer->setText(QString::fromStdString(figures.verdictText));

@@ -1,20 +1,20 @@
 #pragma once
 
 #include "app/form.h"
-#include "chart/chart_data.h"
+#include "app/hand_on.h"
+#include "correlation/correlation_core.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Shape;
-class frmCorrelation;
 
-// Correlation results: the degrees of freedom and the coefficient from the paired entry window,
-// judged against the r table on every showing.
-class frmResultsCorrCoeff : public Form {
+// Correlation results: the degrees of freedom, the coefficient and its verdict that the paired
+// entry window handed on, written again on every showing.
+class frmResultsCorrCoeff : public Form, public HandedResult<Correlation::Result> {
     Q_OBJECT
 public:
-    frmResultsCorrCoeff(WindowModel& model, const frmCorrelation& entry);
+    explicit frmResultsCorrCoeff(WindowModel& model);
 
     QLabel* lblResults3;
     Shape* sha1;
@@ -29,10 +29,4 @@ public:
 
     void Form_Activate() override;
     void cmdExit_Click();
-
-private:
-    // The chart of the entry window's pairs, with the line and coefficient the core gives them.
-    Chart::ChartData chartData() const;
-
-    const frmCorrelation& entry_;
 };

@@ -6,16 +6,10 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/show_chart.h"
-#include "genetic_ratios/frm_genetic_ratios.h"
-#include "genetic_ratios/genetic_ratios_core.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-
-#include <cmath>
-#include <cstddef>
-#include <string>
 
 namespace {
 
@@ -26,10 +20,9 @@ QFont HeadingFont() {
 
 } // namespace
 
-frmGenRatiosResults::frmGenRatiosResults(WindowModel& model, const frmGeneticRatios& ratios)
+frmGenRatiosResults::frmGenRatiosResults(WindowModel& model)
     : Form(model, ResultsLook(WindowNames::frmGenRatiosResults,
-                              "Compare phenotype counts with a theoretical ratio", 5775, 4365)),
-      ratios_(ratios) {
+                              "Compare phenotype counts with a theoretical ratio", 5775, 4365)) {
     QWidget* area = client();
     const QFont line = Look::Font(Look::Face::Arial, 9.75);
     const QColor ink = Look::kBlack;
@@ -58,26 +51,11 @@ frmGenRatiosResults::frmGenRatiosResults(WindowModel& model, const frmGeneticRat
     ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblChi, txtChi}}, {lblObservedNos});
 
     setFocusOrder({cmdExit, txtDegFree, txtChi});
-    AddShowChartAction(*this, model, [this] { return chartData(); });
-}
-
-Chart::ChartData frmGenRatiosResults::chartData() const {
-    const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(ratios_.counts());
-    // Never met through the windows: the counts kept are those of a Calculate the test
-    // accepted. A chart of no phenotypes, chi-squared undefined, stands in.
-    if (!fit)
-        return Chart::GeneticRatiosChart{{}, NAN};
-    Chart::GeneticRatiosChart chart{{}, fit->chi};
-    for (std::size_t i = 0; i < static_cast<std::size_t>(fit->phenotypeCount); ++i) {
-        const GeneticRatios::Phenotype& phenotype = fit->phenotypes.at(i);
-        chart.phenotypes.push_back(
-            {"Phenotype " + std::to_string(i + 1), phenotype.observed, phenotype.expected});
-    }
-    return chart;
+    AddShowChartAction(*this, model, [this] { return GeneticRatios::ChartOf(result()); });
 }
 
 void frmGenRatiosResults::Form_Activate() {
-    const GeneticRatios::ResultTexts shown = GeneticRatios::ResultTextsFor(ratios_.N, ratios_.Chi);
+    const GeneticRatios::ResultTexts& shown = result().shown;
     txtDegFree->setText(QString::fromStdString(shown.degFree));
     txtChi->setText(QString::fromStdString(shown.chi));
     lblObservedNos->setText(QString::fromStdString(shown.verdict));

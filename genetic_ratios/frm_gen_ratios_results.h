@@ -1,20 +1,20 @@
 #pragma once
 
 #include "app/form.h"
-#include "chart/chart_data.h"
+#include "app/hand_on.h"
+#include "genetic_ratios/genetic_ratios_core.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Shape;
-class frmGeneticRatios;
 
-// Genetic-ratio results: the degrees of freedom, chi-squared and its verdict, recomputed
-// from the entry window's N and Chi on every showing.
-class frmGenRatiosResults : public Form {
+// Genetic-ratio results: the degrees of freedom, chi-squared and its verdict of the fit that
+// the entry window handed on, written again on every showing.
+class frmGenRatiosResults : public Form, public HandedResult<GeneticRatios::Fit> {
     Q_OBJECT
 public:
-    frmGenRatiosResults(WindowModel& model, const frmGeneticRatios& ratios);
+    explicit frmGenRatiosResults(WindowModel& model);
 
     QLabel* lblGenRatiosResults;
     Shape* sha1;
@@ -29,11 +29,4 @@ public:
 
     void Form_Activate() override;
     void cmdExit_Click();
-
-private:
-    // The chart of the counts the entry window tested, observed against expected, as the test
-    // forms them afresh.
-    Chart::ChartData chartData() const;
-
-    const frmGeneticRatios& ratios_;
 };

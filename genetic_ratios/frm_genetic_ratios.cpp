@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/entry_box.h"
+#include "app/hand_on.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
@@ -268,7 +269,7 @@ void frmGeneticRatios::cmdCalculate_Click() {
         return ShowMessage(QString::fromStdString(fit.refusal()));
     Chi = fit->chi;
     counts_ = typed;
-    model().navigate(*this, WindowNames::frmGenRatiosResults);
+    HandOn(model(), *this, WindowNames::frmGenRatiosResults, *fit);
 }
 
 void frmGeneticRatios::cmdCancel_Click() {

@@ -110,4 +110,14 @@ MdlStats::Outcome<Fit> TestFit(const RatioCounts& counts) {
     return fit;
 }
 
+Chart::ChartData ChartOf(const Fit& fit) {
+    Chart::GeneticRatiosChart chart{{}, fit.chi};
+    for (std::size_t i = 0; i < static_cast<std::size_t>(fit.phenotypeCount); ++i) {
+        const Phenotype& phenotype = fit.phenotypes.at(i);
+        chart.phenotypes.push_back(
+            {"Phenotype " + std::to_string(i + 1), phenotype.observed, phenotype.expected});
+    }
+    return chart;
+}
+
 } // namespace GeneticRatios

@@ -5,6 +5,7 @@
 // into RatioCounts and hands the chi-squared of the fit on as its Chi; the results window writes
 // what ResultTextsFor gives for the entry window's N and Chi.
 
+#include "chart/chart_data.h"
 #include "stats/outcome.h"
 
 #include <array>
@@ -53,5 +54,8 @@ ResultTexts ResultTextsFor(std::int16_t phenotypes, float chi);
 // words for the user, when a total or an expected count is 0 (a divisor) or a total, an expected
 // count or chi-squared leaves the single-precision range.
 MdlStats::Outcome<Fit> TestFit(const RatioCounts& counts);
+
+// The chart of the fit: each phenotype's observed count beside its expected one.
+Chart::ChartData ChartOf(const Fit& fit);
 
 } // namespace GeneticRatios

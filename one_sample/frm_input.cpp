@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/entry_box.h"
+#include "app/hand_on.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
@@ -127,7 +128,7 @@ void frmInput::cmdCalculate_Click() {
         model().navigate(*this, WindowNames::frmSwitchboard);
         return;
     }
-    model().navigate(*this, WindowNames::frmResultsMeanStandard);
+    HandOn(model(), *this, WindowNames::frmResultsMeanStandard, *described);
 }
 
 void frmInput::cmdCancel_Click() {

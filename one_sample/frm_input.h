@@ -14,7 +14,8 @@ class QPushButton;
 
 // One-sample entry: the measurements are typed in one at a time into a sample, which keeps
 // them with the running sums of their first four powers. The count and the sums stand beside
-// it under their own names, for whatever reads them; the results window describes the sample.
+// it under their own names, for whatever reads them; Calculate has the core describe the
+// sample and hands the description on to the results window.
 // A pasted column is entered whole, as if each value were typed and entered in turn; the last
 // value can be taken back into the box, and the count of the sample is shown below the box.
 class frmInput : public Form {
@@ -22,7 +23,7 @@ class frmInput : public Form {
 public:
     explicit frmInput(WindowModel& model);
 
-    // The values accepted since the last showing; read by the results window.
+    // The values accepted since the last showing.
     MdlStats::SampleValues Values{4};
     // Its count and running sums of the first four powers, kept in step with it.
     std::int16_t N = 0;

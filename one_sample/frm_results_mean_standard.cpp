@@ -7,19 +7,14 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/show_chart.h"
-#include "one_sample/frm_input.h"
-#include "one_sample/one_sample_core.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-
-frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInput& input)
+frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model)
     : Form(model, ResultsLook(WindowNames::frmResultsMeanStandard,
-                              "Statistics for a character measured in one sample", 7335, 6660)),
-      input_(input) {
+                              "Statistics for a character measured in one sample", 7335, 6660)) {
     using Look::Face;
     QWidget* area = client();
     const QFont line = Look::Font(Face::Arial, 9.75);
@@ -88,39 +83,19 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model, const frmInpu
                       {lblSkewness, txtResults7, lblDifferFromNormal},
                       {lblKurtosis, txtResults8, lblDifferFromNormal2}},
                      {}, [this] {
-                         return std::vector<CopiedLine>{{"n", NumberText(input_.N)}};
+                         return std::vector<CopiedLine>{
+                             {"n", NumberText(static_cast<std::int16_t>(result().values.size()))}};
                      });
 
     setFocusOrder({cmdExit, txtResult1, txtResult2, txtResult3, txtResult4, txtResults5,
                    txtResults6, txtResults7, txtResults8});
-    AddShowChartAction(*this, model, [this] { return chartData(); });
-}
-
-Chart::ChartData frmResultsMeanStandard::chartData() const {
-    const MdlStats::SampleValues& sample = input_.Values;
-    const MdlStats::Outcome<OneSample::Result> described = OneSample::Describe(sample);
-    // Never met through the windows: the entry window shows this one only for a sample that
-    // can be described. A chart of no values, its mean undefined, stands in.
-    if (!described)
-        return Chart::OneSampleChart{{{}, NAN, NAN, {NAN, NAN}}};
-    const OneSample::Result& r = *described;
-    const double mean = r.mean;
-    const double half = r.halfWidth95;
-    return Chart::OneSampleChart{
-        {std::vector<double>(sample.values().begin(), sample.values().end()),
-         mean,
-         r.standardDeviation,
-         {mean - half, mean + half}}};
+    AddShowChartAction(*this, model, [this] { return OneSample::ChartOf(result()); });
 }
 
 void frmResultsMeanStandard::Form_Activate() {
     lblDifferFromNormal->hide();
     lblDifferFromNormal2->hide();
-    const MdlStats::Outcome<OneSample::Result> described = OneSample::Describe(input_.Values);
-    // The entry window shows this window only for a sample that can be described.
-    if (!described)
-        return;
-    const OneSample::Result& r = *described;
+    const OneSample::Result& r = result();
     txtResult1->setText(QString::fromStdString(r.degreesOfFreedomText));
     txtResult2->setText(QString::fromStdString(r.meanText));
     txtResult3->setText(QString::fromStdString(r.standardDeviationText));

@@ -1,22 +1,20 @@
 #pragma once
 
 #include "app/form.h"
-#include "chart/chart_data.h"
+#include "app/hand_on.h"
+#include "one_sample/one_sample_core.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Shape;
-class frmInput;
-namespace OneSample {
-struct ShapeLine;
-}
 
-// One-sample results: the entry window's sample described afresh on every showing.
-class frmResultsMeanStandard : public Form {
+// One-sample results: the description of the sample that the entry window handed on, written
+// again on every showing.
+class frmResultsMeanStandard : public Form, public HandedResult<OneSample::Result> {
     Q_OBJECT
 public:
-    frmResultsMeanStandard(WindowModel& model, const frmInput& input);
+    explicit frmResultsMeanStandard(WindowModel& model);
 
     QLabel* lblResults;
     Shape* sha1;
@@ -51,9 +49,5 @@ public:
     void cmdExit_Click();
 
 private:
-    // The chart of the entry window's sample, described afresh as the window describes it.
-    Chart::ChartData chartData() const;
     static void showShapeLine(const OneSample::ShapeLine& line, QLineEdit* box, QLabel* verdict);
-
-    const frmInput& input_;
 };

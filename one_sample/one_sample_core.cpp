@@ -83,6 +83,7 @@ MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample) {
     const std::int16_t row = MdlStats::TTableRow(df);
 
     Result result{};
+    result.values = sample.values();
     result.degreesOfFreedom = df;
     result.mean = Stored(mean);
     result.standardDeviation = Stored(sd);
@@ -104,6 +105,15 @@ MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample) {
         result.kurtosis = Undefined();
     }
     return result;
+}
+
+Chart::ChartData ChartOf(const Result& result) {
+    const double mean = result.mean;
+    const double half = result.halfWidth95;
+    return Chart::OneSampleChart{{std::vector<double>(result.values.begin(), result.values.end()),
+                                  mean,
+                                  result.standardDeviation,
+                                  {mean - half, mean + half}}};
 }
 
 } // namespace OneSample

@@ -9,12 +9,14 @@
 // formed in double from the sums about the first value, never from the single-precision running
 // sums, so values that are large for their spread keep their digits.
 
+#include "chart/chart_data.h"
 #include "stats/outcome.h"
 #include "stats/sample_values.h"
 
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace OneSample {
 
@@ -33,8 +35,9 @@ struct ShapeLine {
 };
 
 struct Result {
-    // The figures as stored, for whatever draws the sample (the values themselves are in the
-    // SampleValues described).
+    // The values described, as stored, in the order they were entered.
+    std::vector<float> values;
+    // The figures as stored.
     std::int16_t degreesOfFreedom;
     float mean;
     float standardDeviation;
@@ -59,5 +62,9 @@ inline constexpr std::int16_t kFewestValues = 4;
 // The description of the sample, or, for fewer than kFewestValues values, the refusal
 // "Insufficient data.".
 MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample);
+
+// The chart of the sample described: its values under the Normal curve of its mean and
+// standard deviation, with the mean and its 95 % interval.
+Chart::ChartData ChartOf(const Result& result);
 
 } // namespace OneSample

@@ -31,45 +31,29 @@ void Register(WindowModel& model, const QString& name, const QString& helpWindow
     });
 }
 
-// A results window, made with the entry window whose public variables it reads.
-template <class Results, class Entry>
-void RegisterResults(WindowModel& model, const QString& name, const QString& entryName,
-                     const QString& helpWindow) {
-    model.registerWindow(name, [entryName, helpWindow](WindowModel& m) {
-        auto window = std::make_unique<Results>(m, m.windowAs<Entry>(entryName));
-        OfferHelpKey(*window, m, helpWindow);
-        return window;
-    });
-}
-
 } // namespace
 
 void RegisterWindows(WindowModel& model) {
     Register<frmSwitchboard>(model, WindowNames::frmSwitchboard, WindowNames::frmGeneralHelp);
 
     Register<frmInput>(model, WindowNames::frmInput, WindowNames::frmMeanHelp);
-    RegisterResults<frmResultsMeanStandard, frmInput>(model, WindowNames::frmResultsMeanStandard,
-                                                      WindowNames::frmInput,
-                                                      WindowNames::frmMeanHelp);
+    Register<frmResultsMeanStandard>(model, WindowNames::frmResultsMeanStandard,
+                                     WindowNames::frmMeanHelp);
 
     Register<frmSamples>(model, WindowNames::frmSamples, WindowNames::frmtTestHelp);
-    RegisterResults<frmtTestResults, frmSamples>(
-        model, WindowNames::frmtTestResults, WindowNames::frmSamples, WindowNames::frmtTestHelp);
+    Register<frmtTestResults>(model, WindowNames::frmtTestResults, WindowNames::frmtTestHelp);
 
     Register<frmCorrelation>(model, WindowNames::frmCorrelation, WindowNames::frmCorrelationHelp);
-    RegisterResults<frmResultsCorrCoeff, frmCorrelation>(model, WindowNames::frmResultsCorrCoeff,
-                                                         WindowNames::frmCorrelation,
-                                                         WindowNames::frmCorrelationHelp);
+    Register<frmResultsCorrCoeff>(model, WindowNames::frmResultsCorrCoeff,
+                                  WindowNames::frmCorrelationHelp);
 
     Register<frmContingency>(model, WindowNames::frmContingency, WindowNames::frmContingencyHelp);
-    RegisterResults<frmContingencyResults, frmContingency>(
-        model, WindowNames::frmContingencyResults, WindowNames::frmContingency,
-        WindowNames::frmContingencyHelp);
+    Register<frmContingencyResults>(model, WindowNames::frmContingencyResults,
+                                    WindowNames::frmContingencyHelp);
 
     Register<frmGeneticRatios>(model, WindowNames::frmGeneticRatios, WindowNames::frmGeneticsHelp);
-    RegisterResults<frmGenRatiosResults, frmGeneticRatios>(model, WindowNames::frmGenRatiosResults,
-                                                           WindowNames::frmGeneticRatios,
-                                                           WindowNames::frmGeneticsHelp);
+    Register<frmGenRatiosResults>(model, WindowNames::frmGenRatiosResults,
+                                  WindowNames::frmGeneticsHelp);
 
     for (const HelpPage& page : HelpPages())
         model.registerWindow(

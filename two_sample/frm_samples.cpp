@@ -2,6 +2,7 @@
 
 #include "app/controls.h"
 #include "app/entry_box.h"
+#include "app/hand_on.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
@@ -165,7 +166,8 @@ void frmSamples::cmdCalculate_Click() {
     }
     if (refusedForSize(SampleB))
         return;
-    model().navigate(*this, WindowNames::frmtTestResults);
+    const MdlStats::Outcome<TwoSample::Result> compared = TwoSample::Compare(SampleA, SampleB);
+    HandOn(model(), *this, WindowNames::frmtTestResults, *compared);
 }
 
 // Too few values end the analysis: the message, then the main window.

@@ -7,22 +7,17 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/show_chart.h"
-#include "two_sample/frm_samples.h"
-#include "two_sample/t_test_core.h"
 
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
-#include <cmath>
-#include <optional>
 #include <string>
 #include <vector>
 
-frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
+frmtTestResults::frmtTestResults(WindowModel& model)
     : Form(model, ResultsLook(WindowNames::frmtTestResults,
-                              "Compare means of a character measured in two samples", 8295, 6660)),
-      samples_(samples) {
+                              "Compare means of a character measured in two samples", 8295, 6660)) {
     using Look::Face;
     QWidget* area = client();
     const QFont line = Look::Font(Face::Arial, 9.75);
@@ -79,46 +74,20 @@ frmtTestResults::frmtTestResults(WindowModel& model, const frmSamples& samples)
                       {lblStandardError, txtResults5},
                       {lblT, txtResults6}},
                      {lblSigDiff}, [this] {
-                         return std::vector<CopiedLine>{{"nA", NumberText(samples_.NA)},
-                                                        {"nB", NumberText(samples_.NB)}};
+                         const auto count = [](const TwoSample::SampleSummary& sample) {
+                             return NumberText(static_cast<std::int16_t>(sample.values.size()));
+                         };
+                         return std::vector<CopiedLine>{{"nA", count(result().one)},
+                                                        {"nB", count(result().two)}};
                      });
 
     setFocusOrder(
         {cmdExit, txtResult1, txtResults2, txtResults3, txtResults4, txtResults5, txtResults6});
-    AddShowChartAction(*this, model, [this] { return chartData(); });
-}
-
-namespace {
-
-// A sample as the chart draws it: its values, mean and 95 % interval. The t-test chart shows
-// no standard deviation, so none is handed over.
-Chart::SampleFigures Drawn(const TwoSample::SampleSummary& sample) {
-    const double mean = sample.mean;
-    const double half = sample.halfWidth95;
-    return {std::vector<double>(sample.values.begin(), sample.values.end()),
-            mean,
-            NAN,
-            {mean - half, mean + half}};
-}
-
-} // namespace
-
-Chart::ChartData frmtTestResults::chartData() const {
-    const auto outcome = TwoSample::Compare(samples_.sampleOne(), samples_.sampleTwo());
-    // Never met through the windows, which show this one only with enough values: a chart of
-    // no values, t undefined, stands in.
-    if (!outcome)
-        return Chart::TTestChart{{}, {}, NAN};
-    const std::optional<float> t = outcome->figures.t;
-    return Chart::TTestChart{Drawn(outcome->one), Drawn(outcome->two),
-                             t ? static_cast<double>(*t) : NAN};
+    AddShowChartAction(*this, model, [this] { return TwoSample::ChartOf(result()); });
 }
 
 void frmtTestResults::Form_Activate() {
-    const auto outcome = TwoSample::Compare(samples_.sampleOne(), samples_.sampleTwo());
-    if (!outcome)
-        return showRefusal(outcome.refusal());
-    const TwoSample::Texts& texts = outcome->texts;
+    const TwoSample::Texts& texts = result().texts;
     const auto write = [](QLineEdit* box, const std::string& text) {
         box->setText(QString::fromStdString(text));
     };
@@ -129,15 +98,6 @@ void frmtTestResults::Form_Activate() {
     write(txtResults5, texts.standardError);
     write(txtResults6, texts.t);
     lblSigDiff->setText(QString::fromStdString(texts.verdict));
-}
-
-// The entry window shows this window only with enough values; should it not, nothing of an
-// earlier showing stays, and the verdict line says why.
-void frmtTestResults::showRefusal(const std::string& message) {
-    for (QLineEdit* box :
-         {txtResult1, txtResults2, txtResults3, txtResults4, txtResults5, txtResults6})
-        box->clear();
-    lblSigDiff->setText(QString::fromStdString(message));
 }
 
 void frmtTestResults::cmdExit_Click() {

@@ -1,22 +1,20 @@
 #pragma once
 
 #include "app/form.h"
-#include "chart/chart_data.h"
-
-#include <string>
+#include "app/hand_on.h"
+#include "two_sample/t_test_core.h"
 
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class Shape;
-class frmSamples;
 
-// t-test results: the pooled-variance t test of the two samples' means, recomputed from
-// the entry window's samples on every showing.
-class frmtTestResults : public Form {
+// t-test results: the pooled-variance t test of the two samples' means that the entry window
+// handed on, written again on every showing.
+class frmtTestResults : public Form, public HandedResult<TwoSample::Result> {
     Q_OBJECT
 public:
-    frmtTestResults(WindowModel& model, const frmSamples& samples);
+    explicit frmtTestResults(WindowModel& model);
 
     QLabel* lblResults2;
     Shape* sha1;
@@ -43,11 +41,4 @@ public:
 
     void Form_Activate() override;
     void cmdExit_Click();
-
-private:
-    // The chart of the entry window's two samples, compared afresh as the window compares them.
-    Chart::ChartData chartData() const;
-    void showRefusal(const std::string& message);
-
-    const frmSamples& samples_;
 };

@@ -140,4 +140,26 @@ MdlStats::Outcome<Result> Compare(const SampleValues& one, const SampleValues& t
     return r;
 }
 
+namespace {
+
+// A sample as the chart draws it: its values, mean and 95 % interval. The t-test chart shows
+// no standard deviation, so none is handed over.
+Chart::SampleFigures Drawn(const SampleSummary& sample) {
+    const double mean = sample.mean;
+    const double half = sample.halfWidth95;
+    return {std::vector<double>(sample.values.begin(), sample.values.end()),
+            mean,
+            std::numeric_limits<double>::quiet_NaN(),
+            {mean - half, mean + half}};
+}
+
+} // namespace
+
+Chart::ChartData ChartOf(const Result& result) {
+    const std::optional<float> t = result.figures.t;
+    return Chart::TTestChart{Drawn(result.one), Drawn(result.two),
+                             t ? static_cast<double>(*t)
+                               : std::numeric_limits<double>::quiet_NaN()};
+}
+
 } // namespace TwoSample

@@ -8,6 +8,7 @@
 // once: means and corrected sums of squares come from the sums about each sample's first value
 // in double, and every later step is carried in double until the figure is stored.
 
+#include "chart/chart_data.h"
 #include "stats/mdl_stats.h"
 #include "stats/outcome.h"
 #include "stats/sample_values.h"
@@ -82,5 +83,8 @@ struct Result {
 // The test of sample one against sample two; refused when either has too few values.
 MdlStats::Outcome<Result> Compare(const MdlStats::SampleValues& one,
                                   const MdlStats::SampleValues& two);
+
+// The chart of the two samples compared: each with its mean and 95 % interval, and t.
+Chart::ChartData ChartOf(const Result& result);
 
 } // namespace TwoSample

@@ -7,8 +7,8 @@
 #include "chart/chart_builder.h"
 #include "chart/frm_chart.h"
 #include "chart/show_chart.h"
-#include "contingency/frm_contingency.h"
 #include "contingency/contingency_core.h"
+#include "contingency/frm_contingency.h"
 #include "correlation/correlation_core.h"
 #include "correlation/frm_correlation.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
@@ -191,6 +191,37 @@ private slots:
         Click(results.findChild<QPushButton*>("cmdExit"));
         QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
         QVERIFY(program.answerer.messages.isEmpty());
+    }
+
+    // The results window shows the result its entry window handed on at Calculate: started
+    // afresh, the entry window holds nothing, and the results window shown again still shows
+    // that result, in its boxes and in its chart.
+    void theResultHandedOnOutlivesTheEntryWindowsValues_data() {
+        opensFromTheResultsAndClosesBackUnchanged_data();
+    }
+    void theResultHandedOnOutlivesTheEntryWindowsValues() {
+        QFETCH(Example, example);
+        QFETCH(QString, title);
+        Program program;
+        Form& results = example(program);
+        const QString name = results.objectName();
+        const Seen before = SeenIn(results);
+        const QMap<QString, QString> entryOf{
+            {WindowNames::frmResultsMeanStandard, WindowNames::frmInput},
+            {WindowNames::frmtTestResults, WindowNames::frmSamples},
+            {WindowNames::frmResultsCorrCoeff, WindowNames::frmCorrelation},
+            {WindowNames::frmGenRatiosResults, WindowNames::frmGeneticRatios},
+            {WindowNames::frmContingencyResults, WindowNames::frmContingency}};
+        const QString entryName = entryOf.value(name);
+        Click(results.findChild<QPushButton*>("cmdExit"));
+
+        Form& main = program.window<Form>(WindowNames::frmSwitchboard);
+        program.model.navigate(main, entryName);
+        program.model.navigate(program.window<Form>(entryName), name);
+        QCOMPARE(SeenIn(results).texts, before.texts);
+        ShowChart(program);
+        QCOMPARE(ShownChart(program)->title(), title);
+        QVERIFY(!ShownChart(program)->series().isEmpty());
     }
 
     // Every bar counts the values typed that fall in it; the mean and its interval are the

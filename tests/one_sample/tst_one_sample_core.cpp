@@ -161,6 +161,7 @@ private slots:
     void valuesLargeForTheirSpreadShowTheirDigits();
     void everyFigureIsTheExactOneRounded_data();
     void everyFigureIsTheExactOneRounded();
+    void chartDrawsTheDescriptionsFigures();
 };
 
 void TestOneSampleCore::workedSamplesGiveTheirTexts_data() {
@@ -347,6 +348,21 @@ void TestOneSampleCore::everyFigureIsTheExactOneRounded() {
                  qPrintable(QString::number(static_cast<double>(exact.kurtosis), 'g', 12)));
     }
     QCOMPARE(TextsOf(r), TextsOf(exact, r.degreesOfFreedom));
+}
+
+// The chart comes from the description alone: the values as stored, the mean, the standard
+// deviation and the 95 % interval the window shows.
+void TestOneSampleCore::chartDrawsTheDescriptionsFigures() {
+    MdlStats::SampleValues sample(4);
+    QVERIFY(Enter(sample, {"2", "4", "4", "4", "5", "5", "7", "9.1"}));
+    const auto described = Describe(sample);
+    QVERIFY(described);
+    const auto chart = std::get<Chart::OneSampleChart>(OneSample::ChartOf(*described)).sample;
+    QCOMPARE(chart.values, (std::vector<double>{2, 4, 4, 4, 5, 5, 7, static_cast<double>(9.1f)}));
+    QCOMPARE(chart.mean, static_cast<double>(described->mean));
+    QCOMPARE(chart.sd, static_cast<double>(described->standardDeviation));
+    QCOMPARE(chart.interval95.low, chart.mean - static_cast<double>(described->halfWidth95));
+    QCOMPARE(chart.interval95.high, chart.mean + static_cast<double>(described->halfWidth95));
 }
 
 QTEST_APPLESS_MAIN(TestOneSampleCore)

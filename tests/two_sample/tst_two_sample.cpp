@@ -36,7 +36,7 @@ const QString kAtP01 = "The sample means differ significantly at p.01";
 const QString kAllEqual = "t is not defined: all values within each sample are equal";
 
 // The program on the two-sample entry window, opened from the main window.
-struct TwoSample {
+struct TTest {
     Program program;
     frmSwitchboard& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
     frmSamples& samples = program.openAnalysis<frmSamples>(1, WindowNames::frmSamples);
@@ -118,7 +118,7 @@ private slots:
 };
 
 void TestTwoSample::entryWindowLooksAsDesigned() {
-    TwoSample s;
+    TTest s;
     QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSamples)});
     QCOMPARE(s.samples.windowTitle(), QString("Means of a character measured in two samples"));
     QCOMPARE(s.samples.client()->size(), QSize(312, 275));
@@ -140,7 +140,7 @@ void TestTwoSample::entryWindowLooksAsDesigned() {
 }
 
 void TestTwoSample::firstSampleIsCollectedThenTheWindowSwitches() {
-    TwoSample s;
+    TTest s;
     s.enter({"1", "2", "3", "4"});
     s.expectSampleOne(4, 10, 30);
     QVERIFY(s.samples.txtValue->text().isEmpty());
@@ -155,7 +155,7 @@ void TestTwoSample::firstSampleIsCollectedThenTheWindowSwitches() {
 }
 
 void TestTwoSample::afterTheSwitchEnterAddsOnlyToSampleTwo() {
-    TwoSample s;
+    TTest s;
     s.enter({"1.5", "-2", "3", "4"});
     Click(s.samples.cmdCalculate);
     s.enter({"9", "0.5", "-1"});
@@ -183,7 +183,7 @@ void TestTwoSample::calculateFirstEntersAValueStillInTheBox() {
     QFETCH(bool, inSampleTwo);
     QFETCH(QString, text);
     QFETCH(QString, message);
-    TwoSample s;
+    TTest s;
     s.enter({"1", "2", "3", "4"});
     if (inSampleTwo) {
         Click(s.samples.cmdCalculate);
@@ -231,7 +231,7 @@ void TestTwoSample::enterRefusesTextThatIsNotANumber_data() {
 void TestTwoSample::enterRefusesTextThatIsNotANumber() {
     QFETCH(QString, text);
     QFETCH(bool, inSampleTwo);
-    TwoSample s;
+    TTest s;
     s.enter({"1", "2", "3", "4"});
     if (inSampleTwo) {
         Click(s.samples.cmdCalculate);
@@ -262,7 +262,7 @@ void TestTwoSample::commasOnlyGroupThousands() {
     QFETCH(QString, text);
     QFETCH(float, value);
     QFETCH(bool, inSampleTwo);
-    TwoSample s;
+    TTest s;
     if (inSampleTwo) {
         s.enter({"1", "2", "3", "4"});
         Click(s.samples.cmdCalculate);
@@ -284,13 +284,13 @@ void TestTwoSample::commasOnlyGroupThousands() {
 }
 
 void TestTwoSample::enterReadsTheLeadingNumber() {
-    TwoSample s;
+    TTest s;
     s.enter({"-2.5", "1E2", " 0.25 ", "2.5D1"});
     s.expectSampleOne(4, 122.75f, 6.25f + 10000.0f + 0.0625f + 625.0f);
 }
 
 void TestTwoSample::returnKeyInTheBoxCountsNothing() {
-    TwoSample s;
+    TTest s;
     Type(s.samples.txtValue, "7");
     QTest::keyClick(s.samples.txtValue, Qt::Key_Return);
     QCOMPARE(s.samples.NA, std::int16_t(0));
@@ -311,7 +311,7 @@ void TestTwoSample::valuesBeyondSinglePrecisionAreRefused() {
     QFETCH(QString, text);
     QFETCH(bool, inSampleTwo);
     QFETCH(QString, message);
-    TwoSample s;
+    TTest s;
     if (inSampleTwo) {
         s.enter({"1", "2", "3", "4"});
         Click(s.samples.cmdCalculate);
@@ -340,7 +340,7 @@ void TestTwoSample::tooFewValuesReturnToMain_data() {
 void TestTwoSample::tooFewValuesReturnToMain() {
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
-    TwoSample s;
+    TTest s;
     s.enter(first);
     Click(s.samples.cmdCalculate);
     if (first.size() >= 4) {
@@ -359,7 +359,7 @@ void TestTwoSample::tooFewValuesReturnToMain() {
 }
 
 void TestTwoSample::cancelAndANewShowingStartAgainInPhaseOne() {
-    TwoSample s;
+    TTest s;
     s.enter({"1", "2", "3", "4"});
     Click(s.samples.cmdCalculate);
     s.enter({"5"});
@@ -379,10 +379,10 @@ void TestTwoSample::cancelAndANewShowingStartAgainInPhaseOne() {
 
 void TestTwoSample::pastedSamplesGiveTheResultsOfTypingThem() {
     const QStringList typed = [] {
-        TwoSample t;
+        TTest t;
         return Read(t.calculate(kWidthsOne, kWidthsTwo));
     }();
-    TwoSample s;
+    TTest s;
     Paste(s.samples.txtValue, kWidthsOne.join("\r\n") + "\r\n");
     QCOMPARE(s.samples.NA, std::int16_t(10));
     QCOMPARE(s.samples.txtValue->text(), QString());
@@ -398,7 +398,7 @@ void TestTwoSample::pastedSamplesGiveTheResultsOfTypingThem() {
 
 // A square beyond the single range is this window's limit; sample 1 stays as it was.
 void TestTwoSample::aPasteWithABadLineEntersNothing() {
-    TwoSample s;
+    TTest s;
     s.enter({"1", "2", "3", "4"});
     Click(s.samples.cmdCalculate);
     Paste(s.samples.txtValue, "5\n2E19\n6");
@@ -416,10 +416,10 @@ void TestTwoSample::aPasteWithABadLineEntersNothing() {
 // second sample typed again gives the results of typing it the first time.
 void TestTwoSample::takingBackAllOfSampleTwoLeavesSampleOne() {
     const QStringList typed = [] {
-        TwoSample t;
+        TTest t;
         return Read(t.calculate(kWidthsOne, kWidthsTwo));
     }();
-    TwoSample s;
+    TTest s;
     s.enter(kWidthsOne);
     const std::uint32_t one[] = {Bits(s.samples.SumA1), Bits(s.samples.SumA2)};
     Click(s.samples.cmdCalculate);
@@ -440,7 +440,7 @@ void TestTwoSample::takingBackAllOfSampleTwoLeavesSampleOne() {
 }
 
 void TestTwoSample::countShowsTheSampleBeingCollected() {
-    TwoSample s;
+    TTest s;
     EntryCount* count = s.samples.lblCount;
     QVERIFY(count->isVisible());
     QCOMPARE(ControlsOverlapping(count), QStringList());
@@ -456,7 +456,7 @@ void TestTwoSample::countShowsTheSampleBeingCollected() {
 }
 
 void TestTwoSample::aWorkedExampleShowsItsTexts() {
-    TwoSample s;
+    TTest s;
     auto& results = s.calculate({"1", "2", "3", "4"}, {"3.5", "4.5", "5.5", "6.5"});
     QCOMPARE(Read(results), (QStringList{"6", "2.5", "5", "-2.5", "0.91", "2.74", kAtP05}));
     QVERIFY(s.program.answerer.messages.isEmpty());
@@ -464,7 +464,7 @@ void TestTwoSample::aWorkedExampleShowsItsTexts() {
 }
 
 void TestTwoSample::aSecondAnalysisShowsOnlyItsOwnResults() {
-    TwoSample s;
+    TTest s;
     auto& results = s.calculate(QStringList(4, "5"), QStringList(4, "6"));
     QCOMPARE(Read(results), (QStringList{"6", "5", "6", "-1", "0", "undefined", kAllEqual}));
     QVERIFY(results.lblSigDiff->isVisible());
@@ -480,7 +480,7 @@ void TestTwoSample::aSecondAnalysisShowsOnlyItsOwnResults() {
 }
 
 void TestTwoSample::resultsWindowLooksAsDesignedAndExitsToMain() {
-    TwoSample s;
+    TTest s;
     auto& results = s.calculate({"1", "2", "3", "4"}, {"5", "6", "7", "8"});
     QCOMPARE(results.windowTitle(),
              QString("Compare means of a character measured in two samples"));
