@@ -12,7 +12,15 @@ namespace {
 // The standard font's width, in percent of the face's own.
 constexpr int kStandardStretch = 93;
 
-QStringList Families(Face face) {
+// Chinese texts take their glyphs from this small sans-serif face (Debian's
+// fonts-wqy-microhei, which the package depends on) rather than from whatever face the font
+// configuration would find; it stands after the Latin faces, so other texts never use it.
+QStringList WithChineseFace(QStringList families) {
+    families.insert(families.size() - 1, QStringLiteral("WenQuanYi Micro Hei"));
+    return families;
+}
+
+QStringList LatinFamilies(Face face) {
     switch (face) {
     case Face::BookmanOldStyle:
         return {"Bookman Old Style", "URW Bookman", "URW Bookman L", "serif"};
@@ -27,6 +35,10 @@ QStringList Families(Face face) {
         return {"System", "Liberation Sans", "DejaVu Sans", "sans-serif"};
     }
     return {"sans-serif"};
+}
+
+QStringList Families(Face face) {
+    return WithChineseFace(LatinFamilies(face));
 }
 
 // Each named face keeps its own width, whatever the standard font's. The free stand-in for

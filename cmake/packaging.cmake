@@ -19,7 +19,8 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "libqt6charts6, fonts-urw-base35, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS
+    "libqt6charts6, fonts-urw-base35, fonts-liberation2, fonts-wqy-microhei")
 
 # The licence, GPL-3.0-or-later (the chart library is under the GPL version 3), stated where
 # Debian looks for it: the package's machine-readable copyright file.
