@@ -70,7 +70,11 @@ QMenuBar* Form::addMenuBar() {
 }
 
 void Form::setFocusOrder(std::initializer_list<QWidget*> controls) {
-    focusOrder_.assign(controls);
+    setFocusOrder(std::vector<QWidget*>(controls));
+}
+
+void Form::setFocusOrder(std::vector<QWidget*> controls) {
+    focusOrder_ = std::move(controls);
     for (std::size_t i = 1; i < focusOrder_.size(); ++i)
         QWidget::setTabOrder(focusOrder_[i - 1], focusOrder_[i]);
 }

@@ -57,6 +57,7 @@ protected:
 
     // Tab order of the controls that take the focus; the first has it on the first showing.
     void setFocusOrder(std::initializer_list<QWidget*> controls);
+    void setFocusOrder(std::vector<QWidget*> controls);
 
     void closeEvent(QCloseEvent* event) override;
 

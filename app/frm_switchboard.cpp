@@ -12,12 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
-const std::array<QString, 5> frmSwitchboard::kEntryWindows = {
-    QString(WindowNames::frmInput), QString(WindowNames::frmSamples),
-    QString(WindowNames::frmCorrelation), QString(WindowNames::frmContingency),
-    QString(WindowNames::frmGeneticRatios)};
-
-frmSwitchboard::frmSwitchboard(WindowModel& model)
+frmSwitchboard::frmSwitchboard(WindowModel& model, std::span<const AnalysisChoice> analyses)
     : Form(model, {.name = WindowNames::frmSwitchboard,
                    .caption = "Pellacor, Version 3, Orvandel, Dunmarrow",
                    .clientWidth = 5535,
@@ -37,42 +32,38 @@ frmSwitchboard::frmSwitchboard(WindowModel& model)
     fraOptions = AddFrame(area, "fraOptions", "Options", {1200, 1320, 3135, 2775},
                           Look::StandardFont(), Look::kWhite, Look::kBlack);
 
-    const std::array<QString, 5> captions = {"Mean and standard deviation", "t test",
-                                             "Correlation coefficient", "Contingency table",
-                                             "Genetic ratios"};
-    const std::array<int, 5> widths = {2415, 1215, 1935, 1695, 1335};
-    for (int i = 0; i < 5; ++i) {
-        const auto at = static_cast<std::size_t>(i);
-        OptChoice[at] = AddOption(area, ArrayName("OptChoice", i), captions[at],
-                                  {1320, 1560 + 480 * i, widths[at], 495}, Look::kWhite);
+    // The options one below the other, each as wide as its caption needs.
+    std::vector<QWidget*> focusOrder;
+    for (const AnalysisChoice& analysis : analyses) {
+        const int i = static_cast<int>(OptChoice.size());
+        OptChoice.push_back(AddOption(area, ArrayName("OptChoice", i), tr(analysis.option),
+                                      {1320, 1560 + 480 * i, analysis.optionWidth, 495},
+                                      Look::kWhite));
+        focusOrder.push_back(OptChoice.back());
+        entryWindows_.emplace_back(analysis.entryWindow);
     }
-    OptChoice[0]->setChecked(true);
+    OptChoice.front()->setChecked(true);
 
     cmdOK = AddButton(area, "cmdOK", "&OK", {840, 4560, 1215, 495});
     cmdExit = AddButton(area, "cmdExit", "E&xit", {3480, 4560, 1215, 495});
     connect(cmdOK, &QPushButton::clicked, this, &frmSwitchboard::cmdOK_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmSwitchboard::cmdExit_Click);
 
-    setFocusOrder(
-        {OptChoice[0], OptChoice[1], OptChoice[2], OptChoice[3], OptChoice[4], cmdOK, cmdExit});
-    buildMenu();
+    focusOrder.push_back(cmdOK);
+    focusOrder.push_back(cmdExit);
+    setFocusOrder(std::move(focusOrder));
+    buildMenu(analyses);
 }
 
-void frmSwitchboard::buildMenu() {
+void frmSwitchboard::buildMenu(std::span<const AnalysisChoice> analyses) {
     mnuHelp = addMenuBar()->addMenu("&Help");
     mnuHelp->setObjectName("mnuHelp");
     mnuGeneral = addHelpEntry("mnuGeneral", "&General", WindowNames::frmGeneralHelp);
     mnuSep1 = mnuHelp->addSeparator();
     mnuSep1->setObjectName("mnuSep1");
-    mnuMeanandStandardDeviation = addHelpEntry(
-        "mnuMeanandStandardDeviation", "&Mean and Standard deviation", WindowNames::frmMeanHelp);
-    mnutTest = addHelpEntry("mnutTest", "&t test", WindowNames::frmtTestHelp);
-    mnuCorrelationCoefficient = addHelpEntry(
-        "mnuCorrelationCoefficient", "&Correlation coefficient", WindowNames::frmCorrelationHelp);
-    mnuContingencyTable =
-        addHelpEntry("mnuContingencyTable", "C&ontingency table", WindowNames::frmContingencyHelp);
-    mnuGeneticRatios =
-        addHelpEntry("mnuGeneticRatios", "&Genetic ratios", WindowNames::frmGeneticsHelp);
+    for (const AnalysisChoice& analysis : analyses)
+        mnuAnalysisHelp.push_back(
+            addHelpEntry(analysis.helpEntry, analysis.helpCaption, analysis.helpWindow));
     mnuSep2 = mnuHelp->addSeparator();
     mnuSep2->setObjectName("mnuSep2");
     mnuExit = mnuHelp->addAction("&Exit");
@@ -80,29 +71,23 @@ void frmSwitchboard::buildMenu() {
     connect(mnuExit, &QAction::triggered, this, &frmSwitchboard::mnuExit_Click);
 }
 
-QAction* frmSwitchboard::addHelpEntry(const QString& name, const QString& caption,
+QAction* frmSwitchboard::addHelpEntry(const char* name, const char* caption,
                                       const QString& window) {
-    QAction* entry = mnuHelp->addAction(caption);
-    entry->setObjectName(name);
-    connect(entry, &QAction::triggered, this, [this, window] {
-        if (model().hasWindow(window))
-            model().show(window);
-    });
+    QAction* entry = mnuHelp->addAction(tr(caption));
+    entry->setObjectName(QString::fromUtf8(name));
+    connect(entry, &QAction::triggered, this, [this, window] { model().show(window); });
     return entry;
 }
 
-int frmSwitchboard::selectedOption() const {
-    for (int i = 0; i < 5; ++i)
-        if (OptChoice[static_cast<std::size_t>(i)]->isChecked())
+std::size_t frmSwitchboard::selectedOption() const {
+    for (std::size_t i = 0; i < OptChoice.size(); ++i)
+        if (OptChoice[i]->isChecked())
             return i;
     return 0;
 }
 
 void frmSwitchboard::cmdOK_Click() {
-    // An analysis that is not part of this build has no window yet: OK then does nothing.
-    const QString& target = kEntryWindows[static_cast<std::size_t>(selectedOption())];
-    if (model().hasWindow(target))
-        model().navigate(*this, target);
+    model().navigate(*this, entryWindows_[selectedOption()]);
 }
 
 void frmSwitchboard::cmdExit_Click() {

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "app/analysis_choice.h"
 #include "app/form.h"
 
-#include <array>
+#include <span>
+#include <vector>
 
 class QAction;
 class QGroupBox;
@@ -11,31 +13,25 @@ class QMenu;
 class QPushButton;
 class QRadioButton;
 
-// The main window: the five analyses as one group of options, OK to open the chosen
-// one, Exit to end the run, and the Help menu. It opens the other windows by name.
+// The main window: the analyses as one group of options, OK to open the chosen one, Exit to
+// end the run, and the Help menu with a help entry for each analysis after the general one. It
+// opens the other windows by name, as the analyses given name them.
 class frmSwitchboard : public Form {
     Q_OBJECT
 public:
-    explicit frmSwitchboard(WindowModel& model);
-
-    // The entry window each option opens, by index of OptChoice.
-    static const std::array<QString, 5> kEntryWindows;
+    frmSwitchboard(WindowModel& model, std::span<const AnalysisChoice> analyses);
 
     QLabel* lblTitle;
     QLabel* lblQuick;
     QGroupBox* fraOptions;
-    std::array<QRadioButton*, 5> OptChoice;
+    std::vector<QRadioButton*> OptChoice; // one for each analysis, in its order
     QPushButton* cmdOK;
     QPushButton* cmdExit;
 
     QMenu* mnuHelp;
     QAction* mnuGeneral;
     QAction* mnuSep1;
-    QAction* mnuMeanandStandardDeviation;
-    QAction* mnutTest;
-    QAction* mnuCorrelationCoefficient;
-    QAction* mnuContingencyTable;
-    QAction* mnuGeneticRatios;
+    std::vector<QAction*> mnuAnalysisHelp; // one for each analysis, in its order
     QAction* mnuSep2;
     QAction* mnuExit;
 
@@ -44,7 +40,9 @@ public:
     void mnuExit_Click();
 
 private:
-    void buildMenu();
-    QAction* addHelpEntry(const QString& name, const QString& caption, const QString& window);
-    int selectedOption() const;
+    void buildMenu(std::span<const AnalysisChoice> analyses);
+    QAction* addHelpEntry(const char* name, const char* caption, const QString& window);
+    std::size_t selectedOption() const;
+
+    std::vector<QString> entryWindows_;
 };

@@ -74,8 +74,9 @@ struct ContingencyChart {
     double chiSquared = 0;
 };
 
-using ChartData = std::variant<OneSampleChart, TTestChart, CorrelationChart, GeneticRatiosChart,
-                               ContingencyChart>;
+// In the order in which the main window lists the analyses.
+using ChartData = std::variant<OneSampleChart, TTestChart, CorrelationChart, ContingencyChart,
+                               GeneticRatiosChart>;
 
 // The analysis, as the main window names it, and its main figure as its results window
 // shows it: "Mean and standard deviation: mean = 254.87".

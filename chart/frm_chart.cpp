@@ -26,9 +26,6 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 
-#include <iterator>
-#include <variant>
-
 namespace {
 
 // The window opens at 640 by 460 logical pixels, room for a chart and its legend.
@@ -155,15 +152,6 @@ void frmChart::setData(const Chart::ChartData& chart) {
     chartView->setChart(Chart::BuildChart(chart));
     delete old;
     shown_ = chart;
-}
-
-QString frmChart::helpWindow() const {
-    // In the order of the kinds of chart data.
-    static constexpr const char* kHelpOfKind[] = {
-        WindowNames::frmMeanHelp, WindowNames::frmtTestHelp, WindowNames::frmCorrelationHelp,
-        WindowNames::frmGeneticsHelp, WindowNames::frmContingencyHelp};
-    static_assert(std::size(kHelpOfKind) == std::variant_size_v<Chart::ChartData>);
-    return QString::fromLatin1(kHelpOfKind[shown_.index()]);
 }
 
 void frmChart::copyChart() const {

@@ -25,8 +25,8 @@ public:
 
     // Draws the chart of this data in place of the one before.
     void setData(const Chart::ChartData& chart);
-    // The help window of the analysis whose chart is shown.
-    QString helpWindow() const;
+    // The kind of the chart shown: the index of its data in Chart::ChartData.
+    std::size_t shownKind() const { return shown_.index(); }
 
     void cmdSaveChart_Click();
     void cmdClose_Click();

@@ -183,8 +183,8 @@ HelpPage ContingencyPage() {
 } // namespace
 
 const std::array<HelpPage, 6>& HelpPages() {
-    static const std::array<HelpPage, 6> pages = {GeneralPage(),  MeanPage(),
-                                                  tTestPage(),    CorrelationPage(),
-                                                  GeneticsPage(), ContingencyPage()};
+    static const std::array<HelpPage, 6> pages = {GeneralPage(),     MeanPage(),
+                                                  tTestPage(),       CorrelationPage(),
+                                                  ContingencyPage(), GeneticsPage()};
     return pages;
 }

@@ -5,55 +5,45 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/frm_chart.h"
-#include "contingency/frm_contingency.h"
-#include "contingency/frm_contingency_results.h"
-#include "correlation/frm_correlation.h"
-#include "correlation/frm_results_corr_coeff.h"
-#include "genetic_ratios/frm_gen_ratios_results.h"
-#include "genetic_ratios/frm_genetic_ratios.h"
 #include "help/help_windows.h"
-#include "one_sample/frm_input.h"
-#include "one_sample/frm_results_mean_standard.h"
-#include "two_sample/frm_samples.h"
-#include "two_sample/frm_t_test_results.h"
+#include "program/analyses.h"
 
 #include <memory>
 
 namespace {
 
-// A window made from the model alone, with F1 opening the help window of its analysis.
-template <class Window>
-void Register(WindowModel& model, const QString& name, const QString& helpWindow) {
-    model.registerWindow(name, [helpWindow](WindowModel& m) {
-        auto window = std::make_unique<Window>(m);
-        OfferHelpKey(*window, m, helpWindow);
+// The window the factory makes, with F1 opening the help window named.
+WindowModel::Factory WithHelpKey(std::unique_ptr<Form> (*make)(WindowModel&),
+                                 const QString& helpWindow) {
+    return [make, helpWindow](WindowModel& model) {
+        std::unique_ptr<Form> window = make(model);
+        OfferHelpKey(*window, model, helpWindow);
         return window;
-    });
+    };
+}
+
+std::unique_ptr<Form> MakeSwitchboard(WindowModel& model) {
+    return std::make_unique<frmSwitchboard>(model, AnalysisChoices());
+}
+
+// The help window of the analysis whose chart is shown.
+QString HelpOfChart(const frmChart& chart) {
+    return QString::fromUtf8(Analyses().at(chart.shownKind()).choice.helpWindow);
 }
 
 } // namespace
 
 void RegisterWindows(WindowModel& model) {
-    Register<frmSwitchboard>(model, WindowNames::frmSwitchboard, WindowNames::frmGeneralHelp);
+    model.registerWindow(WindowNames::frmSwitchboard,
+                         WithHelpKey(MakeSwitchboard, WindowNames::frmGeneralHelp));
 
-    Register<frmInput>(model, WindowNames::frmInput, WindowNames::frmMeanHelp);
-    Register<frmResultsMeanStandard>(model, WindowNames::frmResultsMeanStandard,
-                                     WindowNames::frmMeanHelp);
-
-    Register<frmSamples>(model, WindowNames::frmSamples, WindowNames::frmtTestHelp);
-    Register<frmtTestResults>(model, WindowNames::frmtTestResults, WindowNames::frmtTestHelp);
-
-    Register<frmCorrelation>(model, WindowNames::frmCorrelation, WindowNames::frmCorrelationHelp);
-    Register<frmResultsCorrCoeff>(model, WindowNames::frmResultsCorrCoeff,
-                                  WindowNames::frmCorrelationHelp);
-
-    Register<frmContingency>(model, WindowNames::frmContingency, WindowNames::frmContingencyHelp);
-    Register<frmContingencyResults>(model, WindowNames::frmContingencyResults,
-                                    WindowNames::frmContingencyHelp);
-
-    Register<frmGeneticRatios>(model, WindowNames::frmGeneticRatios, WindowNames::frmGeneticsHelp);
-    Register<frmGenRatiosResults>(model, WindowNames::frmGenRatiosResults,
-                                  WindowNames::frmGeneticsHelp);
+    for (const Analysis& analysis : Analyses()) {
+        const QString help = QString::fromUtf8(analysis.choice.helpWindow);
+        model.registerWindow(QString::fromUtf8(analysis.choice.entryWindow),
+                             WithHelpKey(analysis.makeEntry, help));
+        model.registerWindow(QString::fromUtf8(analysis.resultsWindow),
+                             WithHelpKey(analysis.makeResults, help));
+    }
 
     for (const HelpPage& page : HelpPages())
         model.registerWindow(
@@ -61,7 +51,7 @@ void RegisterWindows(WindowModel& model) {
 
     model.registerWindow(WindowNames::frmChart, [](WindowModel& m) {
         auto chart = std::make_unique<frmChart>(m);
-        OfferHelpKey(*chart, m, [shown = chart.get()] { return shown->helpWindow(); });
+        OfferHelpKey(*chart, m, [shown = chart.get()] { return HelpOfChart(*shown); });
         return chart;
     });
 }

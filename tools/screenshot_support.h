@@ -3,6 +3,7 @@
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "program/analyses.h"
 
 #include <QDir>
 #include <QPushButton>
@@ -45,7 +46,7 @@ template <class Entry> Entry& OpenAnalysis(WindowModel& model, std::size_t optio
     auto& switchboard = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
     switchboard.OptChoice.at(option)->setChecked(true);
     switchboard.cmdOK->click();
-    return model.windowAs<Entry>(frmSwitchboard::kEntryWindows.at(option));
+    return model.windowAs<Entry>(QString::fromUtf8(Analyses().at(option).choice.entryWindow));
 }
 
 // Each analysis renders its windows, starting and ending on the main window.

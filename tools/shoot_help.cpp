@@ -2,22 +2,23 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "help/help_window.h"
+#include "program/analyses.h"
 #include "tools/screenshot_support.h"
 
 #include <QAction>
 #include <QPushButton>
 
+#include <cstddef>
 #include <utility>
+#include <vector>
 
 bool ShootHelp(WindowModel& model, const QDir& folder) {
     auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
-    const std::pair<QAction*, QString> entries[] = {
-        {main.mnuGeneral, WindowNames::frmGeneralHelp},
-        {main.mnuMeanandStandardDeviation, WindowNames::frmMeanHelp},
-        {main.mnutTest, WindowNames::frmtTestHelp},
-        {main.mnuCorrelationCoefficient, WindowNames::frmCorrelationHelp},
-        {main.mnuContingencyTable, WindowNames::frmContingencyHelp},
-        {main.mnuGeneticRatios, WindowNames::frmGeneticsHelp}};
+    std::vector<std::pair<QAction*, QString>> entries = {
+        {main.mnuGeneral, WindowNames::frmGeneralHelp}};
+    for (std::size_t i = 0; i < Analyses().size(); ++i)
+        entries.emplace_back(main.mnuAnalysisHelp.at(i),
+                             QString::fromUtf8(Analyses()[i].choice.helpWindow));
     bool ok = true;
     for (const auto& [entry, name] : entries) {
         entry->trigger();

@@ -63,7 +63,6 @@ private slots:
     void helpMenuHoldsItsEntriesInOrder();
     void mainWindowComesBackWithItsOptionWhereItWas();
     void windowsAreCreatedOnceOnFirstShowing();
-    void okDoesNothingForAnAnalysisWithoutWindow();
     void optionsFormOneExclusiveGroup();
     void activationRunsOnEveryShowingAndNotWhenAMessageCloses();
     void messageBoxHasTheTitleAndOneOkButton();
@@ -161,18 +160,6 @@ void TestWindowModel::windowsAreCreatedOnceOnFirstShowing() {
     Click(main.cmdOK);
     QCOMPARE(&program.window<frmInput>(WindowNames::frmInput), first);
     QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmInput)});
-}
-
-void TestWindowModel::okDoesNothingForAnAnalysisWithoutWindow() {
-    WindowModel model;
-    model.registerWindow(WindowNames::frmSwitchboard,
-                         [](WindowModel& m) { return std::make_unique<frmSwitchboard>(m); });
-    model.show(WindowNames::frmSwitchboard);
-    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
-    Click(main.OptChoice[2]);
-    Click(main.cmdOK);
-    QVERIFY(main.isVisible());
-    QCOMPARE(QApplication::activeModalWidget(), &main);
 }
 
 void TestWindowModel::optionsFormOneExclusiveGroup() {

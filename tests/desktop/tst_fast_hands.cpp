@@ -6,6 +6,7 @@
 #include "app/window_names.h"
 #include "correlation/frm_correlation.h"
 #include "one_sample/frm_input.h"
+#include "program/analyses.h"
 #include "stats/entry_messages.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/keyboard.h"
@@ -53,7 +54,7 @@ Counted CountedBy(Program& program, std::size_t option) {
 }
 
 QString EntryWindow(std::size_t option) {
-    return frmSwitchboard::kEntryWindows[option];
+    return QString::fromUtf8(Analyses().at(option).choice.entryWindow);
 }
 
 // Each value typed where the focus is, the boxes of a pair one Tab apart, and entered with

@@ -1,4 +1,5 @@
 #include "tests/desktop/worked_examples.h"
+#include "program/analyses.h"
 
 #include "app/frm_switchboard.h"
 #include "contingency/frm_contingency.h"
@@ -16,7 +17,8 @@ namespace {
 
 template <class Entry> Entry& Open(Program& program, int option, const EntryCheck& onEntry) {
     const auto index = static_cast<std::size_t>(option);
-    auto& entry = program.openAnalysis<Entry>(index, frmSwitchboard::kEntryWindows[index]);
+    auto& entry =
+        program.openAnalysis<Entry>(index, QString::fromUtf8(Analyses()[index].choice.entryWindow));
     if (onEntry)
         onEntry(entry);
     return entry;

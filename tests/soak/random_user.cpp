@@ -1,11 +1,12 @@
 #include "tests/soak/random_user.h"
+#include "program/analyses.h"
 
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "contingency/contingency_core.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
-#include "contingency/contingency_core.h"
 #include "correlation/correlation_core.h"
 #include "correlation/frm_correlation.h"
 #include "correlation/frm_results_corr_coeff.h"
@@ -42,13 +43,21 @@
 
 namespace {
 
-const QStringList kResultsWindows = {WindowNames::frmResultsMeanStandard,
-                                     WindowNames::frmtTestResults, WindowNames::frmResultsCorrCoeff,
-                                     WindowNames::frmGenRatiosResults,
-                                     WindowNames::frmContingencyResults};
-const QStringList kHelpWindows = {WindowNames::frmGeneralHelp,     WindowNames::frmMeanHelp,
-                                  WindowNames::frmtTestHelp,       WindowNames::frmCorrelationHelp,
-                                  WindowNames::frmContingencyHelp, WindowNames::frmGeneticsHelp};
+// One window of every analysis, in the order of the program's table of them.
+template <class Window> QStringList OfEachAnalysis(Window window) {
+    QStringList names;
+    for (const Analysis& analysis : Analyses())
+        names << QString::fromUtf8(window(analysis));
+    return names;
+}
+
+const QStringList kEntryWindows =
+    OfEachAnalysis([](const Analysis& analysis) { return analysis.choice.entryWindow; });
+const QStringList kResultsWindows =
+    OfEachAnalysis([](const Analysis& analysis) { return analysis.resultsWindow; });
+const QStringList kHelpWindows =
+    QStringList{WindowNames::frmGeneralHelp} +
+    OfEachAnalysis([](const Analysis& analysis) { return analysis.choice.helpWindow; });
 
 // Result boxes, by window and box, that are not a figure rounded to two places.
 const QSet<QString> kMayBeUndefined = {"frmResultsMeanStandard/txtResults7",
@@ -620,10 +629,7 @@ QString RandomUser::brokenInvariant(const QString& activeBefore, bool manySteps)
     const QString active = program_->activeWindow();
     if (active != activeBefore) {
         ++shown_[active];
-        const bool entryWindow = frmSwitchboard::kEntryWindows.end() !=
-                                 std::find(frmSwitchboard::kEntryWindows.begin(),
-                                           frmSwitchboard::kEntryWindows.end(), active);
-        if (entryWindow) {
+        if (kEntryWindows.contains(active)) {
             startShowing(active);
             if (!manySteps)
                 return entryStartBroken(active);

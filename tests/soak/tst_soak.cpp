@@ -2,6 +2,7 @@
 #include "app/window_names.h"
 #include "correlation/frm_correlation.h"
 #include "one_sample/frm_input.h"
+#include "program/analyses.h"
 #include "tests/soak/random_user.h"
 #include "tests/support/gui_test.h"
 #include "two_sample/frm_samples.h"
@@ -132,7 +133,8 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered_data() {
 void TestSoak::memoryDoesNotGrowWithValuesEntered() {
     QFETCH(int, option);
     Program program;
-    const QString& name = frmSwitchboard::kEntryWindows[static_cast<std::size_t>(option)];
+    const QString name =
+        QString::fromUtf8(Analyses().at(static_cast<std::size_t>(option)).choice.entryWindow);
     program.openAnalysis<Form>(static_cast<std::size_t>(option), name);
     QList<QLineEdit*> boxes;
     QPushButton* enter = nullptr;
