@@ -54,6 +54,16 @@ bool HasEnoughPairs(const MdlStats::PairValues& pairs) {
     return pairs.count() >= kFewestPairs;
 }
 
+double CoefficientOf(const MdlStats::ShiftedPairs& pairs) {
+    // The spreads and the co-product about the means, from the shifted sums in double.
+    const double ssX = pairs.x().sumOfSquaresAboutMean();
+    const double ssY = pairs.y().sumOfSquaresAboutMean();
+    const double coProduct = pairs.coProductAboutMeans();
+    // The roots apart, so that no product of the spreads can leave the double range. The
+    // clamp only takes back rounding in the last bits of the double quotient.
+    return std::clamp(coProduct / (std::sqrt(ssX) * std::sqrt(ssY)), -1.0, 1.0);
+}
+
 MdlStats::Outcome<Result> Compute(const MdlStats::PairValues& pairs) {
     if (!HasEnoughPairs(pairs))
         return MdlStats::Refusal{EntryMessages::kInsufficient};
@@ -61,14 +71,9 @@ MdlStats::Outcome<Result> Compute(const MdlStats::PairValues& pairs) {
     if (const char* why = WhyNoCoefficient(shifted))
         return MdlStats::Refusal{why};
 
-    // The spreads and the co-product about the means, from the shifted sums in double.
+    const double r = CoefficientOf(shifted);
     const double ssX = shifted.x().sumOfSquaresAboutMean();
-    const double ssY = shifted.y().sumOfSquaresAboutMean();
     const double coProduct = shifted.coProductAboutMeans();
-    // The roots apart, so that no product of the spreads can leave the double range. The
-    // clamp only takes back rounding in the last bits of the double quotient.
-    const double r = std::clamp(coProduct / (std::sqrt(ssX) * std::sqrt(ssY)), -1.0, 1.0);
-
     const double slope = coProduct / ssX;
     const Line line{slope, Mean(shifted.y()) - slope * Mean(shifted.x())};
     const auto degFree = static_cast<std::int16_t>(pairs.count() - 2);

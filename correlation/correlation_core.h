@@ -53,6 +53,9 @@ Figures FiguresOf(std::int16_t degFree, float r);
 
 bool HasEnoughPairs(const MdlStats::PairValues& pairs);
 
+// The exact coefficient of the pairs in double; needs pairs whose X and Y values both vary.
+double CoefficientOf(const MdlStats::ShiftedPairs& pairs);
+
 // The coefficient of the pairs, or why there is none: too few pairs (the insufficient-data
 // message) or a series whose values are all equal.
 MdlStats::Outcome<Result> Compute(const MdlStats::PairValues& pairs);

@@ -54,19 +54,26 @@ double KurtosisStandardError(double n) {
                      ((n - 3.0) * (n - 2.0) * (n + 3.0) * (n + 5.0)));
 }
 
-// G1 and G2 from the central sums about the mean; variance is the sample variance (> 0).
-void DescribeShape(const MdlStats::ShiftedSums& sums, double variance, Result& result) {
+void DescribeShape(const MdlStats::ShiftedSums& sums, Result& result) {
+    const Shape shape = ShapeOf(sums);
+    result.skewness = Judged(shape.skewness, shape.skewnessError);
+    result.kurtosis = Judged(shape.kurtosis, shape.kurtosisError);
+}
+
+} // namespace
+
+Shape ShapeOf(const MdlStats::ShiftedSums& sums) {
+    // G1 and G2 from the central sums about the mean.
     const double n = sums.count();
     const double ss = sums.sumOfSquaresAboutMean();
+    const double variance = ss / (n - 1.0);
     const double q3 = n * sums.thirdCentralSum() / ((n - 1.0) * (n - 2.0));
     const double k = n * ((n + 1.0) * sums.fourthCentralSum() - 3.0 * (n - 1.0) * ss * ss / n);
     const double q4 = k / ((n - 1.0) * (n - 2.0) * (n - 3.0));
     const double sd = std::sqrt(variance);
-    result.skewness = Judged(q3 / (variance * sd), SkewnessStandardError(n));
-    result.kurtosis = Judged(q4 / (variance * variance), KurtosisStandardError(n));
+    return {q3 / (variance * sd), SkewnessStandardError(n), q4 / (variance * variance),
+            KurtosisStandardError(n)};
 }
-
-} // namespace
 
 MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample) {
     const MdlStats::ShiftedSums& sums = sample.shifted();
@@ -99,7 +106,7 @@ MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample) {
     result.interval99Text = Interval(result.mean, result.halfWidth99);
 
     if (sums.hasSpread()) {
-        DescribeShape(sums, variance, result);
+        DescribeShape(sums, result);
     } else {
         result.skewness = Undefined();
         result.kurtosis = Undefined();

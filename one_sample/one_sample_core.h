@@ -12,6 +12,7 @@
 #include "chart/chart_data.h"
 #include "stats/outcome.h"
 #include "stats/sample_values.h"
+#include "stats/shifted_sums.h"
 
 #include <cstdint>
 #include <optional>
@@ -58,6 +59,17 @@ struct Result {
 
 // The fewest values a sample is described from.
 inline constexpr std::int16_t kFewestValues = 4;
+
+// The skewness G1 and the excess kurtosis G2 of the values, with their standard errors in a
+// Normal sample of as many: each shape line judges |coefficient / standard error|. Needs at
+// least kFewestValues values, not all equal.
+struct Shape {
+    double skewness;
+    double skewnessError;
+    double kurtosis;
+    double kurtosisError;
+};
+Shape ShapeOf(const MdlStats::ShiftedSums& sums);
 
 // The description of the sample, or, for fewer than kFewestValues values, the refusal
 // "Insufficient data.".

@@ -316,14 +316,20 @@ std::string NumberText(std::int16_t n) {
 }
 
 std::string NumberText(float x) {
+    return SignificantText(static_cast<double>(x), 7);
+}
+
+std::string SignificantText(double x, int digitCount) {
     assert(std::isfinite(x));
-    if (x == 0.0f || !std::isfinite(x)) {
+    assert(digitCount >= 1 && digitCount <= 17);
+    if (x == 0.0 || !std::isfinite(x)) {
         return "0";
     }
-    // "-d.dddddde+XX": the value rounded to 7 significant digits, exponent taken after rounding.
-    char buffer[32];
-    const auto [last, ec] = std::to_chars(buffer, buffer + sizeof buffer, static_cast<double>(x),
-                                          std::chars_format::scientific, 6);
+    // "-d.dddddde+XX": the value rounded to digitCount significant digits, exponent taken after
+    // rounding.
+    char buffer[40];
+    const auto [last, ec] = std::to_chars(buffer, buffer + sizeof buffer, x,
+                                          std::chars_format::scientific, digitCount - 1);
     assert(ec == std::errc());
     (void)ec;
     const std::string_view sci(buffer, static_cast<std::size_t>(last - buffer));

@@ -79,6 +79,11 @@ std::string NumberText(std::int16_t n);
 // writes "0" for infinities and NaN.
 std::string NumberText(float x);
 
+// x rounded to digitCount significant digits (1 to 17) and written as NumberText(float) writes
+// it: SignificantText(5.0059, 4) gives "5.006", SignificantText(0.00001234, 3) "1.23E-05",
+// SignificantText(2.5, 4) "2.5". x must be finite.
+std::string SignificantText(double x, int digitCount);
+
 // The shortest text that reads back as exactly x ("0.1", "1e+07", "-2.5e-05"): what a value
 // taken back from a sample is shown as, so that entering it again stores the same single.
 // x must be finite.

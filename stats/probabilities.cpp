@@ -1,0 +1,125 @@
+#include "stats/probabilities.h"
+
+#include <boost/math/distributions/chi_squared.hpp>
+#include <boost/math/distributions/fisher_f.hpp>
+#include <boost/math/distributions/non_central_t.hpp>
+#include <boost/math/distributions/normal.hpp>
+#include <boost/math/distributions/students_t.hpp>
+#include <boost/math/tools/roots.hpp>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <exception>
+#include <limits>
+
+namespace Probabilities {
+
+namespace {
+
+// Runs a Boost computation; its errors, and an answer that is not finite, give no answer.
+template <class Compute> std::optional<double> Finite(Compute compute) {
+    try {
+        const double answer = compute();
+        if (std::isfinite(answer))
+            return answer;
+    } catch (const std::exception&) {
+        // Boost reports a domain, pole, overflow or evaluation error by throwing.
+    }
+    return std::nullopt;
+}
+
+bool IsProbability(double p) {
+    return p > 0.0 && p < 1.0;
+}
+
+} // namespace
+
+std::optional<double> TTwoSidedP(double t, double df) {
+    if (!(df > 0.0) || !std::isfinite(t))
+        return std::nullopt;
+    return Finite([&] {
+        const boost::math::students_t dist(df);
+        return std::min(1.0, 2.0 * boost::math::cdf(boost::math::complement(dist, std::fabs(t))));
+    });
+}
+
+std::optional<double> TQuantile(double probability, double df) {
+    if (!(df > 0.0) || !IsProbability(probability))
+        return std::nullopt;
+    return Finite([&] { return boost::math::quantile(boost::math::students_t(df), probability); });
+}
+
+std::optional<double> NormalTwoSidedP(double z) {
+    if (!std::isfinite(z))
+        return std::nullopt;
+    return Finite([&] {
+        const boost::math::normal dist;
+        return std::min(1.0, 2.0 * boost::math::cdf(boost::math::complement(dist, std::fabs(z))));
+    });
+}
+
+std::optional<double> NormalQuantile(double probability) {
+    if (!IsProbability(probability))
+        return std::nullopt;
+    return Finite([&] { return boost::math::quantile(boost::math::normal(), probability); });
+}
+
+std::optional<double> ChiSquaredUpperP(double chi, double df) {
+    if (!(df > 0.0) || !std::isfinite(chi))
+        return std::nullopt;
+    if (chi <= 0.0)
+        return 1.0;
+    return Finite([&] {
+        return boost::math::cdf(boost::math::complement(boost::math::chi_squared(df), chi));
+    });
+}
+
+std::optional<double> FTwoSidedP(double f, double df1, double df2) {
+    if (!(df1 > 0.0) || !(df2 > 0.0) || !std::isfinite(f) || f < 0.0)
+        return std::nullopt;
+    return Finite([&] {
+        const boost::math::fisher_f dist(df1, df2);
+        const double lower = boost::math::cdf(dist, f);
+        const double upper = boost::math::cdf(boost::math::complement(dist, f));
+        return std::min(1.0, 2.0 * std::min(lower, upper));
+    });
+}
+
+std::optional<double> FQuantile(double probability, double df1, double df2) {
+    if (!(df1 > 0.0) || !(df2 > 0.0) || !IsProbability(probability))
+        return std::nullopt;
+    return Finite(
+        [&] { return boost::math::quantile(boost::math::fisher_f(df1, df2), probability); });
+}
+
+std::optional<double> NoncentralityFor(double t, double df, double probability) {
+    if (!(df > 0.0) || !std::isfinite(t) || !IsProbability(probability))
+        return std::nullopt;
+    // The cumulative probability at t falls as delta grows, so the root is bracketed by
+    // stepping out from t until the sign changes.
+    const auto excess = [&](double delta) {
+        return boost::math::cdf(boost::math::non_central_t(df, delta), t) - probability;
+    };
+    return Finite([&] {
+        const double step = 2.0 + std::fabs(t) / 4.0;
+        double below = t;
+        double above = t;
+        for (int i = 0; excess(below) < 0.0; ++i) {
+            if (i == 60)
+                return std::numeric_limits<double>::quiet_NaN();
+            below -= step;
+        }
+        for (int i = 0; excess(above) > 0.0; ++i) {
+            if (i == 60)
+                return std::numeric_limits<double>::quiet_NaN();
+            above += step;
+        }
+        std::uintmax_t iterations = 200;
+        const auto [lo, hi] = boost::math::tools::toms748_solve(
+            excess, below, above, boost::math::tools::eps_tolerance<double>(40), iterations);
+        return (lo + hi) / 2.0;
+    });
+}
+
+} // namespace Probabilities
