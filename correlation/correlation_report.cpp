@@ -27,9 +27,12 @@ std::optional<Interval> FisherInterval(double r, double n) {
 
 } // namespace
 
-Report::Table ReportOf(const MdlStats::PairValues& pairs) {
+Report::Table ReportOf(const Result& correlated) {
+    MdlStats::ShiftedPairs pairs;
+    for (const MdlStats::Pair& pair : correlated.pairs)
+        pairs.add(pair.x, pair.y);
     const double n = pairs.count();
-    const double r = CoefficientOf(pairs.shifted());
+    const double r = CoefficientOf(pairs);
     const double df = n - 2.0;
     const double rSquared = r * r;
     // t is infinite for a coefficient of 1 in size: the p is then 0.

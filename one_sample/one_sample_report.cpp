@@ -49,11 +49,11 @@ Report::Sentence SentenceOf(const Report::Moments& sample, const Figures& mean, 
 
 } // namespace
 
-Report::Table ReportOf(const MdlStats::SampleValues& sample) {
-    const MdlStats::ShiftedSums& sums = sample.shifted();
+Report::Table ReportOf(const Result& described) {
+    const MdlStats::ShiftedSums sums = Report::SumsOf(described.values);
     assert(sums.count() >= kFewestValues);
     const Report::Moments moments = Report::MomentsOf(sums);
-    const std::vector<double> values(sample.values().begin(), sample.values().end());
+    const std::vector<double> values(described.values.begin(), described.values.end());
     const auto [minimum, maximum] = std::minmax_element(values.begin(), values.end());
     const Figures mean = Report::MeanWithInterval(moments);
 

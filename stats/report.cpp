@@ -43,6 +43,13 @@ Moments MomentsOf(const MdlStats::ShiftedSums& sums) {
     return {n, mean, variance, sd, sd / std::sqrt(n)};
 }
 
+MdlStats::ShiftedSums SumsOf(const std::vector<float>& values) {
+    MdlStats::ShiftedSums sums;
+    for (const float x : values)
+        sums.add(x);
+    return sums;
+}
+
 Figures MeanWithInterval(const Moments& sample) {
     Figures figures{.value = sample.mean, .method = Method::TInterval};
     if (const auto t = Probabilities::TQuantile(0.975, sample.n - 1.0)) {

@@ -156,6 +156,8 @@ struct Moments {
     double standardError;
 };
 Moments MomentsOf(const MdlStats::ShiftedSums& sums);
+// The shifted sums of the values in the order given: those the values' result was computed from.
+MdlStats::ShiftedSums SumsOf(const std::vector<float>& values);
 
 // A mean with its 95 % t interval at n - 1 degrees of freedom.
 Figures MeanWithInterval(const Moments& sample);

@@ -72,10 +72,10 @@ Report::Row VarianceRatioRow(const Moments& one, const Moments& two) {
 
 } // namespace
 
-Report::Table ReportOf(const MdlStats::SampleValues& one, const MdlStats::SampleValues& two) {
-    assert(one.count() >= kLeastSampleSize && two.count() >= kLeastSampleSize);
-    const Moments a = Report::MomentsOf(one.shifted());
-    const Moments b = Report::MomentsOf(two.shifted());
+Report::Table ReportOf(const Result& compared) {
+    const Moments a = Report::MomentsOf(Report::SumsOf(compared.one.values));
+    const Moments b = Report::MomentsOf(Report::SumsOf(compared.two.values));
+    assert(a.n >= kLeastSampleSize && b.n >= kLeastSampleSize);
     const double difference = a.mean - b.mean;
     const Pooled pooled = PooledOf(a, b);
     const double welchVarianceOne = a.variance / a.n;

@@ -5,11 +5,11 @@
 // and the F test of the variances, from the values as stored.
 
 #include "stats/report.h"
-#include "stats/sample_values.h"
+#include "two_sample/t_test_core.h"
 
 namespace TwoSample {
 
-// Needs at least kLeastSampleSize values in each sample, as the test does.
-Report::Table ReportOf(const MdlStats::SampleValues& one, const MdlStats::SampleValues& two);
+// The report of the samples compared.
+Report::Table ReportOf(const Result& compared);
 
 } // namespace TwoSample

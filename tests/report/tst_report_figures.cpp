@@ -97,19 +97,20 @@ const std::vector<std::vector<float>> kHairEye{
 
 Report::Table Named(const QString& name) {
     if (name == "setosa")
-        return OneSample::ReportOf(Described(kSetosaLength));
+        return OneSample::ReportOf(*OneSample::Describe(Described(kSetosaLength)));
     if (name == "sleep 2")
-        return OneSample::ReportOf(Described(kSleepTwo));
+        return OneSample::ReportOf(*OneSample::Describe(Described(kSleepTwo)));
     if (name == "setosa, versicolor")
-        return TwoSample::ReportOf(Sample(kSetosaLength), Sample(kVersicolorLength));
+        return TwoSample::ReportOf(
+            *TwoSample::Compare(Sample(kSetosaLength), Sample(kVersicolorLength)));
     if (name == "sleep")
-        return TwoSample::ReportOf(Sample(kSleepOne), Sample(kSleepTwo));
+        return TwoSample::ReportOf(*TwoSample::Compare(Sample(kSleepOne), Sample(kSleepTwo)));
     if (name == "Zea mays")
-        return TwoSample::ReportOf(Sample(kZeaCrossed), Sample(kZeaSelfed));
+        return TwoSample::ReportOf(*TwoSample::Compare(Sample(kZeaCrossed), Sample(kZeaSelfed)));
     if (name == "setosa pairs")
-        return Correlation::ReportOf(Pairs(kSetosaLength, kSetosaWidth));
+        return Correlation::ReportOf(*Correlation::Compute(Pairs(kSetosaLength, kSetosaWidth)));
     if (name == "Zea mays pairs")
-        return Correlation::ReportOf(Pairs(kZeaCrossed, kZeaSelfed));
+        return Correlation::ReportOf(*Correlation::Compute(Pairs(kZeaCrossed, kZeaSelfed)));
     if (name == "Mendel 9:3:3:1")
         return Ratio({315, 108, 101, 32}, {9, 3, 3, 1});
     if (name == "Mendel 3:1")
@@ -360,9 +361,10 @@ void TestReportFigures::missing() {
     QFETCH(std::vector<float>, two);
     QFETCH(std::vector<Statistic>, lacking);
     QFETCH(int, why);
-    const Report::Table table = analysis == 0   ? OneSample::ReportOf(Described(one))
-                                : analysis == 1 ? TwoSample::ReportOf(Sample(one), Sample(two))
-                                                : Grid({one, two});
+    const Report::Table table =
+        analysis == 0   ? OneSample::ReportOf(*OneSample::Describe(Described(one)))
+        : analysis == 1 ? TwoSample::ReportOf(*TwoSample::Compare(Sample(one), Sample(two)))
+                        : Grid({one, two});
     for (const Report::Row& row : table.rows) {
         const bool expectLacking =
             std::find(lacking.begin(), lacking.end(), row.statistic) != lacking.end();
