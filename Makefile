@@ -24,7 +24,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
                  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 # Building and running the program (dpkg-dev gives dpkg-buildflags, for the hardening flags;
-# Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not pull in).
+# Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not pull in; Boost.Math,
+# header-only, the quantiles of Student's t).
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \
             qt6-charts-dev libqt6opengl6-dev libgl-dev libboost-math-dev fontconfig fonts-urw-base35 \
             fonts-liberation2 fonts-wqy-microhei dpkg-dev

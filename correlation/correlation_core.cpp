@@ -43,9 +43,8 @@ double Mean(const MdlStats::ShiftedSums& sums) {
 } // namespace
 
 Figures FiguresOf(std::int16_t degFree, float r) {
-    const std::int16_t row = MdlStats::RTableRow(degFree);
-    const MdlStats::Verdict verdict =
-        MdlStats::Judge(std::fabs(r), MdlStats::RCrit05(row), MdlStats::RCrit01(row));
+    const MdlStats::CriticalValues critical = MdlStats::RCritical(degFree);
+    const MdlStats::Verdict verdict = MdlStats::Judge(std::fabs(r), critical.at05, critical.at01);
     return {NumberRules::RoundedText(static_cast<float>(degFree)), NumberRules::RoundedText(r),
             verdict, VerdictText(verdict)};
 }

@@ -87,7 +87,7 @@ MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample) {
     const double sd = std::sqrt(variance);
     const double se = sd / std::sqrt(n);
     const auto df = static_cast<std::int16_t>(count - 1);
-    const std::int16_t row = MdlStats::TTableRow(df);
+    const MdlStats::CriticalValues t = MdlStats::TCritical(df);
 
     Result result{};
     result.values = sample.values();
@@ -95,8 +95,8 @@ MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample) {
     result.mean = Stored(mean);
     result.standardDeviation = Stored(sd);
     result.standardError = Stored(se);
-    result.halfWidth95 = Stored(static_cast<double>(MdlStats::TCrit05(row)) * se);
-    result.halfWidth99 = Stored(static_cast<double>(MdlStats::TCrit01(row)) * se);
+    result.halfWidth95 = Stored(static_cast<double>(t.at05) * se);
+    result.halfWidth99 = Stored(static_cast<double>(t.at01) * se);
 
     result.degreesOfFreedomText = NumberRules::NumberText(df);
     result.meanText = NumberRules::RoundedText(result.mean);

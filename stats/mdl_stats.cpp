@@ -1,5 +1,7 @@
 #include "stats/mdl_stats.h"
 
+#include <boost/math/distributions/students_t.hpp>
+
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -66,36 +68,38 @@ float ChiCrit01(std::int16_t df) {
     return Lookup(kChi01, df);
 }
 
-std::int16_t TTableRow(std::int16_t df) {
-    if (df < 1) {
-        return 1;
-    }
-    if (df <= 30) {
-        return df;
-    }
-    if (df <= 60) {
-        return 31;
-    }
-    if (df <= 100) {
-        return 32;
-    }
-    return 33;
+namespace {
+
+// The last degrees of freedom the tables give a row of their own.
+constexpr int kLastTableRow = 30;
+
+// The two-sided quantile of Student's t at df degrees of freedom for the probability p.
+double StudentT(int df, double p) {
+    const boost::math::students_t distribution(static_cast<double>(df));
+    return boost::math::quantile(boost::math::complement(distribution, p / 2.0));
 }
 
-std::int16_t RTableRow(std::int16_t df) {
-    if (df < 1) {
-        return 1;
+double RFromT(int df, double t) {
+    return t / std::sqrt(static_cast<double>(df) + t * t);
+}
+
+} // namespace
+
+CriticalValues TCritical(int df) {
+    if (df <= kLastTableRow) {
+        const auto row = static_cast<std::int16_t>(df < 1 ? 1 : df);
+        return {TCrit05(row), TCrit01(row)};
     }
-    if (df <= 30) {
-        return df;
+    return {static_cast<float>(StudentT(df, 0.05)), static_cast<float>(StudentT(df, 0.01))};
+}
+
+CriticalValues RCritical(int df) {
+    if (df <= kLastTableRow) {
+        const auto row = static_cast<std::int16_t>(df < 1 ? 1 : df);
+        return {RCrit05(row), RCrit01(row)};
     }
-    if (df <= 50) {
-        return 31;
-    }
-    if (df <= 100) {
-        return 32;
-    }
-    return 33;
+    return {static_cast<float>(RFromT(df, StudentT(df, 0.05))),
+            static_cast<float>(RFromT(df, StudentT(df, 0.01)))};
 }
 
 float ChiTerm(float observed, float expected) {

@@ -11,8 +11,10 @@
 namespace MdlStats {
 
 // Critical values. The t and r tables have rows 1 to 33: rows 1 to 30 for 1 to 30 degrees of
-// freedom, rows 31 to 33 for bands of larger ones (see TTableRow). The chi-squared tables have
-// rows 1 to 9 for 1 to 9 degrees of freedom. A row outside its table reads the nearest row.
+// freedom, rows 31 to 33 for bands of larger ones, which the verdicts no longer use: beyond 30
+// they take the exact quantile (TCritical, RCritical).
+// The chi-squared tables have rows 1 to 9 for 1 to 9 degrees of freedom. A row outside its
+// table reads the nearest row.
 float TCrit05(std::int16_t row);
 float TCrit01(std::int16_t row);
 float RCrit05(std::int16_t row);
@@ -20,13 +22,21 @@ float RCrit01(std::int16_t row);
 float ChiCrit05(std::int16_t df);
 float ChiCrit01(std::int16_t df);
 
-// t-table row for df degrees of freedom: df itself up to 30, 31 for 31 to 60, 32 for 61 to 100
-// and 33 above 100. df below 1 gives row 1.
-std::int16_t TTableRow(std::int16_t df);
+// The two critical values a statistic is judged against, at p = .05 and at p = .01.
+struct CriticalValues {
+    float at05;
+    float at01;
+};
 
-// r-table row for df degrees of freedom: df itself up to 30, 31 for 31 to 50, 32 for 51 to 100
-// and 33 above 100. df below 1 gives row 1.
-std::int16_t RTableRow(std::int16_t df);
+// Two-sided critical values of t for df degrees of freedom: the table's own row for 1 to 30,
+// and beyond 30 the exact quantiles of Student's t at df, held in single. df below 1 reads
+// row 1. df is an int: two full samples give more degrees of freedom than a 16-bit count holds.
+CriticalValues TCritical(int df);
+
+// Critical values of the correlation coefficient r for df degrees of freedom, likewise: the
+// table's own row for 1 to 30, beyond that r = t / sqrt(df + t^2) from the exact quantile t,
+// held in single.
+CriticalValues RCritical(int df);
 
 // (observed - expected)^2 / expected: the difference rounded to float, then the square divided
 // by expected in double and rounded once. expected must not be 0.

@@ -43,13 +43,6 @@ double Difference(const Moments& one, const Moments& two) {
     return (one.origin - two.origin) + (one.offset - two.offset);
 }
 
-// Two full samples give up to 65532 degrees of freedom, beyond a 16-bit count; every count above
-// 100 shares the last row, so the table is asked with the count held to 16 bits.
-std::int16_t TableRow(int degrees) {
-    return MdlStats::TTableRow(static_cast<std::int16_t>(
-        std::min(degrees, int{std::numeric_limits<std::int16_t>::max()})));
-}
-
 const char* VerdictText(MdlStats::Verdict verdict) {
     switch (verdict) {
     case MdlStats::Verdict::NotSignificant:
@@ -64,8 +57,7 @@ const char* VerdictText(MdlStats::Verdict verdict) {
 
 SampleSummary Summary(const SampleValues& sample, const Moments& m) {
     const double standardError = std::sqrt(m.ss / (m.n - 1.0)) / std::sqrt(m.n);
-    const auto crit05 = static_cast<double>(
-        MdlStats::TCrit05(MdlStats::TTableRow(static_cast<std::int16_t>(sample.count() - 1))));
+    const auto crit05 = static_cast<double>(MdlStats::TCritical(sample.count() - 1).at05);
     return {sample.values(), Stored(m.mean()), Stored(crit05 * standardError)};
 }
 
@@ -84,9 +76,8 @@ void JudgeT(double difference, double standardError, int degrees, bool anySpread
         texts.verdict = kTooLittleSpread;
         return;
     }
-    const std::int16_t row = TableRow(degrees);
-    const MdlStats::Verdict verdict =
-        MdlStats::Judge(t, MdlStats::TCrit05(row), MdlStats::TCrit01(row));
+    const MdlStats::CriticalValues critical = MdlStats::TCritical(degrees);
+    const MdlStats::Verdict verdict = MdlStats::Judge(t, critical.at05, critical.at01);
     figures.t = t;
     figures.verdict = verdict;
     texts.t = NumberRules::RoundedText(t);

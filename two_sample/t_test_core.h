@@ -41,7 +41,7 @@ MdlStats::SampleValues NewSample();
 std::optional<MdlStats::Refusal> SizeRefusal(const MdlStats::SampleValues& sample);
 
 // One sample as a chart draws it: its values, its mean and the half-width of the 95 % interval
-// of that mean (TCrit05 of the sample's own degrees of freedom, rows banded as for one sample,
+// of that mean (the .05 value of MdlStats::TCritical at the sample's own degrees of freedom,
 // times its standard error).
 struct SampleSummary {
     std::vector<float> values;

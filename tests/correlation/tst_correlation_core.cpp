@@ -155,8 +155,8 @@ private slots:
     void workedPairsGiveTheirTexts();
     void refusals_data();
     void refusals();
-    void tableRowFollowsTheDegreesOfFreedom_data();
-    void tableRowFollowsTheDegreesOfFreedom();
+    void verdictBeyond30DegreesFollowsTheExactQuantile_data();
+    void verdictBeyond30DegreesFollowsTheExactQuantile();
     void verdictJudgesTheStoredCoefficient_data();
     void verdictJudgesTheStoredCoefficient();
     void coefficientIsTheExactOneRoundedOnce_data();
@@ -250,36 +250,57 @@ void TestCorrelationCore::refusals() {
     QCOMPARE(Correlation::HasEnoughPairs(pairs), xs.size() >= 4);
 }
 
-void TestCorrelationCore::tableRowFollowsTheDegreesOfFreedom_data() {
-    // A block of 32 pairs, X = 1, 1, -1, -1 repeated and Y = X + k*Z with Z = 1, -1, 1, -1, has
-    // both means 0 and r = 1/sqrt(1 + k*k); pairs (0, 0) at the means add degrees of freedom
-    // without changing r. With k = 3, r = 0.32 lies between the rows 30 and 31 and the rows 31
-    // and 32 at p = .05 and p = .01; with k = 5, r = 0.2 lies between the rows 32 and 33.
-    QTest::addColumn<int>("k");
-    QTest::addColumn<int>("df");
+void TestCorrelationCore::verdictBeyond30DegreesFollowsTheExactQuantile_data() {
+    // Pairs (i, a*i + (7i mod n)) for i = 1 to n, with a chosen in R so that r lies near the
+    // figure of a published sample, and iris virginica (R's own data). r and the exact p from
+    // R 4.2, cor.test; the verdict is that of p.
+    QTest::addColumn<Column>("xs");
+    QTest::addColumn<Column>("ys");
     QTest::addColumn<std::string>("r");
     QTest::addColumn<std::string>("verdict");
-    QTest::newRow("df 30, row 30") << 3 << 30 << std::string("0.32") << kNotSignificant;
-    QTest::newRow("df 31, row 31") << 3 << 31 << std::string("0.32") << kAtP05;
-    QTest::newRow("df 50, row 31") << 3 << 50 << std::string("0.32") << kAtP05;
-    QTest::newRow("df 51, row 32") << 3 << 51 << std::string("0.32") << kAtP01;
-    QTest::newRow("df 100, row 32") << 5 << 100 << std::string("0.2") << kNotSignificant;
-    QTest::newRow("df 101, row 33") << 5 << 101 << std::string("0.2") << kAtP01;
+    const auto spread = [](int n, double a) {
+        Column xs;
+        Column ys;
+        for (int i = 1; i <= n; ++i) {
+            xs.push_back(std::to_string(i));
+            ys.push_back(NumberRules::ShortestText(static_cast<float>(a * i + (7 * i) % n)));
+        }
+        return std::pair{xs, ys};
+    };
+    // r = -0.330080, p = 0.0607: df 31, where the old band gave p.05.
+    const auto [x33, y33] = spread(33, -0.346);
+    QTest::newRow("33 pairs, r -0.33") << x33 << y33 << std::string("-0.33") << kNotSignificant;
+    // r = -0.185212, p = 0.0303: df 135, where the old band gave p.01.
+    const auto [x137, y137] = spread(137, -0.281);
+    QTest::newRow("137 pairs, r -0.19") << x137 << y137 << std::string("-0.19") << kAtP05;
+    // r = 0.138170, p = 0.164: just above the old band's p.05 line for df 101.
+    const auto [x103, y103] = spread(103, 0.045);
+    QTest::newRow("103 pairs, r 0.14") << x103 << y103 << std::string("0.14") << kNotSignificant;
+    // Sepal length against petal width: r = 0.281108, p = 0.0480, df 48.
+    QTest::newRow("iris virginica")
+        << Column{"6.3", "5.8", "7.1", "6.3", "6.5", "7.6", "4.9", "7.3", "6.7", "7.2",
+                  "6.5", "6.4", "6.8", "5.7", "5.8", "6.4", "6.5", "7.7", "7.7", "6",
+                  "6.9", "5.6", "7.7", "6.3", "6.7", "7.2", "6.2", "6.1", "6.4", "7.2",
+                  "7.4", "7.9", "6.4", "6.3", "6.1", "7.7", "6.3", "6.4", "6",   "6.9",
+                  "6.7", "6.9", "5.8", "6.8", "6.7", "6.7", "6.3", "6.5", "6.2", "5.9"}
+        << Column{"2.5", "1.9", "2.1", "1.8", "2.2", "2.1", "1.7", "1.8", "1.8", "2.5",
+                  "2",   "1.9", "2.1", "2",   "2.4", "2.3", "1.8", "2.2", "2.3", "1.5",
+                  "2.3", "2",   "2",   "1.8", "2.1", "1.8", "1.8", "1.8", "2.1", "1.6",
+                  "1.9", "2",   "2.2", "1.5", "1.4", "2.3", "2.4", "1.8", "1.8", "2.1",
+                  "2.4", "2.3", "1.9", "2.3", "2.5", "2.3", "1.9", "2",   "2.3", "1.8"}
+        << std::string("0.28") << kAtP05;
 }
 
-void TestCorrelationCore::tableRowFollowsTheDegreesOfFreedom() {
-    QFETCH(int, k);
-    QFETCH(int, df);
+void TestCorrelationCore::verdictBeyond30DegreesFollowsTheExactQuantile() {
+    QFETCH(Column, xs);
+    QFETCH(Column, ys);
     QFETCH(std::string, r);
     QFETCH(std::string, verdict);
-    auto x = [](int i) { return i >= 32 ? 0 : (i % 4 < 2 ? 1 : -1); };
-    auto z = [](int i) { return i >= 32 ? 0 : (i % 2 == 0 ? 1 : -1); };
     PairValues pairs;
-    QVERIFY(Enter(pairs, Counted(df + 2, [&](int i) { return std::to_string(x(i)); }),
-                  Counted(df + 2, [&](int i) { return std::to_string(x(i) + k * z(i)); })));
+    QVERIFY(Enter(pairs, xs, ys));
     const auto outcome = Correlation::Compute(pairs);
     QVERIFY(outcome);
-    QCOMPARE(outcome->figures.degFree, std::to_string(df));
+    QCOMPARE(outcome->figures.degFree, std::to_string(xs.size() - 2));
     QCOMPARE(outcome->figures.coefficient, r);
     QCOMPARE(outcome->figures.verdictText, verdict);
 }
@@ -297,8 +318,8 @@ void TestCorrelationCore::verdictJudgesTheStoredCoefficient_data() {
     QTest::newRow("just below .01")
         << 10 << std::nextafter(RCrit01(10), 0.0f) << std::string("0.71") << Verdict::AtP05;
     QTest::newRow("equal to .01") << 10 << RCrit01(10) << std::string("0.71") << Verdict::AtP01;
-    QTest::newRow("minus .01, row 32")
-        << 75 << -RCrit01(32) << std::string("-0.3") << Verdict::AtP01;
+    QTest::newRow("minus .01, df 75")
+        << 75 << -RCritical(75).at01 << std::string("-0.29") << Verdict::AtP01;
     QTest::newRow("row 1 needs 1")
         << 1 << std::nextafter(1.0f, 0.0f) << std::string("1") << Verdict::AtP05;
     // 0.5749 shows as 0.57 and 0.5751 as 0.58 against RCrit01(17) = 0.575: the verdict follows

@@ -79,9 +79,9 @@ struct Exact {
         const long double variance = m2 / (n - 1);
         sd = std::sqrt(variance);
         se = sd / std::sqrt(n);
-        const std::int16_t row = MdlStats::TTableRow(static_cast<std::int16_t>(values.size() - 1));
-        h95 = MdlStats::TCrit05(row) * se;
-        h99 = MdlStats::TCrit01(row) * se;
+        const MdlStats::CriticalValues t = MdlStats::TCritical(static_cast<int>(values.size()) - 1);
+        h95 = t.at05 * se;
+        h99 = t.at01 * se;
         if (!spread)
             return;
         skewness = n * m3 / ((n - 1) * (n - 2) * variance * sd);
@@ -153,8 +153,8 @@ private slots:
     void workedSamplesGiveTheirTexts();
     void tooFewValuesAreRefused_data();
     void tooFewValuesAreRefused();
-    void tableRowFollowsTheDegreesOfFreedom_data();
-    void tableRowFollowsTheDegreesOfFreedom();
+    void intervalsUseTheExactQuantileBeyond30_data();
+    void intervalsUseTheExactQuantileBeyond30();
     void sampleWithoutSpreadHasNoShape_data();
     void sampleWithoutSpreadHasNoShape();
     void valuesLargeForTheirSpreadShowTheirDigits_data();
@@ -220,27 +220,31 @@ void TestOneSampleCore::tooFewValuesAreRefused() {
     QCOMPARE(described.refusal(), std::string(EntryMessages::kInsufficient));
 }
 
-void TestOneSampleCore::tableRowFollowsTheDegreesOfFreedom_data() {
+void TestOneSampleCore::intervalsUseTheExactQuantileBeyond30_data() {
     // Alternating 0 and 200 (and a last 100 for odd counts) give a mean of 100 and a
-    // simple standard error, so the half-widths show which table row was used.
+    // simple standard error. Up to 30 degrees of freedom the table's row; beyond, the exact
+    // quantile at the sample's own degrees of freedom: R 4.2, qt(.975, df) * se and
+    // qt(.995, df) * se.
     QTest::addColumn<int>("n");
     QTest::addColumn<QString>("h95");
     QTest::addColumn<QString>("h99");
     QTest::newRow("df 30, own row") << 31 << "36.68"
                                     << "49.39";
-    QTest::newRow("df 31, row 31") << 32 << "36.17"
-                                   << "48.31";
-    QTest::newRow("df 60, row 31") << 61 << "25.79"
-                                   << "34.44";
-    QTest::newRow("df 61, row 32") << 62 << "25.48"
-                                   << "33.78";
-    QTest::newRow("df 100, row 32") << 101 << "19.8"
-                                    << "26.25";
-    QTest::newRow("df 101, row 33") << 102 << "19.62"
-                                    << "25.88";
+    QTest::newRow("df 31") << 32 << "36.63"
+                           << "49.28";
+    QTest::newRow("df 35") << 36 << "34.32"
+                           << "46.04";
+    QTest::newRow("df 60") << 61 << "25.61"
+                           << "34.06";
+    QTest::newRow("df 61") << 62 << "25.6"
+                           << "34.04";
+    QTest::newRow("df 100") << 101 << "19.74"
+                            << "26.13";
+    QTest::newRow("df 101") << 102 << "19.74"
+                            << "26.12";
 }
 
-void TestOneSampleCore::tableRowFollowsTheDegreesOfFreedom() {
+void TestOneSampleCore::intervalsUseTheExactQuantileBeyond30() {
     QFETCH(int, n);
     QFETCH(QString, h95);
     QFETCH(QString, h99);

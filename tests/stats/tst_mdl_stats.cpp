@@ -41,8 +41,10 @@ private slots:
     void tables_data();
     void tables();
     void tablesRunTheRightWay();
-    void tTableRow_data();
-    void tTableRow();
+    void criticalValuesKeepTheTablesUpTo30_data();
+    void criticalValuesKeepTheTablesUpTo30();
+    void criticalValuesBeyond30AreTheExactQuantiles_data();
+    void criticalValuesBeyond30AreTheExactQuantiles();
     void chiTerms_data();
     void chiTerms();
     void judge_data();
@@ -114,25 +116,58 @@ void TestMdlStats::tablesRunTheRightWay() {
     }
 }
 
-void TestMdlStats::tTableRow_data() {
+void TestMdlStats::criticalValuesKeepTheTablesUpTo30_data() {
     QTest::addColumn<int>("df");
     QTest::addColumn<int>("row");
-
-    QTest::newRow("0") << 0 << 1;
+    QTest::newRow("0 reads row 1") << 0 << 1;
     QTest::newRow("1") << 1 << 1;
+    QTest::newRow("6") << 6 << 6;
     QTest::newRow("30") << 30 << 30;
-    QTest::newRow("31") << 31 << 31;
-    QTest::newRow("60") << 60 << 31;
-    QTest::newRow("61") << 61 << 32;
-    QTest::newRow("100") << 100 << 32;
-    QTest::newRow("101") << 101 << 33;
-    QTest::newRow("32767") << 32767 << 33;
 }
 
-void TestMdlStats::tTableRow() {
+void TestMdlStats::criticalValuesKeepTheTablesUpTo30() {
     QFETCH(int, df);
     QFETCH(int, row);
-    QCOMPARE(TTableRow(static_cast<std::int16_t>(df)), static_cast<std::int16_t>(row));
+    const auto r = static_cast<std::int16_t>(row);
+    QCOMPARE_EQ(TCritical(df).at05, TCrit05(r));
+    QCOMPARE_EQ(TCritical(df).at01, TCrit01(r));
+    QCOMPARE_EQ(RCritical(df).at05, RCrit05(r));
+    QCOMPARE_EQ(RCritical(df).at01, RCrit01(r));
+}
+
+void TestMdlStats::criticalValuesBeyond30AreTheExactQuantiles_data() {
+    QTest::addColumn<int>("df");
+    QTest::addColumn<double>("t05");
+    QTest::addColumn<double>("t01");
+    QTest::addColumn<double>("r05");
+    QTest::addColumn<double>("r01");
+    // R 4.2: t = qt(.975, df) and qt(.995, df); r = t / sqrt(df + t^2). Published tables give
+    // t.975 = 2.021 at 40 and 1.980 at 120 degrees of freedom.
+    QTest::newRow("31") << 31 << 2.039513446 << 2.744041919 << 0.3439572887 << 0.442071539;
+    QTest::newRow("35") << 35 << 2.030107928 << 2.723805589 << 0.3245729152 << 0.4182108494;
+    QTest::newRow("40") << 40 << 2.02107539 << 2.704459267 << 0.3043955813 << 0.3931743282;
+    QTest::newRow("48") << 48 << 2.010634758 << 2.682204027 << 0.2787105932 << 0.3610314339;
+    QTest::newRow("100") << 100 << 1.983971519 << 2.625890521 << 0.1946041668 << 0.2539787072;
+    QTest::newRow("120") << 120 << 1.979930405 << 2.617421145 << 0.1778602935 << 0.2323950329;
+    QTest::newRow("32766") << 32766 << 1.960036388 << 2.575979362 << 0.01082746932 << 0.01422940348;
+    QTest::newRow("65532") << 65532 << 1.960000185 << 2.575904331 << 0.007656259977
+                           << 0.01006192399;
+}
+
+void TestMdlStats::criticalValuesBeyond30AreTheExactQuantiles() {
+    QFETCH(int, df);
+    QFETCH(double, t05);
+    QFETCH(double, t01);
+    QFETCH(double, r05);
+    QFETCH(double, r01);
+    // Held in single: the nearest single, give or take the last digits of the figures above.
+    const auto near = [](float got, double expected) {
+        return std::fabs(static_cast<double>(got) - expected) <= 2e-7 * expected;
+    };
+    QVERIFY(near(TCritical(df).at05, t05));
+    QVERIFY(near(TCritical(df).at01, t01));
+    QVERIFY(near(RCritical(df).at05, r05));
+    QVERIFY(near(RCritical(df).at01, r01));
 }
 
 void TestMdlStats::chiTerms_data() {

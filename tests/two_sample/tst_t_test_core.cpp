@@ -120,8 +120,8 @@ private slots:
     void figuresAreTheExactStatisticsRoundedOnce_data();
     void figuresAreTheExactStatisticsRoundedOnce();
     void twoFullSamplesKeepTheirDegreesOfFreedom();
-    void tableRowFollowsTheDegreesOfFreedom_data();
-    void tableRowFollowsTheDegreesOfFreedom();
+    void verdictBeyond30DegreesFollowsTheExactQuantile_data();
+    void verdictBeyond30DegreesFollowsTheExactQuantile();
     void tEqualToACriticalValueIsSignificantAtThatLevel_data();
     void tEqualToACriticalValueIsSignificantAtThatLevel();
     void tWithoutAValueSaysWhy_data();
@@ -248,22 +248,24 @@ void TestTTestCore::twoFullSamplesKeepTheirDegreesOfFreedom() {
     ExpectExactFigures(one, two, outcome->figures);
 }
 
-void TestTTestCore::tableRowFollowsTheDegreesOfFreedom_data() {
-    // A t between the .05 values of neighbouring rows is significant only on the row with the
-    // smaller value: t 2.03 lies between rows 30 and 31, 2.00 between 31 and 32, and 1.98
-    // between 32 and 33.
+void TestTTestCore::verdictBeyond30DegreesFollowsTheExactQuantile_data() {
+    // Up to 30 degrees of freedom the table's row; beyond, the exact quantiles of t at the
+    // samples' own degrees of freedom (R 4.2: qt(.975, 35) = 2.0301, qt(.975, 40) = 2.0211,
+    // qt(.995, 40) = 2.7045, qt(.975, 120) = 1.9799), each t a little either side.
     QTest::addColumn<int>("df");
     QTest::addColumn<double>("t");
     QTest::addColumn<QString>("verdict");
     QTest::newRow("df 30, own row") << 30 << 2.03 << kNotSignificant;
-    QTest::newRow("df 31, row 31") << 31 << 2.03 << kAtP05;
-    QTest::newRow("df 60, row 31") << 60 << 2.00 << kNotSignificant;
-    QTest::newRow("df 61, row 32") << 61 << 2.00 << kAtP05;
-    QTest::newRow("df 100, row 32") << 100 << 1.98 << kNotSignificant;
-    QTest::newRow("df 101, row 33") << 101 << 1.98 << kAtP05;
+    QTest::newRow("df 35, below .05") << 35 << 2.02 << kNotSignificant;
+    QTest::newRow("df 35, above .05") << 35 << 2.04 << kAtP05;
+    QTest::newRow("df 40, below .05") << 40 << 2.015 << kNotSignificant;
+    QTest::newRow("df 40, below .01") << 40 << 2.7 << kAtP05;
+    QTest::newRow("df 40, above .01") << 40 << 2.71 << kAtP01;
+    QTest::newRow("df 120, below .05") << 120 << 1.976 << kNotSignificant;
+    QTest::newRow("df 120, above .05") << 120 << 1.984 << kAtP05;
 }
 
-void TestTTestCore::tableRowFollowsTheDegreesOfFreedom() {
+void TestTTestCore::verdictBeyond30DegreesFollowsTheExactQuantile() {
     QFETCH(int, df);
     QFETCH(double, t);
     QFETCH(QString, verdict);
