@@ -25,10 +25,11 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 
 # Building and running the program (dpkg-dev gives dpkg-buildflags, for the hardening flags;
 # Qt Charts' CMake files need Qt OpenGL's, which qt6-charts-dev does not pull in; Boost.Math,
-# header-only, the quantiles of Student's t).
+# header-only, the quantiles of Student's t; Qt Gui's look for the XKB headers at every
+# configure and say "Could NOT find XKB" without them).
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \
-            qt6-charts-dev libqt6opengl6-dev libgl-dev libboost-math-dev fontconfig fonts-urw-base35 \
-            fonts-liberation2 fonts-wqy-microhei dpkg-dev
+            qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libboost-math-dev \
+            fontconfig fonts-urw-base35 fonts-liberation2 fonts-wqy-microhei dpkg-dev
 # Packing it: CPack's Debian generator needs `file`.
 PACKAGE_PACKAGES := $(PACKAGES) file
 # Everything `make test` uses besides: the desktop-file and AppStream validators, X servers and
@@ -44,8 +45,8 @@ BENCH_PACKAGES := xvfb python3-xlib valgrind
 configure = if test -f $(1)/CMakeCache.txt; then cmake -S . -B $(1) $(2) >/dev/null; \
             else cmake -S . -B $(1) $(CMAKE_GEN) $(2); fi
 
-.PHONY: all deps test-deps build run test test-plain test-sanitize sanitize-build analyze \
-        test-shipped fuzz bench screenshots package package-check fresh-check format clean
+.PHONY: all deps test-deps configure-shipped build program run test test-plain test-sanitize sanitize-build analyze \
+        test-shipped fuzz bench screenshots package package-check fresh-check dist format clean
 
 all: build
 
@@ -55,13 +56,19 @@ deps:
 test-deps:
 	@tools/install-deps $(TEST_PACKAGES)
 
-# The program as shipped: optimised, with Debian's hardening flags.
-build: deps
+# The program as shipped: optimised, with Debian's hardening flags; `build` makes everything
+# of it (the benchmark and the screenshot renderer too), `program` only what running needs.
+configure-shipped: deps
 	@$(call configure,$(BUILD_DIR),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
 	    -DPELLACOR_HARDENING=ON)
+
+build: configure-shipped
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-run: build
+program: configure-shipped
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target pellacor
+
+run: program
 	$(BUILD_DIR)/program/pellacor
 
 # Four stages: the suite built with warnings as errors; the suite again under the sanitizers,
@@ -124,6 +131,14 @@ FRESH_DIR ?= /var/tmp/pellacor-fresh-check
 fresh-check:
 	@tools/install-deps debootstrap
 	tools/fresh-check "$(FRESH_DIR)" $(JOBS)
+
+# A release archive of the last commit, pellacor-VERSION/ inside: what `make test` and `make run`
+# need, without git or a clone.
+VERSION := $(shell grep -m 1 -o 'Pellacor VERSION [0-9.]*' CMakeLists.txt | cut -d ' ' -f 3)
+dist:
+	@mkdir -p $(BUILD_DIR)
+	git archive --prefix=pellacor-$(VERSION)/ -o $(BUILD_DIR)/pellacor-$(VERSION).tar.gz HEAD
+	@echo "$(BUILD_DIR)/pellacor-$(VERSION).tar.gz"
 
 format:
 	@tools/install-deps clang-format

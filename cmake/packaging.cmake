@@ -1,7 +1,8 @@
 # `make package` (the `package` target): a Debian package of the program and its desktop
-# files, installed under /usr. The Qt libraries it links are found by dpkg-shlibdeps; the
-# fonts the windows fall back to are named here, since no library links them, and so is the
-# Qt Charts runtime, whether or not the program links it directly.
+# files, installed under /usr. The Qt libraries it links (Qt Charts among them) are found by
+# dpkg-shlibdeps in every program and library the package holds; only the fonts the windows
+# fall back to are named here, since no library links them. Nothing is recommended: the
+# program needs nothing beyond its Depends (no platform theme, no desktop services).
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME pellacor)
 set(CPACK_PACKAGE_VENDOR "Pellacor")
@@ -19,8 +20,7 @@ set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS
-    "libqt6charts6, fonts-urw-base35, fonts-liberation2, fonts-wqy-microhei")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-urw-base35, fonts-liberation2, fonts-wqy-microhei")
 
 # The licence, GPL-3.0-or-later (the chart library is under the GPL version 3), stated where
 # Debian looks for it: the package's machine-readable copyright file.

@@ -5,6 +5,7 @@
 #include "program/register_windows.h"
 
 #include <QApplication>
+#include <QIcon>
 
 #include <string>
 
@@ -15,6 +16,10 @@ int RunProgram(const char* programName, const std::function<void(WindowModel&)>&
     int qtArgumentCount = 1;
     QApplication application(qtArgumentCount, qtArguments);
     ConfigureApplication(application);
+    QIcon icon;
+    icon.addFile(QStringLiteral(":/icons/pellacor-32.png"));
+    icon.addFile(QStringLiteral(":/icons/pellacor-64.png"));
+    QApplication::setWindowIcon(icon);
     WindowModel model;
     RegisterWindows(model);
     StartRun(model);

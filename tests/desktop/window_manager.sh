@@ -99,6 +99,16 @@ check_offers_no_buttons() {
         "$(xprop -id "$id" _NET_WM_ALLOWED_ACTIONS | sed 's/.*= //')"
 }
 
+# The program's icon, as the window manager reads it for the title bar and the task switcher:
+# _NET_WM_ICON holds width, height and the pixels of each size.
+check_has_icon() {
+    local id=$1 caption=$2 sizes
+    sizes=$(xprop -id "$id" _NET_WM_ICON | grep -o 'Icon ([0-9]* x [0-9]*)' | sort -u |
+            tr '\n' ' ')
+    [ -n "$sizes" ] || fail "\"$caption\" sets no window icon (_NET_WM_ICON)"
+    echo "\"$caption\": icon $sizes"
+}
+
 size_of() { xdotool getwindowgeometry "$1" | sed -n 's/.*Geometry: //p'; }
 has_size() { [ "$(size_of "$1")" = "$2" ]; }
 
@@ -151,6 +161,7 @@ readonly help_caption="General Help menu"
 # The main window: fixed in size, so the window manager offers no resizing or maximising.
 main=$(shown_window "$main_caption") || exit 1
 check_offers_no_buttons "$main" "$main_caption"
+check_has_icon "$main" "$main_caption"
 xprop -id "$main" _NET_WM_ALLOWED_ACTIONS | grep -q -e _RESIZE -e _MAXIMIZE &&
     fail "the main window can be resized or maximised"
 check_size_bounds "$main" "$main_caption"
@@ -162,6 +173,7 @@ keys alt+o
 input=$(shown_window "$input_caption") || exit 1
 is_gone "$main_caption" || fail "the main window stayed beside the entry window"
 check_offers_no_buttons "$input" "$input_caption"
+check_has_icon "$input" "$input_caption"
 check_size_bounds "$input" "$input_caption"
 check_close_refused "$input" "$input_caption"
 check_minimise_undone "$input" "$input_caption"
