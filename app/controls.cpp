@@ -1,5 +1,6 @@
 #include "app/controls.h"
 
+#include "app/caption_fit.h"
 #include "app/entry_box.h"
 #include "app/look.h"
 #include "app/result_box_fit.h"
@@ -204,6 +205,7 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, c
     label->setAlignment(Qt::AlignLeft | VerticalPlace(label));
     Colour(label, QPalette::WindowText, textColour);
     SetBackground(label, background);
+    KeepCaptionWhole(label);
     return label;
 }
 
@@ -239,6 +241,7 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
     button->setDefault(false);
     NameAfter(button, caption);
     AlsoPressOnLaterAccessKeys(button, caption);
+    KeepCaptionWhole(button);
     return button;
 }
 
@@ -248,6 +251,7 @@ QRadioButton* AddOption(QWidget* parent, const QString& name, const QString& cap
     option->setFont(Look::StandardFont());
     SetBackground(option, background);
     NameAfter(option, caption);
+    KeepCaptionWhole(option);
     return option;
 }
 
@@ -259,6 +263,7 @@ QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption
     frame->setFocusPolicy(Qt::NoFocus);
     Colour(frame, QPalette::WindowText, textColour);
     SetBackground(frame, background);
+    KeepCaptionWhole(frame);
     return frame;
 }
 

@@ -3,6 +3,7 @@
 // frame title fits the room its control gives it, every help line fits its window, and every
 // result box shows its whole text from its first character, whatever figure it is given.
 
+#include "app/caption_fit.h"
 #include "app/controls.h"
 #include "app/form.h"
 #include "app/result_box_fit.h"
@@ -154,9 +155,25 @@ QStringList FrameFaults(const QGroupBox* frame) {
                : QStringList{};
 }
 
-// Every caption of the window, as it reads now.
-QStringList CaptionFaults(const Form& window) {
+// A caption condensed or made smaller to fit stays legible.
+QStringList IllegibleCaptions(const Form& window) {
     QStringList faults;
+    for (const QWidget* control : window.findChildren<QWidget*>()) {
+        const QFont font = control->font();
+        if (font.pointSizeF() < kSmallestResultPointSize ||
+            (font.stretch() != QFont::AnyStretch && font.stretch() < kNarrowestResultStretch))
+            faults << QStringLiteral("%1: drawn at %2 pt, %3 %")
+                          .arg(Where(control))
+                          .arg(font.pointSizeF())
+                          .arg(font.stretch());
+    }
+    return faults;
+}
+
+// Every caption of the window, as it reads now and is drawn.
+QStringList CaptionFaults(const Form& window) {
+    FitCaptions(&window);
+    QStringList faults = IllegibleCaptions(window);
     for (const QLabel* label : window.findChildren<QLabel*>())
         faults << LabelFaults(label, label->text());
     for (const QRadioButton* option : window.findChildren<QRadioButton*>())

@@ -1,0 +1,210 @@
+#include "app/caption_fit.h"
+
+#include "app/result_box_fit.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <vector>
+
+namespace {
+
+constexpr int kStretchStep = 5;
+constexpr double kPointStep = 0.25;
+
+// A caption as drawn: an "&" marks the next character as the access key and is not shown.
+QString Drawn(const QString& caption) {
+    QString text;
+    for (qsizetype i = 0; i < caption.size(); ++i) {
+        if (caption[i] == QLatin1Char('&') && i + 1 < caption.size())
+            ++i;
+        text += caption[i];
+    }
+    return text;
+}
+
+QString WithoutTrailingBlanks(QString text) {
+    while (text.endsWith(QLatin1Char(' ')))
+        text.chop(1);
+    return text;
+}
+
+int Advance(const QFont& font, const QString& text) {
+    return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
+}
+
+// Where a label lays out its text: its contents less the indent on the side it aligns to.
+QRect TextArea(const QLabel* label, const QFont& font) {
+    const int indent = label->indent() >= 0      ? label->indent()
+                       : label->frameWidth() > 0 ? QFontMetrics(font).horizontalAdvance(u'x') / 2
+                                                 : 0;
+    const Qt::Alignment align = label->alignment();
+    const auto on = [&](Qt::AlignmentFlag side) { return align.testFlag(side) ? indent : 0; };
+    return label->contentsRect().adjusted(on(Qt::AlignLeft), on(Qt::AlignTop), -on(Qt::AlignRight),
+                                          -on(Qt::AlignBottom));
+}
+
+bool LabelFits(const QLabel* label, const QFont& font) {
+    const QString text = WithoutTrailingBlanks(label->text());
+    if (text.isEmpty())
+        return true;
+    const QRect area = TextArea(label, font);
+    const QFontMetricsF metrics(font);
+    if (metrics.horizontalAdvance(text) <= area.width())
+        return true;
+    if (!label->wordWrap())
+        return false;
+    // Wrapped, each word must fit a line and the lines the label's height.
+    const QRectF laidOut =
+        metrics.boundingRect(area, int(label->alignment()) | Qt::TextWordWrap, text);
+    return laidOut.width() <= area.width() && laidOut.height() <= label->height();
+}
+
+bool ButtonFits(const QAbstractButton* button, const QFont& font) {
+    QStyleOptionButton style;
+    style.initFrom(button);
+    style.fontMetrics = QFontMetrics(font);
+    style.text = button->text();
+    QStyle::SubElement contents = QStyle::SE_PushButtonContents;
+    if (qobject_cast<const QRadioButton*>(button) != nullptr)
+        contents = QStyle::SE_RadioButtonContents;
+    else if (qobject_cast<const QCheckBox*>(button) != nullptr)
+        contents = QStyle::SE_CheckBoxContents;
+    const QRect room = button->style()->subElementRect(contents, &style, button);
+    return Advance(font, Drawn(button->text())) <= room.width();
+}
+
+bool FrameFits(const QGroupBox* frame, const QFont& font) {
+    QStyleOptionGroupBox style;
+    style.initFrom(frame);
+    style.fontMetrics = QFontMetrics(font);
+    style.text = frame->title();
+    style.lineWidth = 1;
+    style.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    style.textAlignment = frame->alignment();
+    const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &style,
+                                                       QStyle::SC_GroupBoxLabel, frame);
+    return title.right() < frame->width() - 1;
+}
+
+// The fonts to try, in turn, when the control's own does not fit: condensed step by step, then
+// smaller step by step at the narrowest width.
+std::vector<QFont> Narrower(const QFont& design) {
+    std::vector<QFont> fonts;
+    const int from = design.stretch() == QFont::AnyStretch ? 100 : design.stretch();
+    for (int stretch = from - kStretchStep; stretch >= kNarrowestResultStretch;
+         stretch -= kStretchStep) {
+        QFont font = design;
+        font.setStretch(stretch);
+        fonts.push_back(font);
+    }
+    const int steps =
+        static_cast<int>((design.pointSizeF() - kSmallestResultPointSize) / kPointStep);
+    for (int step = 1; step <= steps; ++step) {
+        QFont font = design;
+        font.setStretch(std::min(from, kNarrowestResultStretch));
+        font.setPointSizeF(design.pointSizeF() - step * kPointStep);
+        fonts.push_back(font);
+    }
+    return fonts;
+}
+
+using Fits = std::function<bool(const QFont&)>;
+
+class CaptionFit : public QObject {
+public:
+    CaptionFit(QWidget* control, Fits fits)
+        : QObject(control), control_(control), fits_(std::move(fits)) {
+        control->installEventFilter(this);
+    }
+
+    void fit() {
+        // A font set by the window since the last fit is the control's own from now on.
+        const bool newFont = !fitted_ || control_->font() != fitted_font_;
+        const QString text = Caption();
+        if (!newFont && text == fitted_text_ && control_->size() == fitted_size_)
+            return;
+        if (newFont)
+            design_ = control_->font();
+        fitted_text_ = text;
+        fitted_size_ = control_->size();
+        QFont chosen = design_;
+        if (!fits_(design_)) {
+            const std::vector<QFont> fonts = Narrower(design_);
+            const auto fitting = std::find_if(fonts.begin(), fonts.end(), fits_);
+            chosen = fitting != fonts.end() ? *fitting : fonts.empty() ? design_ : fonts.back();
+        }
+        fitted_ = true;
+        fitted_font_ = chosen;
+        if (control_->font() != chosen) {
+            KeepChildrenFonts();
+            control_->setFont(chosen);
+        }
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == control_ && event->type() == QEvent::Paint)
+            fit();
+        return false;
+    }
+
+private:
+    QString Caption() const {
+        if (const auto* label = qobject_cast<const QLabel*>(control_))
+            return label->text();
+        if (const auto* button = qobject_cast<const QAbstractButton*>(control_))
+            return button->text();
+        if (const auto* frame = qobject_cast<const QGroupBox*>(control_))
+            return frame->title();
+        return {};
+    }
+
+    // A frame's font would pass to the options inside it: they keep their own.
+    void KeepChildrenFonts() const {
+        for (QWidget* child : control_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+            if (!child->testAttribute(Qt::WA_SetFont))
+                child->setFont(child->font());
+    }
+
+    QWidget* control_;
+    Fits fits_;
+    bool fitted_ = false;
+    QFont design_;
+    QFont fitted_font_;
+    QString fitted_text_;
+    QSize fitted_size_;
+};
+
+} // namespace
+
+void KeepCaptionWhole(QLabel* label) {
+    new CaptionFit(label, [label](const QFont& font) { return LabelFits(label, font); });
+}
+
+void KeepCaptionWhole(QAbstractButton* button) {
+    new CaptionFit(button, [button](const QFont& font) { return ButtonFits(button, font); });
+}
+
+void KeepCaptionWhole(QGroupBox* frame) {
+    new CaptionFit(frame, [frame](const QFont& font) { return FrameFits(frame, font); });
+}
+
+void FitCaptions(const QWidget* window) {
+    for (const QWidget* control : window->findChildren<QWidget*>())
+        for (QObject* child : control->children())
+            if (auto* fit = dynamic_cast<CaptionFit*>(child))
+                fit->fit();
+}

@@ -1,0 +1,113 @@
+// A caption longer than its control, as a translation often is, is drawn condensed and then
+// smaller, never below the legible floor, and gets its control's own type back when a text
+// that fits returns.
+
+#include "app/caption_fit.h"
+#include "app/controls.h"
+#include "app/look.h"
+#include "app/result_box_fit.h"
+#include "app/startup.h"
+
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+
+namespace {
+
+enum class Kind { Label, Button, Option, Frame };
+
+// A control of the kind, 1200 twips wide, on a window of its own.
+QWidget* Make(Kind kind, QWidget* window, const QString& text) {
+    const Place place{240, 240, 1200, 255};
+    switch (kind) {
+    case Kind::Label:
+        return AddLabel(window, QStringLiteral("lblTest"), text, place,
+                        Look::Font(Look::Face::Arial, 9.75), Look::kBlack, Look::kWhite);
+    case Kind::Button:
+        return AddButton(window, QStringLiteral("cmdTest"), text, {240, 240, 1200, 495});
+    case Kind::Option:
+        return AddOption(window, QStringLiteral("optTest"), text, place, Look::kWhite);
+    case Kind::Frame:
+        return AddFrame(window, QStringLiteral("fraTest"), text, {240, 240, 1200, 1200},
+                        Look::StandardFont(), Look::kWhite);
+    }
+    return nullptr;
+}
+
+void SetText(QWidget* control, const QString& text) {
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* frame = qobject_cast<QGroupBox*>(control))
+        frame->setTitle(text);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Kind)
+
+class TestCaptionFit : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { ConfigureApplication(*qApp); }
+
+    void longCaptionsAreCondensedDownToTheFloor_data() {
+        QTest::addColumn<Kind>("kind");
+        QTest::newRow("label") << Kind::Label;
+        QTest::newRow("button") << Kind::Button;
+        QTest::newRow("option") << Kind::Option;
+        QTest::newRow("frame title") << Kind::Frame;
+    }
+
+    void longCaptionsAreCondensedDownToTheFloor() {
+        QFETCH(Kind, kind);
+        QWidget window;
+        window.resize(Twips(3000), Twips(3000));
+        QWidget* control = Make(kind, &window, QStringLiteral("Mean"));
+        const QFont own = control->font();
+        FitCaptions(&window);
+        QCOMPARE(control->font(), own);
+
+        // The first text a little too long for the control's own type is condensed, at the
+        // same size.
+        QString longer = QStringLiteral("Mean");
+        while (control->font() == own && longer.size() < 200) {
+            longer += QStringLiteral(" m");
+            SetText(control, longer);
+            FitCaptions(&window);
+        }
+        QVERIFY(control->font().stretch() < (own.stretch() == 0 ? 100 : own.stretch()));
+        QVERIFY(control->font().stretch() >= kNarrowestResultStretch);
+        QCOMPARE(control->font().pointSizeF(), own.pointSizeF());
+
+        // Far too long: the floor, and no further.
+        SetText(control, QString(200, u'm'));
+        window.grab(); // drawing fits it too
+        QCOMPARE(control->font().stretch(), kNarrowestResultStretch);
+        QVERIFY(control->font().pointSizeF() >= kSmallestResultPointSize);
+
+        SetText(control, QStringLiteral("Mean"));
+        window.grab();
+        QCOMPARE(control->font(), own);
+    }
+
+    // The options inside a frame keep their own type when the frame's title is condensed.
+    void aFramesOptionsKeepTheirType() {
+        QWidget window;
+        window.resize(Twips(3000), Twips(3000));
+        auto* frame = qobject_cast<QGroupBox*>(Make(Kind::Frame, &window, QString(60, u'm')));
+        QRadioButton* option = AddOption(frame, QStringLiteral("optInside"), QStringLiteral("Two"),
+                                         {120, 360, 900, 255}, Look::kWhite);
+        const QFont own = option->font();
+        FitCaptions(&window);
+        QVERIFY(frame->font() != Look::StandardFont());
+        QCOMPARE(option->font(), own);
+    }
+};
+
+QTEST_MAIN(TestCaptionFit)
+#include "tst_caption_fit.moc"
