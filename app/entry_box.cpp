@@ -2,6 +2,7 @@
 
 #include "app/look.h"
 #include "app/number_display.h"
+#include "app/paste_texts.h"
 #include "stats/entry_messages.h"
 #include "stats/number_rules.h"
 
@@ -36,16 +37,26 @@ bool IsBlankOrBreak(QChar c) {
     return c == u' ' || c == u'\t' || c == u'\r' || c == u'\n';
 }
 
-// A pasted single value as typed: a spreadsheet ends a copied cell with a line break, and blank
-// lines after it carry nothing.
-QString AsTyped(const QString& text) {
+// A pasted single value as typed: a spreadsheet ends a copied cell with a tab or a line break,
+// and blank lines after it carry nothing.
+// Its length, found without copying a text of any size.
+qsizetype TypedLength(const QString& text) {
     qsizetype end = text.size();
     while (end > 0 && IsBlankOrBreak(text[end - 1]))
         --end;
     const QStringView tail = QStringView(text).mid(end);
-    if (!tail.contains(u'\n') && !tail.contains(u'\r'))
-        return text;
-    return text.left(end);
+    if (!tail.contains(u'\n') && !tail.contains(u'\r') && !tail.contains(u'\t'))
+        return text.size();
+    return end;
+}
+
+QString AsTyped(const QString& text) {
+    return text.left(TypedLength(text));
+}
+
+std::u16string_view Utf16(const QString& text) {
+    return {reinterpret_cast<const char16_t*>(text.constData()),
+            static_cast<std::size_t>(text.size())};
 }
 
 // An entry of the line edit's own context menu, known by its object name where the toolkit
@@ -92,8 +103,9 @@ EntryBox::EntryBox(QLineEdit* box) : QObject(box), box_(box) {
             [this] { Took(std::exchange(droppedTaking_, {})); });
 }
 
-void EntryBox::onPastedTable(TableHandler handler) {
+void EntryBox::onPastedTable(TableHandler handler, Pasted::Limits limits) {
     tableHandler_ = std::move(handler);
+    limits_ = limits;
 }
 
 void EntryBox::onTakeBack(std::function<bool()> canTakeBack, std::function<void()> takeBack) {
@@ -137,25 +149,29 @@ bool EntryBox::eventFilter(QObject* watched, QEvent* event) {
         if (mouse.button() != Qt::MiddleButton || !clipboard->supportsSelection())
             return false;
         const QString text = clipboard->text(QClipboard::Selection);
-        if (Took(takingOver(text, Insertion::AtCursor)))
-            return true;
-        const QString typed = AsTyped(text);
-        if (typed == text)
-            return false; // the line edit's own selection paste
-        // As the line edit pastes the selection, without the line break a cell is copied with.
-        box_->deselect();
-        box_->insert(typed);
+        if (!Took(takingOver(text, Insertion::AtCursor))) {
+            // As the line edit pastes the selection, at the cursor, but the text read once.
+            box_->deselect();
+            box_->insert(AsTyped(text));
+        }
         return true;
     }
     case QEvent::Drop: {
         auto& drop = static_cast<QDropEvent&>(*event);
         if (drop.source() == box_ || !drop.mimeData()->hasText())
             return false;
-        const std::function<void()> take = takingOver(drop.mimeData()->text(), Insertion::AtCursor);
-        if (!take)
-            return false;
+        const QString text = drop.mimeData()->text();
+        const std::function<void()> take = takingOver(text, Insertion::AtCursor);
         drop.setDropAction(Qt::CopyAction);
         drop.accept();
+        if (!take) {
+            // The text read once, put where it was dropped.
+            box_->deselect();
+            box_->setCursorPosition(box_->cursorPositionAt(drop.position().toPoint()));
+            box_->insert(AsTyped(text));
+            box_->setFocus(Qt::MouseFocusReason);
+            return true;
+        }
         // Taken once the drag has ended, so that no message box stands inside it.
         droppedTaking_ = take;
         afterDrop_.start();
@@ -209,9 +225,10 @@ bool EntryBox::contextMenu(const QContextMenuEvent& event) {
             caption += u'\t' + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
         auto* takeBackEntry = new QAction(caption, menu);
         takeBackEntry->setObjectName(takeBackEntryName());
-        takeBackEntry->setEnabled(canTakeBack());
+        // Never over a text typed and not entered, which the value taken back would replace.
+        takeBackEntry->setEnabled(undoKeyTakesBack());
         connect(takeBackEntry, &QAction::triggered, this, [this] {
-            if (canTakeBack())
+            if (undoKeyTakesBack())
                 takeBack_();
         });
         menu->insertAction(EntryAfterRedo(*menu), takeBackEntry);
@@ -222,12 +239,11 @@ bool EntryBox::contextMenu(const QContextMenuEvent& event) {
 }
 
 void EntryBox::paste() {
+    // The clipboard is read once: the text checked is the text put into the box.
     const QString text = QGuiApplication::clipboard()->text();
     if (Took(takingOver(text, Insertion::ReplacingSelection)))
         return;
     const QString typed = AsTyped(text);
-    if (typed == text)
-        return box_->paste();
     // The line edit's own paste is an undo step of its own, where an insertion would join the
     // typing before it: moving the cursor ends that typing's step.
     if (!box_->hasSelectedText() && !box_->text().isEmpty()) {
@@ -240,14 +256,11 @@ void EntryBox::paste() {
 
 std::function<void()> EntryBox::takingOver(const QString& text, Insertion insertion) {
     if (tableHandler_) {
-        Pasted::Table table = Pasted::Split(text.toStdString());
+        Pasted::Table table = Pasted::Split(Utf16(text), limits_);
         if (table.holdsSeveralCells())
             return [this, table = std::move(table)] { tableHandler_(table); };
     }
-    // What a paste puts into the box; a middle click or a drop puts the text as it is.
-    const qsizetype inserted =
-        (insertion == Insertion::ReplacingSelection ? AsTyped(text) : text).size();
-    if (holdsWhole(inserted, insertion))
+    if (holdsWhole(TypedLength(text), insertion))
         return {};
     return [this] { refuseTooLong(); };
 }
@@ -268,18 +281,6 @@ void ShowTakenBack(QLineEdit* box, float value) {
     EntryBox::Of(box).showTakenBack(value);
 }
 
-std::optional<MdlStats::Refusal> RefusalOfTypedCells(const Pasted::Table& table,
-                                                     const QLineEdit& box) {
-    for (std::size_t l = 0; l < table.lines.size(); ++l)
-        for (std::size_t c = 0; c < table.lines[l].size(); ++c)
-            if (QString::fromStdString(table.lines[l][c]).size() > box.maxLength())
-                return MdlStats::Refusal{
-                    Pasted::FaultMessage(table, l, c, EntryMessages::kPastedTooLongForBox)};
-    if (const MdlStats::Outcome<Pasted::Values> read = Pasted::Read(table); !read)
-        return MdlStats::Refusal{read.refusal()};
-    return std::nullopt;
-}
-
 QString CountText(int count, EntryCount::Unit unit) {
     const bool pairs = unit == EntryCount::Unit::Pairs;
     if (count == 0)
@@ -298,8 +299,16 @@ EntryCount::EntryCount(QWidget* parent, Unit unit, std::initializer_list<QLineEd
 }
 
 void EntryCount::setCount(int count) {
+    setCount(count, CountText(count, unit_));
+}
+
+void EntryCount::notePassedOver(const std::string& labels) {
+    if (!labels.empty())
+        setCount(count_, PassedOverText(CountText(count_, unit_), labels));
+}
+
+void EntryCount::setCount(int count, const QString& text) {
     count_ = count;
-    const QString text = CountText(count, unit_);
     if (text == this->text())
         return;
     // The label is spoken by its text. Its change is told to a screen reader, but a reader need

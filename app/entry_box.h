@@ -10,15 +10,16 @@
 //     EntryBox::Of(txtValue).onPastedTable([this](const Pasted::Table& t) { pasteValues(t); });
 //   Ctrl+V, Shift+Insert, the context menu's Paste, middle-click selection paste and a drop of a
 //   text of several cells (lines, or cells split by tabs or blanks) then reach the handler and
-//   put nothing into the box; a single number is pasted as if typed. The handler checks the
-//   whole table before it changes anything, and refuses it with one message otherwise:
+//   put nothing into the box; a single number is pasted as if typed, the text read from the
+//   clipboard once. The text is read only as far as the window's limits (Pasted::Limits, given
+//   with the handler) allow. The handler checks the whole table before it changes anything, and
+//   refuses it with one message otherwise:
 //     const auto added = Pasted::AddAll(sample, t);   // entry rules and limits, all or nothing
 //     if (!added)
-//         return RefuseEntry(txtValue, added.refusal());
+//         return RefusePaste(txtValue, added.refusal());
 //     sample = *added;                                 // then the public sums and the count
-//   A window of pairs, ratios or a grid reads the values in the table's shape with Pasted::Read
-//   and names a line or cell at fault with Pasted::LineOfOtherLength or Pasted::FaultMessage;
-//   one that puts the cells into its boxes as typed texts asks RefusalOfTypedCells instead.
+//   A window of pairs, ratios or a grid reads the table in its own shape with Pasted::ReadPairs,
+//   Pasted::ReadRowOrColumn or Pasted::ReadGrid.
 //
 // Taking back the last value: say whether there is one and how to take it back.
 //     EntryBox::Of(txtValue).onTakeBack([this] { return sample.count() > 0; }, [this] {
@@ -46,6 +47,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <string>
 #include <vector>
 
 class QContextMenuEvent;
@@ -60,7 +62,8 @@ public:
     // The watcher of the box, made on first asking; it lives as long as the box.
     static EntryBox& Of(QLineEdit* box);
 
-    void onPastedTable(TableHandler handler);
+    // A text is read only as far as the limits allow (see Pasted::Split).
+    void onPastedTable(TableHandler handler, Pasted::Limits limits = Pasted::kSampleLimits);
     void onTakeBack(std::function<bool()> canTakeBack, std::function<void()> takeBack);
 
     // The objectName of the context menu's entry "Take back last value".
@@ -94,6 +97,7 @@ private:
 
     QLineEdit* box_;
     TableHandler tableHandler_;
+    Pasted::Limits limits_ = Pasted::kSampleLimits;
     std::function<bool()> canTakeBack_;
     std::function<void()> takeBack_;
     QString shownTakenBack_;
@@ -107,13 +111,6 @@ private:
 // before it.
 void ShowTakenBack(QLineEdit* box, float value);
 
-// For a window that puts the cells of a pasted table into its boxes as typed texts: the first
-// cell longer than the box can hold, refused with a message naming it, so that no cell is cut
-// and read as another number; else the first cell that breaks an entry rule (Pasted::Read);
-// std::nullopt when every cell can be typed in.
-std::optional<MdlStats::Refusal> RefusalOfTypedCells(const Pasted::Table& table,
-                                                     const QLineEdit& box);
-
 // How many values (or pairs) the current sample holds: "No values entered", "1 value entered",
 // "12 values entered"; "1 pair entered" and so on.
 class EntryCount : public QLabel {
@@ -124,6 +121,11 @@ public:
     EntryCount(QWidget* parent, Unit unit, std::initializer_list<QLineEdit*> describedBoxes);
 
     void setCount(int count);
+    // The count, shown as the text given (which says it and what goes with it).
+    void setCount(int count, const QString& shown);
+    // After a paste: the count, and the labels (quoted) it passed over, if any.
+    void notePassedOver(const std::string& labels);
+    Unit unit() const { return unit_; }
     int count() const { return count_; }
 
 private:

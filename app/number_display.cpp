@@ -1,6 +1,7 @@
 #include "app/number_display.h"
 
 #include "app/message.h"
+#include "app/paste_texts.h"
 #include "stats/number_rules.h"
 
 #include <QLineEdit>
@@ -18,7 +19,12 @@ QString NumberText(float x) {
 }
 
 bool RefusedForComma(QLineEdit* box) {
-    if (NumberRules::EntryText(box->text().toStdString()))
+    const std::string text = box->text().toStdString();
+    if (const std::optional<char32_t> space = NumberRules::FixedSpaceIn(text)) {
+        RefuseEntry(box, SpaceInNumberText(*space));
+        return true;
+    }
+    if (NumberRules::EntryText(text))
         return false;
     RefuseEntry(box, NumberRules::ActiveCommaRule() == NumberRules::CommaRule::DecimalComma
                          ? EntryMessages::kMisplacedDecimalComma

@@ -16,9 +16,10 @@ QString NumberText(std::int16_t n);
 QString NumberText(float x);
 
 // True, once the refusal has been shown and the focus put back in the box, when the box holds a
-// comma that the active comma rule refuses (NumberRules::EntryText): in English one that does not
-// group thousands, where the decimal comma is read two marks. Every entry window asks this of
-// each box before its number test, so that "25,7" or "1,2,3" is never read as another number.
+// no-break or fixed-width space (NumberRules::FixedSpaceIn), or a comma that the active comma
+// rule refuses (NumberRules::EntryText): in English one that does not group thousands, where the
+// decimal comma is read two marks. Every entry window asks this of each box before its number
+// test, so that "25,7" or "1,2,3" is never read as another number.
 bool RefusedForComma(QLineEdit* box);
 
 // The box's text as the number test and the reading take it once it has passed the comma rule:

@@ -6,6 +6,7 @@
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
+#include "app/paste_texts.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "stats/entry_messages.h"
@@ -39,30 +40,6 @@ int BoxNumber(int row, int col) {
 QString CellName(int row, int col) {
     return QStringLiteral("Row ") + NumberText(static_cast<std::int16_t>(row)) +
            QStringLiteral(" Col ") + NumberText(static_cast<std::int16_t>(col));
-}
-
-QString Counted(std::size_t n, const char* one, const char* several) {
-    return QString::number(n) + u' ' + QString::fromLatin1(n == 1 ? one : several);
-}
-
-// Why a pasted table cannot fill the grid by its shape: too few or too many lines, a line of too
-// few or too many cells, or lines of unequal length. Empty when it can.
-QString ShapeFault(const Pasted::Table& table) {
-    const auto fits = [](std::size_t n) { return n >= 2 && n <= Contingency::kMaxStates; };
-    const QString nothingEntered = QString::fromLatin1(EntryMessages::kPastedNothingEntered);
-    if (!fits(table.lines.size()))
-        return QStringLiteral("The grid takes 2 to 4 rows, and this text holds ") +
-               Counted(table.lines.size(), "line", "lines") + QStringLiteral(". ") + nothingEntered;
-    for (std::size_t l = 0; l < table.lines.size(); ++l)
-        if (!fits(table.lines[l].size()))
-            return QStringLiteral("The grid takes 2 to 4 columns, and line ") +
-                   QString::number(l + 1) + QStringLiteral(" holds ") +
-                   Counted(table.lines[l].size(), "cell", "cells") + QStringLiteral(". ") +
-                   nothingEntered;
-    if (const std::optional<MdlStats::Refusal> ragged =
-            Pasted::LineOfOtherLength(table, table.lines.front().size()))
-        return QString::fromStdString(ragged->message);
-    return {};
 }
 
 } // namespace
@@ -112,7 +89,8 @@ frmContingency::frmContingency(WindowModel& model)
         DescribeBy(txtInBox[static_cast<std::size_t>(k - 1)], lblObservedVals);
         // A table copied from a spreadsheet fills the grid, wherever it is pasted.
         EntryBox::Of(box(k)).onPastedTable(
-            [this, k](const Pasted::Table& table) { pasteGrid(box(k), table); });
+            [this, k](const Pasted::Table& table) { pasteGrid(box(k), table); },
+            Pasted::kGridLimits);
     }
 
     cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {1200, 6120, 1215, 495});
@@ -120,6 +98,11 @@ frmContingency::frmContingency(WindowModel& model)
     white.setColor(QPalette::Button, Look::kWhite);
     cmdCalculate->setPalette(white);
     cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {4200, 6120, 1215, 495});
+    // Below the grid, shown only after a paste whose labels were passed over.
+    lblPassedOver = AddLabel(area, "lblPassedOver", QString(), {600, 5805, 5235, 255},
+                             Look::StandardFont(), Look::kBlack, std::nullopt);
+    lblPassedOver->setAlignment(Qt::AlignHCenter | Qt::AlignVCenter);
+    lblPassedOver->hide();
 
     // The boxes in reading order, so that a table typed row by row with Tab fills its own
     // cells, then the buttons and the two groups. Tab passes over hidden boxes.
@@ -151,6 +134,7 @@ void frmContingency::setBoxLeft(int k, float left) {
 void frmContingency::Form_Activate() {
     for (QLineEdit* b : txtInBox)
         ClearBox(b);
+    lblPassedOver->hide();
     NumCols = 2;
     // The rows follow the selected row choice; the columns start again at two, and so does
     // the column choice, so that the options always describe the grid on the screen.
@@ -248,17 +232,18 @@ bool frmContingency::readTable(Contingency::ObservedTable& table) {
 // and the row and column choices follow the table's shape. The whole paste is checked first:
 // any fault refuses it with one message, and no box or choice changes.
 void frmContingency::pasteGrid(QLineEdit* into, const Pasted::Table& table) {
-    if (const QString fault = ShapeFault(table); !fault.isEmpty())
-        return RefuseEntry(into, fault);
-    if (const std::optional<MdlStats::Refusal> refusal = RefusalOfTypedCells(table, *into))
-        return RefuseEntry(into, refusal->message);
-    const int rows = static_cast<int>(table.lines.size());
-    const int cols = static_cast<int>(table.lines.front().size());
+    const Pasted::Result<Pasted::Grid> grid = Pasted::ReadGrid(table);
+    if (!grid)
+        return RefusePaste(into, grid.refusal());
+    const int rows = static_cast<int>(grid->rows.size());
+    const int cols = static_cast<int>(grid->rows.front().size());
     for (int r = 1; r <= rows; ++r)
         for (int c = 1; c <= cols; ++c)
             box(BoxNumber(r, c))
                 ->setText(QString::fromStdString(
-                    table.lines[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]));
+                    grid->rows[static_cast<std::size_t>(r - 1)][static_cast<std::size_t>(c - 1)]));
+    lblPassedOver->setText(GridLabelsText(grid->labelRow, grid->labelColumn));
+    lblPassedOver->setVisible(grid->labelRow || grid->labelColumn);
     selectRows(rows);
     selectCols(cols);
     // Arranging the grid hides every box for a moment, which takes the focus away; it comes back

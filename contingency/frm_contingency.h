@@ -46,6 +46,8 @@ public:
     std::array<QLineEdit*, 16> txtInBox;
     QPushButton* cmdCalculate;
     QPushButton* cmdCancel;
+    // What a pasted table's labels were: passed over.
+    QLabel* lblPassedOver;
 
     void Form_Activate() override;
     void optTwoRow_Click();

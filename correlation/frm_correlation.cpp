@@ -6,6 +6,7 @@
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
+#include "app/paste_texts.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "correlation/correlation_core.h"
@@ -15,6 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+#include <algorithm>
 
 namespace {
 
@@ -73,6 +76,7 @@ frmCorrelation::frmCorrelation(WindowModel& model)
 void frmCorrelation::Form_Activate() {
     // New pairs on every showing; the box texts stay as they were.
     pairs_.reset();
+    waiting_.reset();
     copyCount();
     txtX->setFocus();
 }
@@ -121,11 +125,47 @@ void frmCorrelation::refusePair(MdlStats::PairValues::Added why) {
 }
 
 void frmCorrelation::pastePairs(const Pasted::Table& table, QLineEdit* pastedInto) {
-    const MdlStats::Outcome<MdlStats::PairValues> added = Pasted::AddAllPairs(pairs_, table);
+    if (RefusedForTypedText(pastedInto, {txtX, txtY}))
+        return;
+    const auto oneCell = [](const Pasted::Line& line) { return line.size() <= 1; };
+    if (table.lines.size() > 1 && std::all_of(table.lines.begin(), table.lines.end(), oneCell))
+        return pasteColumn(table, pastedInto);
+    const Pasted::Result<Pasted::Pairs> read = Pasted::ReadPairs(table);
+    if (!read)
+        return RefusePaste(pastedInto, read.refusal());
+    const auto added = Pasted::AddAllPairs(pairs_, *read, table);
     if (!added)
-        return RefuseEntry(pastedInto, added.refusal());
+        return RefusePaste(pastedInto, added.refusal());
     pairs_ = *added;
+    pairsPasted(read->passedOver);
+}
+
+void frmCorrelation::pasteColumn(const Pasted::Table& table, QLineEdit* pastedInto) {
+    const Pasted::Result<Pasted::Columns> read = Pasted::ReadColumns(table, 1);
+    if (!read)
+        return RefusePaste(pastedInto, read.refusal());
+    const bool intoY = pastedInto == txtY;
+    const Pasted::Series& pasted = read->columns.front();
+    if (!waiting_ || waiting_->isY == intoY) {
+        // The first column, or one in place of the column waiting in the same box.
+        waiting_ = WaitingColumn{pasted, intoY};
+        copyCount();
+        (intoY ? txtX : txtY)->setFocus();
+        return;
+    }
+    const Pasted::Series& x = intoY ? waiting_->values : pasted;
+    const Pasted::Series& y = intoY ? pasted : waiting_->values;
+    const auto added = Pasted::AddSeriesAsPairs(pairs_, x, y, table, intoY);
+    if (!added)
+        return RefusePaste(pastedInto, added.refusal());
+    pairs_ = *added;
+    waiting_.reset();
+    pairsPasted(read->passedOver);
+}
+
+void frmCorrelation::pairsPasted(const std::string& passedOver) {
     copyCount();
+    lblCount->notePassedOver(passedOver);
     ClearBox(txtX);
     ClearBox(txtY);
     txtX->setFocus();
@@ -151,7 +191,10 @@ void frmCorrelation::takeBackLastPair() {
 
 void frmCorrelation::copyCount() {
     N = pairs_.count();
-    lblCount->setCount(N);
+    if (!waiting_)
+        return lblCount->setCount(N);
+    lblCount->setCount(N, WaitingColumnText(CountText(N, EntryCount::Unit::Pairs),
+                                            waiting_->values.size(), waiting_->isY));
 }
 
 void frmCorrelation::cmdCalculate_Click() {

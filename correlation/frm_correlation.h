@@ -5,6 +5,8 @@
 #include "stats/pasted_table.h"
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 class EntryCount;
 class QLabel;
@@ -56,17 +58,26 @@ private:
     // Every pair of the table, or none of them with a message, the focus back in the box
     // pasted into, naming the first line or cell at fault.
     void pastePairs(const Pasted::Table& table, QLineEdit* pastedInto);
+    // A single column pasted into one box waits for a column of the same length pasted into the
+    // other, and the two are then entered as the pairs.
+    void pasteColumn(const Pasted::Table& table, QLineEdit* pastedInto);
     // A pair is taken back from either box (Ctrl+Z in it empty, or its menu) while the other
     // box holds nothing typed that the pair would replace: it is empty, or shows untouched what
     // the last take-back put there.
     bool canTakeBackFrom(const QLineEdit* box) const;
     void takeBackLastPair();
-    // The count from the pairs, and shown.
+    // The count from the pairs, and shown with the column waiting, if any.
     void copyCount();
+    void pairsPasted(const std::string& passedOver);
 
     // The texts the last take-back put into txtX and txtY.
     QString takenBackX_;
     QString takenBackY_;
 
     MdlStats::PairValues pairs_;
+    struct WaitingColumn {
+        Pasted::Series values;
+        bool isY = false;
+    };
+    std::optional<WaitingColumn> waiting_;
 };

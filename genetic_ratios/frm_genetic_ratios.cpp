@@ -6,6 +6,7 @@
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
+#include "app/paste_texts.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "genetic_ratios/genetic_ratios_core.h"
@@ -87,36 +88,6 @@ bool ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n,
     return true;
 }
 
-// The texts of a pasted row or column, in order; std::nullopt for several lines of several
-// cells. An empty line of a column is kept as an empty text, for the reading to name.
-std::optional<std::vector<std::string>> RowOrColumn(const Pasted::Table& table) {
-    if (table.lines.size() == 1)
-        return table.lines.front();
-    std::vector<std::string> cells;
-    for (const Pasted::Line& line : table.lines) {
-        if (line.size() > 1)
-            return std::nullopt;
-        cells.push_back(line.empty() ? std::string() : line.front());
-    }
-    return cells;
-}
-
-QString NothingEntered() {
-    return QString::fromLatin1(EntryMessages::kPastedNothingEntered);
-}
-
-// "Predicted boxes 3 to 4 hold 2 numbers, and this text holds 3. Nothing was entered."
-QString NoRoomMessage(const char* rowTitle, int first, int count) {
-    const int room = kMaxPhenotypes - first + 1;
-    const QString boxes =
-        room == 1 ? QStringLiteral(" box ") + BoxNumber(first) + QStringLiteral(" holds 1 number")
-                  : QStringLiteral(" boxes ") + BoxNumber(first) + QStringLiteral(" to ") +
-                        BoxNumber(kMaxPhenotypes) + QStringLiteral(" hold ") + BoxNumber(room) +
-                        QStringLiteral(" numbers");
-    return QString::fromLatin1(rowTitle) + boxes + QStringLiteral(", and this text holds ") +
-           BoxNumber(count) + QStringLiteral(". ") + NothingEntered();
-}
-
 } // namespace
 
 frmGeneticRatios::frmGeneticRatios(WindowModel& model)
@@ -155,12 +126,14 @@ frmGeneticRatios::frmGeneticRatios(WindowModel& model)
         DescribeBy(txtPredict[at], lblPredicted);
         DescribeBy(txtObs[at], lblObserved);
         // A row or column copied from a spreadsheet fills the boxes from the one pasted into.
-        EntryBox::Of(txtPredict[at]).onPastedTable([this, i](const Pasted::Table& table) {
-            pasteIntoRow(true, i + 1, table);
-        });
-        EntryBox::Of(txtObs[at]).onPastedTable([this, i](const Pasted::Table& table) {
-            pasteIntoRow(false, i + 1, table);
-        });
+        EntryBox::Of(txtPredict[at])
+            .onPastedTable(
+                [this, i](const Pasted::Table& table) { pasteIntoRow(true, i + 1, table); },
+                Pasted::kRowLimits);
+        EntryBox::Of(txtObs[at])
+            .onPastedTable(
+                [this, i](const Pasted::Table& table) { pasteIntoRow(false, i + 1, table); },
+                Pasted::kRowLimits);
     }
     cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {2520, 5040, 1335, 495});
     cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {2520, 6000, 1335, 495});
@@ -227,16 +200,11 @@ void frmGeneticRatios::ArrangeBoxes() {
 void frmGeneticRatios::pasteIntoRow(bool predicted, int first, const Pasted::Table& table) {
     const Boxes& row = predicted ? txtPredict : txtObs;
     QLineEdit* into = Box(row, first);
-    const std::optional<std::vector<std::string>> cells = RowOrColumn(table);
+    const Pasted::Result<std::vector<std::string>> cells =
+        Pasted::ReadRowOrColumn(table, static_cast<std::size_t>(first), kMaxPhenotypes, !predicted);
     if (!cells)
-        return RefuseEntry(into, QStringLiteral("Only one row or one column of numbers can be "
-                                                "pasted here. ") +
-                                     NothingEntered());
+        return RefusePaste(into, cells.refusal());
     const int count = static_cast<int>(cells->size());
-    if (first + count - 1 > kMaxPhenotypes)
-        return RefuseEntry(into, NoRoomMessage(predicted ? "Predicted" : "Observed", first, count));
-    if (const std::optional<MdlStats::Refusal> refusal = RefusalOfTypedCells(table, *into))
-        return RefuseEntry(into, refusal->message);
     for (int j = 0; j < count; ++j)
         Box(row, first + j)->setText(QString::fromStdString((*cells)[static_cast<std::size_t>(j)]));
     selectPhenotypes(first + count - 1);

@@ -6,6 +6,7 @@
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
+#include "app/paste_texts.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "one_sample/one_sample_core.h"
@@ -84,12 +85,18 @@ frmInput::Entry frmInput::enterTypedValue() {
 }
 
 void frmInput::pasteValues(const Pasted::Table& table) {
-    const MdlStats::Outcome<MdlStats::SampleValues> added = Pasted::AddAll(Values, table);
+    if (RefusedForTypedText(txtValue, {txtValue}))
+        return;
+    const Pasted::Result<Pasted::Columns> read = Pasted::ReadColumns(table, 1);
+    if (!read)
+        return RefusePaste(txtValue, read.refusal());
+    const auto added = Pasted::AddAll(Values, read->columns.front(), table);
     if (!added)
-        return RefuseEntry(txtValue, added.refusal());
+        return RefusePaste(txtValue, added.refusal());
     const std::int16_t before = N;
     Values = *added;
     valuesCounted(before);
+    lblCount->notePassedOver(read->passedOver);
 }
 
 void frmInput::takeBackLastValue() {

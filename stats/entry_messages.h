@@ -19,25 +19,6 @@ inline constexpr char kMisplacedDecimalComma[] =
     "Write one \",\" or one \".\" as the decimal point (as in 25,7 or 25.7), and thousands"
     " without a separator (as in 1024). Try again.";
 
-// A paste is entered whole or not at all. Its refusal names the first line (and cell) at fault
-// and quotes what it holds, as in: Line 7 holds "12,5": <reason>. Nothing was entered.
-inline constexpr char kPastedNotANumber[] = "it is not a number";
-inline constexpr char kPastedMisplacedComma[] =
-    "\".\" is the decimal point, and \",\" may only group thousands (as in 1,024)";
-inline constexpr char kPastedMisplacedDecimalComma[] =
-    "write one \",\" or one \".\" as the decimal point (as in 25,7 or 25.7), and thousands"
-    " without a separator (as in 1024)";
-inline constexpr char kPastedTooLarge[] = "this number is too large to be used";
-inline constexpr char kPastedTotalsTooLarge[] =
-    "this number would make the sample's totals too large to be used";
-inline constexpr char kPastedSampleFull[] = "a sample holds at most 32767 values";
-inline constexpr char kPastedTooLongForBox[] = "it is longer than a box can hold";
-inline constexpr char kPastedNothingEntered[] = "Nothing was entered.";
-// "Line 3 is empty." or "Line 3, cell 2 is empty.", then kPastedNothingEntered.
-inline constexpr char kPastedEmpty[] = "is empty";
-// "Line 4 holds 3 cells where each line must hold 2.", then kPastedNothingEntered.
-inline constexpr char kPastedCellsWhereEachLineHolds[] = "where each line must hold";
-
 // A text longer than a box can hold is refused whole rather than cut: kTooLongStart, the most
 // characters the box holds, kTooLongEnd.
 inline constexpr char kTooLongStart[] = "A box holds at most ";

@@ -13,14 +13,22 @@ namespace NumberRules {
 
 namespace {
 
+constexpr std::string_view kMinusSign = "\xE2\x88\x92"; // U+2212 in UTF-8
+
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 bool IsExponentLetter(char c) {
     return c == 'E' || c == 'e' || c == 'D' || c == 'd';
 }
-bool IsSign(char c) {
-    return c == '+' || c == '-';
+// The length of the sign at text[i]: 1 for '+' and '-', 3 for the minus sign U+2212 that word
+// processors and PDFs write, read as '-'; 0 for no sign.
+std::size_t SignLength(std::string_view text, std::size_t i) {
+    if (i >= text.size())
+        return 0;
+    if (text[i] == '+' || text[i] == '-')
+        return 1;
+    return text.substr(i, 3) == kMinusSign ? 3 : 0;
 }
 
 // A decimal number as read from text: the value is digits x 10^scale, with the leading zeros
@@ -40,9 +48,9 @@ Decimal ScanLeading(std::string_view text) {
     while (i < end && text[i] == ' ') {
         ++i;
     }
-    if (i < end && IsSign(text[i])) {
-        num.negative = text[i] == '-';
-        ++i;
+    if (const std::size_t sign = SignLength(text, i)) {
+        num.negative = text[i] != '+';
+        i += sign;
     }
     bool anyDigit = false;
     auto takeDigits = [&](bool fraction) {
@@ -68,9 +76,9 @@ Decimal ScanLeading(std::string_view text) {
     if (i < end && IsExponentLetter(text[i])) {
         std::size_t j = i + 1;
         bool negativeExponent = false;
-        if (j < end && IsSign(text[j])) {
-            negativeExponent = text[j] == '-';
-            ++j;
+        if (const std::size_t sign = SignLength(text, j)) {
+            negativeExponent = text[j] != '+';
+            j += sign;
         }
         if (j < end && IsDigit(text[j])) {
             // Saturate: past this size the exponent puts the value outside the double range
@@ -151,9 +159,7 @@ bool IsNumberText(std::string_view text) {
         --end;
     }
     std::size_t i = begin;
-    if (i < end && IsSign(text[i])) {
-        ++i;
-    }
+    i += SignLength(text.substr(0, end), i);
     const std::size_t mantissaBegin = i;
     bool anyDigit = false;
     bool seenPoint = false;
@@ -175,9 +181,7 @@ bool IsNumberText(std::string_view text) {
     }
     if (i < end && IsExponentLetter(text[i])) {
         ++i;
-        if (i < end && IsSign(text[i])) {
-            ++i;
-        }
+        i += SignLength(text.substr(0, end), i);
         if (i == end || !IsDigit(text[i])) {
             return false;
         }
@@ -245,9 +249,7 @@ std::optional<std::string> WithoutThousandsGroups(std::string_view text) {
     while (i < text.size() && text[i] == ' ') {
         ++i;
     }
-    if (i < text.size() && IsSign(text[i])) {
-        ++i;
-    }
+    i += SignLength(text, i);
     const std::size_t integerBegin = i;
     while (i < text.size() && (IsDigit(text[i]) || text[i] == ',')) {
         ++i;
@@ -300,6 +302,22 @@ std::optional<std::string> WithDecimalPoint(std::string_view text) {
 std::optional<std::string> EntryText(std::string_view text) {
     return ActiveCommaRule() == CommaRule::DecimalComma ? WithDecimalPoint(text)
                                                         : WithoutThousandsGroups(text);
+}
+
+std::optional<char32_t> FixedSpaceIn(std::string_view text) {
+    // U+00A0 no-break space (C2 A0), U+2007 figure, U+2008 punctuation, U+2009 thin, U+200A hair
+    // and U+202F narrow no-break space (E2 80 87 to 8A, E2 80 AF).
+    for (std::size_t i = 0; i + 1 < text.size(); ++i) {
+        const auto byte = [&](std::size_t k) { return static_cast<unsigned char>(text[k]); };
+        if (byte(i) == 0xC2 && byte(i + 1) == 0xA0)
+            return U'\u00A0';
+        if (byte(i) == 0xE2 && i + 2 < text.size() && byte(i + 1) == 0x80) {
+            const unsigned char last = byte(i + 2);
+            if ((last >= 0x87 && last <= 0x8A) || last == 0xAF)
+                return static_cast<char32_t>(0x2000 + (last - 0x80));
+        }
+    }
+    return std::nullopt;
 }
 
 std::string RoundedText(float x) {

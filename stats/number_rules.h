@@ -3,7 +3,8 @@
 // Reading typed numbers and writing results as text.
 //
 // The decimal point is always "." and the grouping character ",", whatever the process locale:
-// nothing here goes through the C library's locale-dependent number routines.
+// nothing here goes through the C library's locale-dependent number routines. The minus sign
+// U+2212, which word processors and PDFs write, is read as '-' wherever a sign may stand.
 
 #include <cstdint>
 #include <optional>
@@ -64,6 +65,10 @@ std::optional<std::string> WithDecimalPoint(std::string_view text);
 // The entry rule of the active comma rule (WithoutThousandsGroups or WithDecimalPoint): the text
 // ready for the number test, or std::nullopt when its commas are refused.
 std::optional<std::string> EntryText(std::string_view text);
+
+// The first fixed-width or no-break space in the text (U+00A0, U+2007 to U+200A, U+202F), which
+// some programs write between digit groups: no number holds one, and the user is told which.
+std::optional<char32_t> FixedSpaceIn(std::string_view text);
 
 // x rounded to two decimal places, halfway cases to the even last digit, then written as
 // NumberText(float) writes it: 0.125f gives "0.12", 2.5f gives "2.5", -0.001f gives "0".

@@ -6,6 +6,7 @@
 #include "app/look.h"
 #include "app/message.h"
 #include "app/number_display.h"
+#include "app/paste_texts.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "stats/number_rules.h"
@@ -115,14 +116,50 @@ bool frmSamples::addTypedValue(float& last, MdlStats::SampleValues& sample) {
     return true;
 }
 
+// A column or a row goes into the sample being collected. Two columns side by side, pasted
+// while sample 1 is still empty, are the two samples: the window is then ready for the second
+// Calculate.
 void frmSamples::pasteValues(const Pasted::Table& table) {
+    if (RefusedForTypedText(txtValue, {txtValue}))
+        return;
+    const Pasted::Result<Pasted::Columns> read =
+        Pasted::ReadColumns(table, collectingSampleOne() ? 2 : 1);
+    if (!read)
+        return RefusePaste(txtValue, read.refusal());
+    if (read->columns.size() == 2)
+        return pasteBothSamples(*read, table);
     MdlStats::SampleValues& sample = currentSample();
-    const MdlStats::Outcome<MdlStats::SampleValues> added = Pasted::AddAll(sample, table);
+    const auto added = Pasted::AddAll(sample, read->columns.front(), table);
     if (!added)
-        return RefuseEntry(txtValue, added.refusal());
+        return RefusePaste(txtValue, added.refusal());
     sample = *added;
     currentLast() = sample.values().back();
+    valuesPasted(read->passedOver);
+}
+
+void frmSamples::pasteBothSamples(const Pasted::Columns& read, const Pasted::Table& table) {
+    using Pasted::Fault;
+    if (SampleA.count() > 0)
+        return RefusePaste(txtValue, {.fault = Fault::SampleOneNotEmpty});
+    const auto one = Pasted::AddAll(SampleA, read.columns[0], table);
+    if (!one)
+        return RefusePaste(txtValue, one.refusal());
+    if (TwoSample::SizeRefusal(*one))
+        return RefusePaste(
+            txtValue,
+            {.fault = Fault::SampleOneTooSmall, .count = read.columns[0].size(), .expected = 4});
+    const auto two = Pasted::AddAll(SampleB, read.columns[1], table);
+    if (!two)
+        return RefusePaste(txtValue, two.refusal());
+    SampleA = *one;
+    SampleB = *two;
+    showPhase(2);
+    valuesPasted(read.passedOver);
+}
+
+void frmSamples::valuesPasted(const std::string& passedOver) {
     copyTotals();
+    lblCount->notePassedOver(passedOver);
     ClearBox(txtValue);
     txtValue->setFocus();
 }

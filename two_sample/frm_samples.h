@@ -5,6 +5,7 @@
 #include "stats/sample_values.h"
 
 #include <cstdint>
+#include <string>
 
 class EntryCount;
 class QGroupBox;
@@ -56,6 +57,8 @@ private:
     bool addTypedValue(float& last, MdlStats::SampleValues& sample);
     // Every value of the table, or none of them with a message naming the first at fault.
     void pasteValues(const Pasted::Table& table);
+    void pasteBothSamples(const Pasted::Columns& read, const Pasted::Table& table);
+    void valuesPasted(const std::string& passedOver);
     void takeBackLastValue();
     // The sample being collected, and the value last added to it.
     MdlStats::SampleValues& currentSample();

@@ -2,6 +2,7 @@
 #include "app/entry_box.h"
 #include "app/frm_switchboard.h"
 #include "app/number_display.h"
+#include "app/paste_texts.h"
 #include "app/window_names.h"
 #include "contingency/frm_contingency.h"
 #include "correlation/frm_correlation.h"
@@ -118,7 +119,7 @@ public:
             tables.append(table.lines.size());
             const auto added = Pasted::AddAll(sample, table);
             if (!added)
-                return RefuseEntry(box, added.refusal());
+                return RefusePaste(box, added.refusal());
             sample = *added;
             count->setCount(sample.count());
         });

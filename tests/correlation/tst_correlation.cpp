@@ -464,8 +464,8 @@ void TestCorrelation::aPasteWithABadLineEntersNothing_data() {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<bool>("intoY");
     QTest::addColumn<QString>("message");
-    QTest::newRow("one column")
-        << "1\n2\n3\n"
+    QTest::newRow("one cell before pairs")
+        << "1\n2\t4\n3\t6\n"
         << false << "Line 1 holds 1 cell where each line must hold 2. Nothing was entered.";
     QTest::newRow("three cells") << "1\t2\n3\t4\t5\n"
                                  << true

@@ -361,23 +361,29 @@ void TestOneSample::cancelReturnsToMainWithNothingChanged() {
 
 void TestOneSample::pastedColumnGivesTheResultsOfTypingIt_data() {
     QTest::addColumn<QString>("pasted");
-    QTest::newRow("spreadsheet column") << kThirtyValues.join("\r\n") + "\r\n";
-    QTest::newRow("one a line") << kThirtyValues.join('\n');
-    QTest::newRow("a row of tabs") << kThirtyValues.join('\t');
-    QTest::newRow("blanks on three lines") << kThirtyValues.mid(0, 10).join(' ') + "\n" +
-                                                  kThirtyValues.mid(10, 10).join("  ") + "\n  " +
-                                                  kThirtyValues.mid(20).join(" \t ");
+    QTest::addColumn<QString>("count");
+    const QString thirty = QStringLiteral("30 values entered");
+    QTest::newRow("spreadsheet column") << kThirtyValues.join("\r\n") + "\r\n" << thirty;
+    QTest::newRow("one a line") << kThirtyValues.join('\n') << thirty;
+    QTest::newRow("a row of tabs") << kThirtyValues.join('\t') << thirty;
+    QTest::newRow("a row of blanks and tabs") << "  " + kThirtyValues.mid(0, 10).join(' ') + "\t" +
+                                                     kThirtyValues.mid(10).join(" \t ") + "\n"
+                                              << thirty;
+    // The header is passed over, and the count says so.
+    QTest::newRow("a header line") << "Leaf.Length\r\n" + kThirtyValues.join("\r\n")
+                                   << "30 values entered; passed over \"Leaf.Length\"";
 }
 
 // The window is left as typing would leave it: the box empty with the focus, Cancel disabled.
 void TestOneSample::pastedColumnGivesTheResultsOfTypingIt() {
     QFETCH(QString, pasted);
+    QFETCH(QString, count);
     const QStringList typed = TypedResults(kThirtyValues);
     OneSampleRun s;
     Paste(s.input.txtValue, pasted);
-    QVERIFY(s.program.answerer.messages.isEmpty());
+    QCOMPARE(s.program.answerer.messages, QStringList());
     QCOMPARE(s.input.N, std::int16_t(30));
-    QCOMPARE(s.input.lblCount->text(), QString("30 values entered"));
+    QCOMPARE(s.input.lblCount->text(), count);
     QCOMPARE(s.input.txtValue->text(), QString());
     QCOMPARE(s.input.focusWidget(), s.input.txtValue);
     QVERIFY(!s.input.cmdCancel->isEnabled());
@@ -403,9 +409,23 @@ void TestOneSample::aPasteWithABadLineEntersNothing_data() {
         << "12\n13\n5E9"
         << "Line 3 holds \"5E9\": this number would make the sample's totals too large to be "
            "used. Nothing was entered.";
-    QTest::newRow("a cell of a row")
-        << "12\t13\n14\tlong\t15"
-        << "Line 2, cell 2 holds \"long\": it is not a number. Nothing was entered.";
+    // A block of two columns is no column of one sample.
+    QTest::newRow("a block") << "12\t13\n14\t15"
+                             << "Only one row or one column of numbers can be pasted here. Nothing "
+                                "was entered.";
+    QTest::newRow("digits grouped by blanks")
+        << "1 024\n2 048"
+        << "Line 1 holds \"1 024\": this looks like one number with spaces between its digit "
+           "groups. Write it without spaces (as 1024), or put each value on a line of its own. "
+           "Nothing was entered.";
+    QTest::newRow("a no-break space in a number")
+        << QStringLiteral("12\n1\u00a0024")
+        << QStringLiteral(
+               "Line 2 holds \"1\u00a0024\": a number is written without spaces, and "
+               "this one holds a no-break or fixed space (U+00A0). Nothing was entered.");
+    QTest::newRow("a header over a bad line")
+        << "Length\n12\nabc"
+        << "Line 3 holds \"abc\": it is not a number. Nothing was entered.";
 }
 
 // Nothing of the paste is counted, so the window stands as before it, Cancel still enabled.

@@ -11,6 +11,26 @@
 
 using MdlStats::SampleValues;
 
+Q_DECLARE_METATYPE(Pasted::Refusal)
+
+namespace QTest {
+// A refusal as a test failure shows it.
+template <> inline char* toString(const Pasted::Refusal& r) {
+    return qstrdup(QStringLiteral("fault %1 at line %2 cell %3 (by cell %4) quoting %5, "
+                                  "counts %6/%7, character %8")
+                       .arg(static_cast<int>(r.fault))
+                       .arg(r.place.line)
+                       .arg(r.place.cell)
+                       .arg(r.byCell)
+                       .arg(QString::fromStdString(r.quoted))
+                       .arg(r.count)
+                       .arg(r.expected)
+                       .arg(static_cast<uint>(r.character))
+                       .toUtf8()
+                       .constData());
+}
+} // namespace QTest
+
 namespace {
 
 using Cells = QList<QStringList>;
@@ -27,7 +47,17 @@ Cells CellsOf(const Pasted::Table& table) {
 }
 
 Pasted::Table TableOf(const QString& text) {
-    return Pasted::Split(text.toStdString());
+    return Pasted::Split(text.toStdU16String());
+}
+
+Pasted::Refusal Cell(Pasted::Fault fault, std::size_t line, std::size_t cell, bool byCell,
+                     const std::string& quoted) {
+    return {.fault = fault, .place = {line, cell}, .byCell = byCell, .quoted = quoted};
+}
+
+Pasted::Refusal Space(Pasted::Refusal refusal, char32_t space) {
+    refusal.character = space;
+    return refusal;
 }
 
 SampleValues SampleOf(int powers, int count, float value) {
@@ -97,48 +127,220 @@ private slots:
         QVERIFY(values);
         QCOMPARE(*values, (Pasted::Values{{25.7f}, {1.024f}, {3.5f}}));
         QVERIFY(!mixed);
-        QVERIFY(QString::fromStdString(mixed.refusal()).startsWith(u"Line 2 holds \"1,024.5\""));
+        QCOMPARE(mixed.refusal(),
+                 Cell(Pasted::Fault::MisplacedDecimalComma, 1, 0, false, "\"1,024.5\""));
     }
 
     void namesTheFirstCellAtFault_data() {
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
-        QTest::newRow("misplaced comma")
-            << "1\n2\n12,5\nabc\n"
-            << "Line 3 holds \"12,5\": \".\" is the decimal point, and \",\" may only group "
-               "thousands (as in 1,024). Nothing was entered.";
-        QTest::newRow("not a number") << "1\n2abc"
-                                      << "Line 2 holds \"2abc\": it is not a number. "
-                                         "Nothing was entered.";
+        QTest::addColumn<Pasted::Refusal>("refusal");
+        using Pasted::Fault;
+        QTest::newRow("misplaced comma") << "1\n2\n12,5\nabc\n"
+                                         << Cell(Fault::MisplacedComma, 2, 0, false, "\"12,5\"");
+        QTest::newRow("not a number")
+            << "1\n2abc" << Cell(Fault::NotANumber, 1, 0, false, "\"2abc\"");
         QTest::newRow("beyond single range, by cell")
-            << "1 2\n3 1e39"
-            << "Line 2, cell 2 holds \"1e39\": this number is too large to be used. "
-               "Nothing was entered.";
-        QTest::newRow("blank line") << "1\n\n2"
-                                    << "Line 2 is empty. Nothing was entered.";
-        QTest::newRow("empty cell") << "1\t\t3"
-                                    << "Line 1, cell 2 is empty. Nothing was entered.";
+            << "1 2\n3 1e39" << Cell(Fault::TooLarge, 1, 1, true, "\"1e39\"");
+        QTest::newRow("blank line") << "1\n\n2" << Cell(Fault::Empty, 1, 0, false, "");
+        QTest::newRow("empty cell") << "1\t\t3" << Cell(Fault::Empty, 0, 1, true, "");
         // Quoted at most 24 bytes long, never cutting a character: the cut falls inside "é".
         QTest::newRow("long text quoted short")
             << "1\n" + QString(23, u'a') + QStringLiteral("\u00e9bcdef")
-            << "Line 2 holds \"" + QString(23, u'a') +
-                   "...\": it is not a number. "
-                   "Nothing was entered.";
+            << Cell(Fault::NotANumber, 1, 0, false, "\"" + std::string(23, 'a') + "...\"");
+        // What turns or hides text is shown as its code, so no message reads backwards.
+        QTest::newRow("bidi override shown as its code")
+            << QStringLiteral("1\n\u202e123 abc")
+            << Cell(Fault::NotANumber, 1, 0, true, "\"U+202E123\"");
+        QTest::newRow("control and format characters")
+            << QStringLiteral("1\n\u0007x\u200bx\u00ad")
+            << Cell(Fault::NotANumber, 1, 0, false, "\"U+0007xU+200BxU+00AD\"");
+        QTest::newRow("minus sign is read")
+            << QStringLiteral("\u22122.5\n\u2212x")
+            << Cell(Fault::NotANumber, 1, 0, false, "\"\xE2\x88\x92x\"");
+        QTest::newRow("no-break space inside a number")
+            << QStringLiteral("1\n1\u00a0024")
+            << Space(Cell(Fault::SpaceInNumber, 1, 0, false,
+                          "\"1\xC2\xA0"
+                          "024\""),
+                     0xA0);
+        QTest::newRow("thin space inside a number") << QStringLiteral("-12\u2009345.5\n2")
+                                                    << Space(Cell(Fault::SpaceInNumber, 0, 0, false,
+                                                                  "\"-12\xE2\x80\x89"
+                                                                  "345.5\""),
+                                                             0x2009);
+        QTest::newRow("no-break space in a word") << QStringLiteral("1\nab\u00a0c")
+                                                  << Cell(Fault::NotANumber, 1, 0, false,
+                                                          "\"ab\xC2\xA0"
+                                                          "c\"");
     }
     void namesTheFirstCellAtFault() {
         QFETCH(QString, text);
-        QFETCH(QString, message);
+        QFETCH(Pasted::Refusal, refusal);
         const auto values = Pasted::Read(TableOf(text));
         QVERIFY(!values);
-        QCOMPARE(QString::fromStdString(values.refusal()), message);
+        QCOMPARE(values.refusal(), refusal);
     }
 
-    void namesALineOfTheWrongLength() {
-        const auto wrong = Pasted::LineOfOtherLength(TableOf("1 2\n3\n4 5 6"), 2);
-        QVERIFY(wrong);
-        QCOMPARE(QString::fromStdString(wrong->message),
-                 "Line 2 holds 1 cell where each line must hold 2. Nothing was entered.");
-        QVERIFY(!Pasted::LineOfOtherLength(TableOf("1 2\r\n3\t4\r\n"), 2));
+    void readsTheMinusSignAsMinus() {
+        const auto values = Pasted::Read(TableOf(QStringLiteral("\u22122.5\t1e\u22122")));
+        QVERIFY(values);
+        QCOMPARE(*values, (Pasted::Values{{-2.5f, 0.01f}}));
+    }
+
+    // Blank-separated cells that read as one number with grouped digits are never taken as
+    // several values; tabs, commas and decimals in the cells keep their meaning.
+    void refusesDigitsGroupedByBlanks_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("line");
+        QTest::newRow("thousands") << "5\n1 024\n2 048" << true << 1;
+        QTest::newRow("millions, fraction, sign") << "-12 345 678.5\n3" << true << 0;
+        QTest::newRow("split by a tab") << "1\t024\n2\t048" << false << 0;
+        QTest::newRow("four digits after") << "1 0245\n2 0489" << false << 0;
+        QTest::newRow("decimals") << "1.5 024\n2 048.5 7" << false << 0;
+    }
+    void refusesDigitsGroupedByBlanks() {
+        QFETCH(QString, text);
+        QFETCH(bool, refused);
+        QFETCH(int, line);
+        const Pasted::Table table = TableOf(text);
+        const auto pairs = Pasted::ReadPairs(table);
+        const auto columns = Pasted::ReadColumns(table, 2);
+        QCOMPARE(!pairs && pairs.refusal().fault == Pasted::Fault::DigitGroups, refused);
+        QCOMPARE(!columns && columns.refusal().fault == Pasted::Fault::DigitGroups, refused);
+        if (refused)
+            QCOMPARE(pairs.refusal().place.line, static_cast<std::size_t>(line));
+    }
+
+    // One column or one row; two columns where allowed, the shorter ending in empty cells; a
+    // first line of labels over numbers passed over.
+    void readsColumns_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("most");
+        QTest::addColumn<QList<QList<float>>>("columns");
+        QTest::addColumn<QString>("passedOver");
+        QTest::addColumn<int>("fault"); // -1 when read
+        const int read = -1;
+        QTest::newRow("column") << "1\n2\n3" << 1 << QList<QList<float>>{{1, 2, 3}} << "" << read;
+        QTest::newRow("row") << "1\t2 3" << 1 << QList<QList<float>>{{1, 2, 3}} << "" << read;
+        QTest::newRow("header over a column")
+            << "Sepal.Length\n5.1\n4.9" << 1 << QList<QList<float>>{{5.1f, 4.9f}}
+            << "\"Sepal.Length\"" << read;
+        QTest::newRow("two columns, second shorter")
+            << "A\tB\n1\t2\n3\t4\n5" << 2 << QList<QList<float>>{{1, 3, 5}, {2, 4}} << "\"A\" \"B\""
+            << read;
+        QTest::newRow("two columns, first shorter")
+            << "1\t2\n\t4" << 2 << QList<QList<float>>{{1}, {2, 4}} << "" << read;
+        QTest::newRow("a gap in a column") << "1\t2\n3\n5\t6" << 2 << QList<QList<float>>{} << ""
+                                           << static_cast<int>(Pasted::Fault::Empty);
+        QTest::newRow("two columns where one belongs")
+            << "1\t2\n3\t4" << 1 << QList<QList<float>>{} << ""
+            << static_cast<int>(Pasted::Fault::NotOneSeries);
+        QTest::newRow("three columns") << "1\t2\t3\n4\t5\t6" << 2 << QList<QList<float>>{} << ""
+                                       << static_cast<int>(Pasted::Fault::NotTwoSamples);
+        QTest::newRow("a number gone wrong is no header")
+            << "1x4\n2\n3" << 1 << QList<QList<float>>{} << ""
+            << static_cast<int>(Pasted::Fault::NotANumber);
+        QTest::newRow("header, then a bad line")
+            << "Length\n2\nabc" << 1 << QList<QList<float>>{} << ""
+            << static_cast<int>(Pasted::Fault::NotANumber);
+    }
+    void readsColumns() {
+        QFETCH(QString, text);
+        QFETCH(int, most);
+        QFETCH(QList<QList<float>>, columns);
+        QFETCH(QString, passedOver);
+        QFETCH(int, fault);
+        const auto read = Pasted::ReadColumns(TableOf(text), static_cast<std::size_t>(most));
+        if (fault >= 0) {
+            QVERIFY(!read);
+            QCOMPARE(static_cast<int>(read.refusal().fault), fault);
+            return;
+        }
+        QVERIFY(read);
+        QList<QList<float>> values;
+        for (const Pasted::Series& series : read->columns) {
+            QList<float>& column = values.emplaceBack();
+            for (const Pasted::Value& value : series)
+                column << value.value;
+        }
+        QCOMPARE(values, columns);
+        QCOMPARE(QString::fromStdString(read->passedOver), passedOver);
+    }
+
+    // A table of counts with a first row and a first column of labels, as a spreadsheet copies
+    // one, gives its counts; anything else is read whole.
+    void readsAGridWithoutItsLabels_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("labelRow");
+        QTest::addColumn<bool>("labelColumn");
+        QTest::newRow("both, corner empty")
+            << "\tBrown\tBlue\nBlack\t68\t20\nBrown\t119\t84" << true << true;
+        QTest::newRow("both, no corner")
+            << "Brown\tBlue\nBlack\t68\t20\nBrown\t119\t84" << true << true;
+        QTest::newRow("first row") << "Brown Blue\n68 20\n119 84" << true << false;
+        QTest::newRow("first column") << "Black\t68\t20\nBrown\t119\t84" << false << true;
+        QTest::newRow("none") << "68\t20\n119\t84" << false << false;
+    }
+    void readsAGridWithoutItsLabels() {
+        QFETCH(QString, text);
+        QFETCH(bool, labelRow);
+        QFETCH(bool, labelColumn);
+        const auto grid = Pasted::ReadGrid(TableOf(text));
+        QVERIFY(grid);
+        QCOMPARE(grid->rows, (std::vector<Pasted::Line>{{"68", "20"}, {"119", "84"}}));
+        QCOMPARE(grid->labelRow, labelRow);
+        QCOMPARE(grid->labelColumn, labelColumn);
+        // A label among the counts is a fault of its cell.
+        const auto bad = Pasted::ReadGrid(TableOf("x\t1\n2\t3"));
+        QVERIFY(!bad);
+        QCOMPARE(bad.refusal(), Cell(Pasted::Fault::NotANumber, 0, 0, true, "\"x\""));
+    }
+
+    // Reading stops once a text passes the limits, whatever its size; blank lines at the end
+    // are passed over without being built up.
+    void readsNoFurtherThanTheLimits() {
+        const QString breaks(2'000'000, u'\n');
+        const Pasted::Table longRun = TableOf(breaks + "1");
+        QVERIFY(longRun.cut);
+        QCOMPARE(longRun.lines.size(), Pasted::kSampleLimits.lines);
+        QCOMPARE(Pasted::ReadColumns(longRun, 1).refusal().fault, Pasted::Fault::TooMuch);
+
+        const Pasted::Table trailing = TableOf("1\n2" + breaks);
+        QVERIFY(!trailing.cut);
+        QCOMPARE(CellsOf(trailing), (Cells{{"1"}, {"2"}}));
+
+        QString manyCells;
+        for (int i = 0; i < 100; ++i)
+            manyCells += "1\t";
+        const Pasted::Table wide = Pasted::Split(manyCells.toStdU16String(), Pasted::kGridLimits);
+        QVERIFY(wide.cut);
+        QCOMPARE(wide.cellCount(), Pasted::kGridLimits.cells);
+
+        const Pasted::Table longCell = TableOf("1\n" + QString(40'000, u'7'));
+        QCOMPARE(longCell.overlong, (Pasted::Place{1, 0}));
+        QVERIFY(longCell.lines[1][0].size() <= Pasted::kLongestCell);
+        QCOMPARE(Pasted::Read(longCell).refusal().fault, Pasted::Fault::TooLongForBox);
+    }
+
+    // Two columns pasted one at a time are paired only when their lengths match.
+    void pairsTwoSeries() {
+        const Pasted::Table xs = TableOf("1\n2\n3\n4");
+        const Pasted::Table ys = TableOf("2\n4\n6\n8");
+        const auto x = Pasted::ReadColumns(xs, 1);
+        const auto y = Pasted::ReadColumns(ys, 1);
+        const auto paired = Pasted::AddSeriesAsPairs({}, x->columns[0], y->columns[0], ys, true);
+        QVERIFY(paired);
+        QCOMPARE(paired->pairs().size(), std::size_t{4});
+        QCOMPARE(paired->pairs()[3], (MdlStats::Pair{4, 8}));
+        const Pasted::Table shorter = TableOf("2\n4\n6");
+        const auto three = Pasted::ReadColumns(shorter, 1);
+        const auto refused =
+            Pasted::AddSeriesAsPairs({}, x->columns[0], three->columns[0], shorter, true);
+        QVERIFY(!refused);
+        QCOMPARE(refused.refusal().fault, Pasted::Fault::SeriesLengths);
+        QCOMPARE(refused.refusal().count, std::size_t{3});
+        QCOMPARE(refused.refusal().expected, std::size_t{4});
     }
 
     // The values go in line by line and cell by cell, with the sums a value-by-value entry
@@ -146,7 +348,7 @@ private slots:
     void addsEveryValueToACopy() {
         const SampleValues sample = SampleOf(4, 2, 0.1f);
         const auto before = Snapshot(sample);
-        const auto added = Pasted::AddAll(sample, TableOf("333.3\t-2.5e-3\n1e7\n"));
+        const auto added = Pasted::AddAll(sample, TableOf("333.3\n-2.5e-3\n1e7\n"));
         QVERIFY(added);
         SampleValues typed = SampleOf(4, 2, 0.1f);
         for (const float x : {333.3f, -2.5e-3f, 1e7f})
@@ -160,28 +362,25 @@ private slots:
         QTest::addColumn<int>("powers");
         QTest::addColumn<int>("held");
         QTest::addColumn<QString>("text");
-        QTest::addColumn<QString>("message");
+        QTest::addColumn<Pasted::Refusal>("refusal");
+        using Pasted::Fault;
         QTest::newRow("sample full")
-            << 2 << 32766 << "1\n2\n3"
-            << "Line 2 holds \"2\": a sample holds at most 32767 values. Nothing was entered.";
+            << 2 << 32766 << "1\n2\n3" << Cell(Fault::SampleFull, 1, 0, false, "\"2\"");
         // 1e10 to the fourth power passes the single range.
         QTest::newRow("running sum out of range")
-            << 4 << 3 << "1 5\n1e10 7"
-            << "Line 2, cell 1 holds \"1e10\": this number would make the sample's totals too "
-               "large to be used. Nothing was entered.";
-        QTest::newRow("entry rule first") << 2 << 32766 << "1\n2\nx"
-                                          << "Line 3 holds \"x\": it is not a number. "
-                                             "Nothing was entered.";
+            << 4 << 3 << "1 5 1e10 7" << Cell(Fault::TotalsTooLarge, 0, 2, true, "\"1e10\"");
+        QTest::newRow("entry rule first")
+            << 2 << 32766 << "1\n2\nx" << Cell(Fault::NotANumber, 2, 0, false, "\"x\"");
     }
     void refusesAPasteThatPassesALimit() {
         QFETCH(int, powers);
         QFETCH(int, held);
         QFETCH(QString, text);
-        QFETCH(QString, message);
+        QFETCH(Pasted::Refusal, refusal);
         const SampleValues sample = SampleOf(powers, held, 1.0f);
         const auto added = Pasted::AddAll(sample, TableOf(text));
         QVERIFY(!added);
-        QCOMPARE(QString::fromStdString(added.refusal()), message);
+        QCOMPARE(added.refusal(), refusal);
         QCOMPARE(sample.count(), static_cast<std::int16_t>(held));
     }
 };
