@@ -46,7 +46,8 @@ QString PasteTexts::cellSentence(const Pasted::Refusal& r) {
                  : tr("Line %1 holds %2: \".\" is the decimal point, and \",\" may only group "
                       "thousands (as in 1,024). Nothing was entered.");
     case Fault::MisplacedDecimalComma:
-        return c ? tr("Line %1, cell %2 holds %3: write one \",\" or one \".\" as the decimal point "
+        return c ? tr("Line %1, cell %2 holds %3: write one \",\" or one \".\" as the decimal "
+                      "point "
                       "(as in 25,7 or 25.7), and thousands without a separator (as in 1024). "
                       "Nothing was entered.")
                  : tr("Line %1 holds %2: write one \",\" or one \".\" as the decimal point (as in "

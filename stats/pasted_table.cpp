@@ -250,9 +250,10 @@ std::optional<Refusal> ReadCell(const std::string& text, float& value) {
     }
     const std::optional<std::string> ungrouped = NumberRules::EntryText(text);
     if (!ungrouped)
-        return Refusal{.fault = NumberRules::ActiveCommaRule() == NumberRules::CommaRule::DecimalComma
-                                    ? Fault::MisplacedDecimalComma
-                                    : Fault::MisplacedComma};
+        return Refusal{.fault =
+                           NumberRules::ActiveCommaRule() == NumberRules::CommaRule::DecimalComma
+                               ? Fault::MisplacedDecimalComma
+                               : Fault::MisplacedComma};
     if (!NumberRules::IsNumberText(*ungrouped))
         return Refusal{.fault = Fault::NotANumber};
     const std::optional<float> read = NumberRules::LeadingValue(*ungrouped);

@@ -82,13 +82,13 @@ enum class Fault : std::uint8_t {
     NotANumber,
     MisplacedComma,
     MisplacedDecimalComma, // where the comma is the decimal point: both marks, or two commas
-    TooLarge,       // beyond the single-precision range
-    TotalsTooLarge, // would take a running sum of the sample beyond that range
-    SampleFull,     // a sample holds at most kMostValues
-    TooLongForBox,  // longer than kLongestCell
-    SpaceInNumber,  // a no-break, thin or other fixed space inside it: `character` names it
-    DigitGroups,    // blank-separated cells that look like one number's digit groups
-    Empty,          // the line (or the cell) is empty: nothing quoted
+    TooLarge,              // beyond the single-precision range
+    TotalsTooLarge,        // would take a running sum of the sample beyond that range
+    SampleFull,            // a sample holds at most kMostValues
+    TooLongForBox,         // longer than kLongestCell
+    SpaceInNumber,         // a no-break, thin or other fixed space inside it: `character` names it
+    DigitGroups,           // blank-separated cells that look like one number's digit groups
+    Empty,                 // the line (or the cell) is empty: nothing quoted
     // The shape of the text:
     OtherLength,       // the line holds `count` cells where each line must hold `expected`
     TooMuch,           // more than `expected` values (reading stopped)
