@@ -21,4 +21,5 @@ inline constexpr char frmCorrelationHelp[] = "frmCorrelationHelp";
 inline constexpr char frmContingencyHelp[] = "frmContingencyHelp";
 inline constexpr char frmGeneticsHelp[] = "frmGeneticsHelp";
 inline constexpr char frmChart[] = "frmChart";
+inline constexpr char frmReport[] = "frmReport";
 } // namespace WindowNames

@@ -6,6 +6,8 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/show_chart.h"
+#include "contingency/contingency_report.h"
+#include "report/show_report.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -56,6 +58,7 @@ frmContingencyResults::frmContingencyResults(WindowModel& model)
 
     setFocusOrder({cmdExit, txtDegFree, txtChi});
     AddShowChartAction(*this, model, [this] { return Contingency::ChartOf(result()); });
+    AddShowReportAction(*this, model, [this] { return Contingency::ReportOf(result()); });
 }
 
 void frmContingencyResults::Form_Activate() {

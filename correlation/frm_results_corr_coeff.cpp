@@ -7,6 +7,8 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/show_chart.h"
+#include "correlation/correlation_report.h"
+#include "report/show_report.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -49,6 +51,7 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model)
 
     setFocusOrder({cmdExit, txtDegFree, txtCorrCoeff});
     AddShowChartAction(*this, model, [this] { return Correlation::ChartOf(result()); });
+    AddShowReportAction(*this, model, [this] { return Correlation::ReportOf(result()); });
 }
 
 void frmResultsCorrCoeff::Form_Activate() {

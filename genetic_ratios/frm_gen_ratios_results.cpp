@@ -6,6 +6,8 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/show_chart.h"
+#include "genetic_ratios/genetic_ratios_report.h"
+#include "report/show_report.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -52,6 +54,7 @@ frmGenRatiosResults::frmGenRatiosResults(WindowModel& model)
 
     setFocusOrder({cmdExit, txtDegFree, txtChi});
     AddShowChartAction(*this, model, [this] { return GeneticRatios::ChartOf(result()); });
+    AddShowReportAction(*this, model, [this] { return GeneticRatios::ReportOf(result()); });
 }
 
 void frmGenRatiosResults::Form_Activate() {

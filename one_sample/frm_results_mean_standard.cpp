@@ -7,6 +7,8 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/show_chart.h"
+#include "one_sample/one_sample_report.h"
+#include "report/show_report.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +92,7 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model)
     setFocusOrder({cmdExit, txtResult1, txtResult2, txtResult3, txtResult4, txtResults5,
                    txtResults6, txtResults7, txtResults8});
     AddShowChartAction(*this, model, [this] { return OneSample::ChartOf(result()); });
+    AddShowReportAction(*this, model, [this] { return OneSample::ReportOf(result()); });
 }
 
 void frmResultsMeanStandard::Form_Activate() {

@@ -7,6 +7,7 @@
 #include "chart/frm_chart.h"
 #include "help/help_windows.h"
 #include "program/analyses.h"
+#include "report/frm_report.h"
 
 #include <memory>
 
@@ -53,5 +54,11 @@ void RegisterWindows(WindowModel& model) {
         auto chart = std::make_unique<frmChart>(m);
         OfferHelpKey(*chart, m, [shown = chart.get()] { return HelpOfChart(*shown); });
         return chart;
+    });
+
+    model.registerWindow(WindowNames::frmReport, [](WindowModel& m) {
+        auto report = std::make_unique<frmReport>(m);
+        OfferHelpKey(*report, m, [shown = report.get()] { return shown->helpWindow(); });
+        return report;
     });
 }

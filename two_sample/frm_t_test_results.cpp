@@ -7,6 +7,8 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "chart/show_chart.h"
+#include "report/show_report.h"
+#include "two_sample/t_test_report.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -84,6 +86,7 @@ frmtTestResults::frmtTestResults(WindowModel& model)
     setFocusOrder(
         {cmdExit, txtResult1, txtResults2, txtResults3, txtResults4, txtResults5, txtResults6});
     AddShowChartAction(*this, model, [this] { return TwoSample::ChartOf(result()); });
+    AddShowReportAction(*this, model, [this] { return TwoSample::ReportOf(result()); });
 }
 
 void frmtTestResults::Form_Activate() {
