@@ -14,6 +14,8 @@
    pasted into the one-sample window.
 4. Charts: bench_chart, offscreen, times a chart of a full sample (32,767 values or pairs) from
    the request to the chart window painted.
+5. Reports: bench_report, offscreen, times the report of a full sample from Ctrl+R (the report
+   built from the result and shown) to the report window painted.
 """
 
 import argparse
@@ -62,6 +64,7 @@ def programs(build):
         "anchor": os.path.join(build, "bench", "anchor"),
         "bench_startup": os.path.join(build, "bench", "bench_startup"),
         "bench_inprocess": os.path.join(build, "bench", "bench_inprocess"),
+        "bench_report": os.path.join(build, "bench", "bench_report"),
         "bench_chart": os.path.join(build, "bench", "bench_chart"),
     }
     for name, path in found.items():
@@ -293,6 +296,13 @@ def run_charts(paths):
     subprocess.run([paths["bench_chart"]], env=env, check=True, stderr=subprocess.DEVNULL)
 
 
+def run_reports(paths):
+    env = clean_environment(QT_QPA_PLATFORM="offscreen")
+    print()
+    sys.stdout.flush()
+    subprocess.run([paths["bench_report"]], env=env, check=True, stderr=subprocess.DEVNULL)
+
+
 def main():
     args = parse_args()
     paths = programs(args.build)
@@ -305,6 +315,7 @@ def main():
         measure_offscreen_first_paint(paths)
         run_inprocess(paths, server.name, args)
         run_charts(paths)
+        run_reports(paths)
     finally:
         server.stop()
         shutil.rmtree(RUNTIME_DIR, ignore_errors=True)

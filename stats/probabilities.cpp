@@ -96,28 +96,34 @@ std::optional<double> FQuantile(double probability, double df1, double df2) {
 std::optional<double> NoncentralityFor(double t, double df, double probability) {
     if (!(df > 0.0) || !std::isfinite(t) || !IsProbability(probability))
         return std::nullopt;
-    // The cumulative probability at t falls as delta grows, so the root is bracketed by
-    // stepping out from t until the sign changes.
+    // The cumulative probability at t falls as delta grows. The search starts from the Normal
+    // approximation t - z sqrt(1 + t^2 / (2 df)) and widens its bracket until the sign changes,
+    // so that a large t costs few evaluations of the distribution.
     const auto excess = [&](double delta) {
         return boost::math::cdf(boost::math::non_central_t(df, delta), t) - probability;
     };
     return Finite([&] {
-        const double step = 2.0 + std::fabs(t) / 4.0;
-        double below = t;
-        double above = t;
+        const double z = boost::math::quantile(boost::math::normal(), probability);
+        const double spread = std::sqrt(1.0 + t * t / (2.0 * df));
+        const double guess = t - z * spread;
+        double step = 0.05 * spread + 0.05;
+        double below = guess - step;
+        double above = guess + step;
         for (int i = 0; excess(below) < 0.0; ++i) {
             if (i == 60)
                 return std::numeric_limits<double>::quiet_NaN();
+            step *= 2.0;
             below -= step;
         }
         for (int i = 0; excess(above) > 0.0; ++i) {
             if (i == 60)
                 return std::numeric_limits<double>::quiet_NaN();
+            step *= 2.0;
             above += step;
         }
-        std::uintmax_t iterations = 200;
+        std::uintmax_t iterations = 100;
         const auto [lo, hi] = boost::math::tools::toms748_solve(
-            excess, below, above, boost::math::tools::eps_tolerance<double>(40), iterations);
+            excess, below, above, boost::math::tools::eps_tolerance<double>(36), iterations);
         return (lo + hi) / 2.0;
     });
 }

@@ -131,7 +131,7 @@ void TestCopyResults::copiesCaptionLinesAndVerdict() {
     ClearClipboard();
     QWidget* heading = results.client()->findChildren<QLabel*>().constFirst();
     QCOMPARE(ChooseFromContextMenu(heading, "Copy results").captions,
-             (QStringList{"Copy results", "Show chart"}));
+             (QStringList{"Copy results", "Show chart", "Show report"}));
     QCOMPARE(Clipboard(), expected);
 
     // Nothing else in the window changed: Exit still leads to the main window.
@@ -146,7 +146,8 @@ void TestCopyResults::resultBoxMenuKeepsItsOwnEntriesAndOffersTheResults() {
     const QStringList entries = ChooseFromContextMenu(results.txtResult2, "Copy results").captions;
     QVERIFY2(entries.contains("&Copy"), qPrintable(entries.join(", ")));
     QVERIFY(entries.contains("Select All"));
-    QCOMPARE(entries.mid(entries.size() - 2), (QStringList{"Copy results", "Show chart"}));
+    QCOMPARE(entries.mid(entries.size() - 3),
+             (QStringList{"Copy results", "Show chart", "Show report"}));
     QVERIFY(Clipboard().startsWith("Statistics for a character measured in one sample\n"));
     QVERIFY(Clipboard().contains("\nMean\t5\n"));
 }

@@ -1,0 +1,147 @@
+// How long the report of a full sample takes, on the platform it runs on (make bench runs it
+// offscreen): from the request (Ctrl+R: the report built from the result handed on, given to
+// the report window and the window shown) to the window painted; the first showing (the window
+// is made then) and the rounds after, for the most values or pairs a sample holds. Figures
+// only, nothing is asserted.
+//
+//   bench_report [--values N] [--rounds N]
+
+#include "app/startup.h"
+#include "app/window_model.h"
+#include "app/window_names.h"
+#include "bench/paint_watch.h"
+#include "correlation/correlation_report.h"
+#include "one_sample/one_sample_report.h"
+#include "program/register_windows.h"
+#include "report/frm_report.h"
+#include "two_sample/t_test_report.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <vector>
+
+namespace {
+
+struct Options {
+    int values = std::numeric_limits<std::int16_t>::max();
+    int rounds = 20;
+};
+
+Options ReadOptions(int argc, char* argv[]) {
+    Options options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const int value = std::max(4, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--values") == 0)
+            options.values = std::min(value, options.values);
+        else if (std::strcmp(argv[i], "--rounds") == 0)
+            options.rounds = value;
+    }
+    return options;
+}
+
+// Measurements of a character: 10.00 to 99.99 spread irregularly, as typed values are.
+float Measurement(int k, int salt) {
+    return static_cast<float>((1000 + (k * 7919 + salt * 104729) % 9000) / 100.0);
+}
+
+MdlStats::SampleValues Sample(int values, int salt, int powers) {
+    MdlStats::SampleValues sample(powers);
+    for (int k = 0; k < values; ++k)
+        sample.add(Measurement(k, salt));
+    return sample;
+}
+
+MdlStats::PairValues Pairs(int values) {
+    MdlStats::PairValues pairs;
+    for (int k = 0; k < values; ++k) {
+        const float x = Measurement(k, 0);
+        pairs.add(x, 0.5f * x + Measurement(k, 1) / 4);
+    }
+    return pairs;
+}
+
+double Median(std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    return ms[ms.size() / 2];
+}
+
+// From the request to the report window painted.
+double MsToPaintedReport(WindowModel& model, const std::function<Report::Table()>& report) {
+    QEventLoop loop;
+    double elapsed = -1;
+    const BenchClock::time_point start = BenchClock::now();
+    OnNextPaint(QString(WindowNames::frmReport), [&] {
+        elapsed = MillisecondsSince(start);
+        loop.quit();
+    });
+    model.windowAs<frmReport>(WindowNames::frmReport).setReport(report());
+    model.show(WindowNames::frmReport);
+    if (elapsed < 0) {
+        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (elapsed < 0) {
+        std::fprintf(stderr, "bench_report: the report window was not painted\n");
+        std::_Exit(2);
+    }
+    model.hide(model.window(WindowNames::frmReport));
+    return elapsed;
+}
+
+void Measure(WindowModel& model, const Options& options, const char* what,
+             const std::function<Report::Table()>& report, std::vector<double>& worst) {
+    const double first = MsToPaintedReport(model, report);
+    std::vector<double> times;
+    for (int round = 0; round < options.rounds; ++round)
+        times.push_back(MsToPaintedReport(model, report));
+    const double median = Median(times);
+    worst.push_back(std::max(median, first));
+    std::printf("  %-34s first %7.1f ms   median %7.1f ms   max %7.1f ms   (%d rounds)\n", what,
+                first, median, *std::max_element(times.begin(), times.end()), options.rounds);
+}
+
+void RunBench(WindowModel& model, const Options& options) {
+    std::printf("Report painted, from Ctrl+R to the report window painted, %d values or pairs, "
+                "on the %s platform:\n",
+                options.values, qPrintable(QGuiApplication::platformName()));
+    const OneSample::Result described = *OneSample::Describe(Sample(options.values, 0, 4));
+    const TwoSample::Result compared =
+        *TwoSample::Compare(Sample(options.values, 0, 2), Sample(options.values, 1, 2));
+    const Correlation::Result correlated = *Correlation::Compute(Pairs(options.values));
+    std::vector<double> worst;
+    Measure(
+        model, options, "one sample", [&] { return OneSample::ReportOf(described); }, worst);
+    Measure(
+        model, options, "t test (two full samples)", [&] { return TwoSample::ReportOf(compared); },
+        worst);
+    Measure(
+        model, options, "correlation", [&] { return Correlation::ReportOf(correlated); }, worst);
+    std::printf("  %-34s %7.1f ms   (target: within 50 ms)\n", "slowest report, first or median",
+                *std::max_element(worst.begin(), worst.end()));
+    std::fflush(stdout);
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    const Options options = ReadOptions(argc, argv);
+    QApplication application(argc, argv);
+    ConfigureApplication(application);
+    WindowModel model;
+    RegisterWindows(model);
+    model.setEndRunAction([] { QCoreApplication::quit(); });
+    StartRun(model);
+    OnNextPaint(QString(WindowNames::frmSwitchboard), [&] {
+        RunBench(model, options);
+        model.endRun();
+    });
+    return QApplication::exec();
+}
