@@ -7,6 +7,7 @@
 #include "app/window_model.h"
 
 #include <QAbstractButton>
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
@@ -223,6 +224,21 @@ QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
 void ClearBox(QLineEdit* box) {
     // Setting the text starts the box's undo history afresh.
     box->setText(QString());
+}
+
+void ReturnPresses(QLineEdit* box, QAbstractButton* button) {
+    QObject::connect(box, &QLineEdit::returnPressed, button, [box, button] {
+        if (WindowModel::takesInput(box))
+            button->click();
+    });
+}
+
+void ReturnMovesOn(QLineEdit* box) {
+    QObject::connect(box, &QLineEdit::returnPressed, box, [box] {
+        // The box's own Tab, so that Return goes wherever Tab goes: hidden boxes passed over.
+        QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &tab);
+    });
 }
 
 QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place) {

@@ -9,6 +9,7 @@
 
 #include <optional>
 
+class QAbstractButton;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -50,6 +51,13 @@ QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
 // undone and so keeps the text it removes: a box emptied after every value would hold every
 // value ever typed into it.
 void ClearBox(QLineEdit* box);
+
+// Return (and keypad Enter) in a value box does what the window's Enter button does: the value
+// is entered, never run together with the next one typed. Buttons keep Space, and no button is
+// a default button.
+void ReturnPresses(QLineEdit* box, QAbstractButton* button);
+// Return in one box of a row or grid moves on to the next control, as Tab does.
+void ReturnMovesOn(QLineEdit* box);
 
 // A borderless, read-only text box that shows one result, its whole text always in view
 // (KeepWholeTextInView).

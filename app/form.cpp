@@ -5,6 +5,7 @@
 #include "app/window_hints.h"
 #include "app/window_model.h"
 
+#include <QAbstractButton>
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -80,11 +81,14 @@ void Form::setFocusOrder(std::vector<QWidget*> controls) {
 }
 
 void Form::closeEvent(QCloseEvent* event) {
-    // The windows have no close box: they are left only through their own buttons.
     if (model_.isEnding())
-        event->accept();
-    else
-        event->ignore();
+        return event->accept();
+    // The window itself is never closed: it is left only through its way out, which the request
+    // presses as a click would, and only while it could be clicked.
+    event->ignore();
+    if (wayOut_ != nullptr && wayOut_->isEnabled() && wayOut_->isVisible() &&
+        WindowModel::takesInput(this))
+        wayOut_->click();
 }
 
 void Form::placeForFirstShowing() {

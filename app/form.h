@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <vector>
 
+class QAbstractButton;
 class QMenuBar;
 class WindowModel;
 
@@ -33,8 +34,10 @@ FormLook ResultsLook(const QString& name, const QString& caption, int clientWidt
                      int clientHeight);
 
 // A top-level window of the program: titled, without a control box, its controls laid
-// out in twips on its client area. The window model creates, shows and hides it; a
-// close request from the desktop is refused, so the user always has a window to work in.
+// out in twips on its client area. The window model creates, shows and hides it. A close
+// request from the desktop (a close box the window manager draws anyway, Alt+F4) does what the
+// window's own way out does, and nothing while that is disabled, so the user always has a
+// window to work in and is never left pressing a close box that does nothing.
 class Form : public QWidget {
     Q_OBJECT
 public:
@@ -55,9 +58,13 @@ protected:
     // A menu bar above the client area; the client area keeps its size.
     QMenuBar* addMenuBar();
 
-    // Tab order of the controls that take the focus; the first has it on the first showing.
+    // Tab order of the controls that take the focus; the first has it on the first showing,
+    // unless the activation puts it elsewhere.
     void setFocusOrder(std::initializer_list<QWidget*> controls);
     void setFocusOrder(std::vector<QWidget*> controls);
+
+    // The button that leaves the window (Cancel, Exit, Close): a close request presses it.
+    void setWayOut(QAbstractButton* button) { wayOut_ = button; }
 
     void closeEvent(QCloseEvent* event) override;
 
@@ -70,5 +77,6 @@ private:
     FormLook look_;
     QWidget* client_;
     std::vector<QWidget*> focusOrder_;
+    QAbstractButton* wayOut_ = nullptr;
     bool shown_ = false;
 };

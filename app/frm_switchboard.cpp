@@ -52,6 +52,7 @@ frmSwitchboard::frmSwitchboard(WindowModel& model, std::span<const AnalysisChoic
     focusOrder.push_back(cmdOK);
     focusOrder.push_back(cmdExit);
     setFocusOrder(std::move(focusOrder));
+    setWayOut(cmdExit);
     buildMenu(analyses);
 }
 

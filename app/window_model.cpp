@@ -41,9 +41,10 @@ void WindowModel::show(const QString& name) {
     form.show();
     form.raise();
     form.activateWindow();
-    form.Form_Activate();
+    // The activation has the last word on the focus.
     if (firstShowing)
         form.focusFirstControl();
+    form.Form_Activate();
 }
 
 void WindowModel::navigate(Form& from, const QString& to) {

@@ -139,6 +139,7 @@ frmChart::frmChart(WindowModel& model)
     connect(cmdSaveChart, &QPushButton::clicked, this, &frmChart::cmdSaveChart_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmChart::cmdClose_Click);
     setFocusOrder({cmdClose, cmdSaveChart});
+    setWayOut(cmdClose);
 
     // Never larger than the screen can show, and no larger at first than it has room for.
     const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();

@@ -110,6 +110,9 @@ frmContingency::frmContingency(WindowModel& model)
                    box(7),    box(8),      box(9),     box(10),   box(11),      box(12),
                    box(13),   box(14),     box(15),    box(16),   cmdCalculate, cmdCancel,
                    optTwoRow, optThreeRow, optFourRow, optTwoCol, optThreeCol,  optFourCol});
+    setWayOut(cmdCancel);
+    for (QLineEdit* box : txtInBox)
+        ReturnMovesOn(box);
 
     connect(optTwoRow, &QRadioButton::clicked, this, &frmContingency::optTwoRow_Click);
     connect(optThreeRow, &QRadioButton::clicked, this, &frmContingency::optThreeRow_Click);

@@ -57,6 +57,7 @@ frmContingencyResults::frmContingencyResults(WindowModel& model)
                      {lblVariance, lblWarning});
 
     setFocusOrder({cmdExit, txtDegFree, txtChi});
+    setWayOut(cmdExit);
     AddShowChartAction(*this, model, [this] { return Contingency::ChartOf(result()); });
     AddShowReportAction(*this, model, [this] { return Contingency::ReportOf(result()); });
 }

@@ -57,6 +57,9 @@ frmCorrelation::frmCorrelation(WindowModel& model)
     cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {840, 3960, 1215, 495});
     cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {4080, 3960, 1215, 495});
     setFocusOrder({txtX, txtY, cmdEnter, cmdCalculate, cmdCancel});
+    setWayOut(cmdCancel);
+    ReturnPresses(txtX, cmdEnter);
+    ReturnPresses(txtY, cmdEnter);
     // In the free band between the panel and the buttons, under the boxes it counts for.
     lblCount = AddEntryCount(area, "lblCount", {1560, 3555, 3015, 255}, EntryCount::Unit::Pairs,
                              {txtX, txtY});
@@ -204,12 +207,9 @@ void frmCorrelation::cmdCalculate_Click() {
         return;
     const MdlStats::Outcome<Correlation::Result> outcome = Correlation::Compute(pairs_);
     if (!outcome) {
-        // Too few pairs end the analysis; without a coefficient the pairs stay, so that more
-        // can be added.
-        if (Correlation::HasEnoughPairs(pairs_))
-            return RefuseEntry(txtX, outcome.refusal().c_str());
-        ShowMessage(QString::fromStdString(outcome.refusal()));
-        return model().navigate(*this, WindowNames::frmSwitchboard);
+        // Too few pairs, or no coefficient: the pairs stay, so that more can be added or the
+        // last taken back.
+        return RefuseEntry(txtX, outcome.refusal().c_str());
     }
     DegFree = outcome->degFree;
     R = outcome->r;

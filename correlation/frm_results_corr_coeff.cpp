@@ -50,6 +50,7 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model)
         });
 
     setFocusOrder({cmdExit, txtDegFree, txtCorrCoeff});
+    setWayOut(cmdExit);
     AddShowChartAction(*this, model, [this] { return Correlation::ChartOf(result()); });
     AddShowReportAction(*this, model, [this] { return Correlation::ReportOf(result()); });
 }

@@ -53,6 +53,7 @@ frmGenRatiosResults::frmGenRatiosResults(WindowModel& model)
     ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblChi, txtChi}}, {lblObservedNos});
 
     setFocusOrder({cmdExit, txtDegFree, txtChi});
+    setWayOut(cmdExit);
     AddShowChartAction(*this, model, [this] { return GeneticRatios::ChartOf(result()); });
     AddShowReportAction(*this, model, [this] { return GeneticRatios::ReportOf(result()); });
 }

@@ -141,6 +141,11 @@ frmGeneticRatios::frmGeneticRatios(WindowModel& model)
     setFocusOrder({OptTwo, OptThree, OptFour, txtPredict[0], txtPredict[1], txtPredict[2],
                    txtPredict[3], txtObs[0], txtObs[1], txtObs[2], txtObs[3], cmdCalculate,
                    cmdCancel});
+    setWayOut(cmdCancel);
+    for (QLineEdit* box : txtPredict)
+        ReturnMovesOn(box);
+    for (QLineEdit* box : txtObs)
+        ReturnMovesOn(box);
 
     connect(OptTwo, &QRadioButton::clicked, this, &frmGeneticRatios::OptTwo_Click);
     connect(OptThree, &QRadioButton::clicked, this, &frmGeneticRatios::OptThree_Click);
@@ -156,9 +161,9 @@ void frmGeneticRatios::Form_Activate() {
     for (const Boxes* row : {&txtPredict, &txtObs})
         for (QLineEdit* box : *row)
             ClearBox(box);
-    // The keyboard starts at the phenotype choice, on the option now selected, whichever had
-    // the focus when the window was last left.
-    OptTwo->setFocus(Qt::OtherFocusReason);
+    // The keyboard starts in the first predicted box, whichever control had the focus when the
+    // window was last left, so that a ratio typed or pasted at once lands in its own boxes.
+    txtPredict[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void frmGeneticRatios::OptTwo_Click() {

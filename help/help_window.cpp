@@ -42,6 +42,7 @@ HelpWindow::HelpWindow(WindowModel& model, const HelpPage& page)
                           {page.cancel.x(), page.cancel.y(), kCancelWidth, kCancelHeight});
     connect(cmdCancel, &QPushButton::clicked, this, &HelpWindow::cmdCancel_Click);
     setFocusOrder({cmdCancel});
+    setWayOut(cmdCancel);
 }
 
 void HelpWindow::Form_Activate() {

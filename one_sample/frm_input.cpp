@@ -41,6 +41,8 @@ frmInput::frmInput(WindowModel& model)
     cmdCalculate = AddButton(area, "cmdCalculate", "&Calculate", {1920, 2400, 1095, 375});
     cmdCancel = AddButton(area, "cmdCancel", "C&ancel", {1920, 3120, 1095, 375});
     setFocusOrder({txtValue, cmdEnter, cmdCalculate, cmdCancel});
+    setWayOut(cmdCancel);
+    ReturnPresses(txtValue, cmdEnter);
     // In the free band between the frame and Calculate, under the box it counts for.
     lblCount = AddEntryCount(area, "lblCount", {1080, 2085, 2895, 255}, EntryCount::Unit::Values,
                              {txtValue});
@@ -131,9 +133,10 @@ void frmInput::cmdCalculate_Click() {
         return;
     const MdlStats::Outcome<OneSample::Result> described = OneSample::Describe(Values);
     if (!described) {
-        ShowMessage(QString::fromStdString(described.refusal()));
-        model().navigate(*this, WindowNames::frmSwitchboard);
-        return;
+        // Too few values: the window stays as it was, every value kept, so that the user can
+        // add what is missing or take one back; Cancel, the way out, is open again.
+        cmdCancel->setEnabled(true);
+        return RefuseEntry(txtValue, described.refusal());
     }
     HandOn(model(), *this, WindowNames::frmResultsMeanStandard, *described);
 }

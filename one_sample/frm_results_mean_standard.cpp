@@ -91,6 +91,7 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model)
 
     setFocusOrder({cmdExit, txtResult1, txtResult2, txtResult3, txtResult4, txtResults5,
                    txtResults6, txtResults7, txtResults8});
+    setWayOut(cmdExit);
     AddShowChartAction(*this, model, [this] { return OneSample::ChartOf(result()); });
     AddShowReportAction(*this, model, [this] { return OneSample::ReportOf(result()); });
 }

@@ -47,6 +47,8 @@ frmSamples::frmSamples(WindowModel& model)
         AddButton(area, "cmdCalculate", "&Calculate values for Sample 1", {840, 2640, 3135, 495});
     cmdCancel = AddButton(area, "cmdCancel", "C&ancel", {1800, 3480, 1215, 495});
     setFocusOrder({txtValue, cmdEnter, cmdCalculate, cmdCancel});
+    setWayOut(cmdCancel);
+    ReturnPresses(txtValue, cmdEnter);
     // In the free band between the frame and Calculate, under the box it counts for.
     lblCount = AddEntryCount(area, "lblCount", {960, 2325, 2895, 255}, EntryCount::Unit::Values,
                              {txtValue});
@@ -207,13 +209,13 @@ void frmSamples::cmdCalculate_Click() {
     HandOn(model(), *this, WindowNames::frmtTestResults, *compared);
 }
 
-// Too few values end the analysis: the message, then the main window.
+// Too few values: the message, and the window stays as it was, both samples kept, so that the
+// user can add what is missing or take one back.
 bool frmSamples::refusedForSize(const MdlStats::SampleValues& sample) {
     const auto refusal = TwoSample::SizeRefusal(sample);
     if (!refusal)
         return false;
-    ShowMessage(QString::fromStdString(refusal->message));
-    model().navigate(*this, WindowNames::frmSwitchboard);
+    RefuseEntry(txtValue, refusal->message);
     return true;
 }
 

@@ -85,6 +85,7 @@ frmtTestResults::frmtTestResults(WindowModel& model)
 
     setFocusOrder(
         {cmdExit, txtResult1, txtResults2, txtResults3, txtResults4, txtResults5, txtResults6});
+    setWayOut(cmdExit);
     AddShowChartAction(*this, model, [this] { return TwoSample::ChartOf(result()); });
     AddShowReportAction(*this, model, [this] { return TwoSample::ReportOf(result()); });
 }

@@ -70,7 +70,8 @@ private slots:
     void navigationFromAWindowNotInFrontIsDropped();
     void helpExitHidesAndShowsTheMainWindowAgain();
     void exitEndsTheRun();
-    void closeRequestFromTheDesktopIsRefused();
+    void closeRequestDoesWhatTheWayOutDoes_data();
+    void closeRequestDoesWhatTheWayOutDoes();
 };
 
 void TestWindowModel::startsOnMainWindowWithFirstOptionSelected() {
@@ -271,11 +272,50 @@ void TestWindowModel::exitEndsTheRun() {
     QVERIFY(program.visibleWindows().isEmpty());
 }
 
-void TestWindowModel::closeRequestFromTheDesktopIsRefused() {
+// Where the close request goes: the window the steps leave in front.
+enum class Closed { Main, Entry, EntryCancelDisabled, Results, Help };
+Q_DECLARE_METATYPE(Closed)
+
+void TestWindowModel::closeRequestDoesWhatTheWayOutDoes_data() {
+    QTest::addColumn<Closed>("closed");
+    QTest::addColumn<QStringList>("visibleAfter");
+    QTest::addColumn<bool>("ended");
+    const QStringList main{WindowNames::frmSwitchboard};
+    QTest::newRow("main window: Exit") << Closed::Main << QStringList{} << true;
+    QTest::newRow("entry window: Cancel") << Closed::Entry << main << false;
+    QTest::newRow("entry window, Cancel disabled: nothing")
+        << Closed::EntryCancelDisabled << QStringList{WindowNames::frmInput} << false;
+    QTest::newRow("results window: Exit") << Closed::Results << main << false;
+    QTest::newRow("help window: Cancel") << Closed::Help << main << false;
+}
+
+void TestWindowModel::closeRequestDoesWhatTheWayOutDoes() {
+    QFETCH(Closed, closed);
+    QFETCH(QStringList, visibleAfter);
+    QFETCH(bool, ended);
     Program program;
     auto& main = program.window<frmSwitchboard>(WindowNames::frmSwitchboard);
-    QVERIFY(!main.close());
-    QCOMPARE(program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
+    Form* front = &main;
+    if (closed == Closed::Help) {
+        main.mnuGeneral->trigger();
+        front = &program.window<Form>(WindowNames::frmGeneralHelp);
+    } else if (closed != Closed::Main) {
+        auto& input = program.openAnalysis<frmInput>(0, WindowNames::frmInput);
+        front = &input;
+        if (closed == Closed::EntryCancelDisabled)
+            EnterValues(input.txtValue, input.cmdEnter, {"1"});
+        if (closed == Closed::Results) {
+            EnterValues(input.txtValue, input.cmdEnter, {"1", "2", "3", "4"});
+            Click(input.cmdCalculate);
+            front = &program.window<Form>(WindowNames::frmResultsMeanStandard);
+        }
+    }
+    QCOMPARE(program.activeWindow(), front->objectName());
+    // The window itself is never closed: it is hidden, if at all, by its way out.
+    QVERIFY(!front->close());
+    QCOMPARE(program.visibleWindows(), visibleAfter);
+    QCOMPARE(program.ended, ended);
+    QVERIFY(program.answerer.messages.isEmpty());
 }
 
 QTEST_MAIN(TestWindowModel)

@@ -2,9 +2,9 @@
 #include "app/frm_switchboard.h"
 #include "app/twips.h"
 #include "app/window_names.h"
+#include "contingency/contingency_core.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
-#include "contingency/contingency_core.h"
 #include "stats/entry_messages.h"
 #include "tests/support/gui_test.h"
 
@@ -148,7 +148,8 @@ private slots:
     void rowHandlerHeedsItsOwnSelectionColumnHandlerDoesNot();
     void showingAgainEmptiesTheGridKeepsRowsAndResetsColumns();
     void tabGoesThroughTheBoxesInReadingOrderThenTheButtonsAndTheGroups();
-    void aTableTypedRowByRowWithTabFillsItsOwnCells();
+    void aTableTypedRowByRowFillsItsOwnCells_data();
+    void aTableTypedRowByRowFillsItsOwnCells();
     void cancelReturnsToMain();
 
     void workedTablesGiveTheirResults_data();
@@ -318,7 +319,16 @@ void TestContingency::tabGoesThroughTheBoxesInReadingOrderThenTheButtonsAndTheGr
     QCOMPARE(visited, expected);
 }
 
-void TestContingency::aTableTypedRowByRowWithTabFillsItsOwnCells() {
+void TestContingency::aTableTypedRowByRowFillsItsOwnCells_data() {
+    QTest::addColumn<int>("key");
+    QTest::newRow("Tab") << int(Qt::Key_Tab);
+    // Return moves on as Tab does, and never leaves two counts run together in one box.
+    QTest::newRow("Return") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void TestContingency::aTableTypedRowByRowFillsItsOwnCells() {
+    QFETCH(int, key);
     const Table table = {{"12", "3"}, {"7", "9"}, {"2", "14"}};
     ContingencyRun s;
     s.calculate(table);
@@ -327,13 +337,13 @@ void TestContingency::aTableTypedRowByRowWithTabFillsItsOwnCells() {
     const QString verdictByBox = s.results().lblVariance->text();
 
     // Shown again with the three rows kept, the window starts in box 1; each count is typed
-    // and followed by Tab, and Calculate is pressed from the keyboard.
+    // and followed by the key, and Calculate is pressed from the keyboard.
     s.again();
     QCOMPARE(s.entry.focusWidget(), s.box(1, 1));
     for (const QStringList& row : table) {
         for (const QString& count : row) {
             QTest::keyClicks(s.entry.focusWidget(), count);
-            QTest::keyClick(s.entry.focusWidget(), Qt::Key_Tab);
+            QTest::keyClick(s.entry.focusWidget(), static_cast<Qt::Key>(key));
         }
     }
     for (int r = 1; r <= 3; ++r)

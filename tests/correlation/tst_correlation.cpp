@@ -109,10 +109,10 @@ private slots:
     void enterReadsEachBoxAsANumber();
     void commasOnlyGroupThousands_data();
     void commasOnlyGroupThousands();
-    void returnKeyInABoxCountsNothing();
+    void returnKeyInABoxEntersThePair();
     void pairsBeyondSinglePrecisionAreRefused_data();
     void pairsBeyondSinglePrecisionAreRefused();
-    void calculateWithTooFewPairsReturnsToMain();
+    void calculateWithTooFewPairsKeepsThem();
     void calculateEntersAPairStillInTheBoxes_data();
     void calculateEntersAPairStillInTheBoxes();
     void calculateStopsWhenThePairInTheBoxesIsRefused_data();
@@ -171,7 +171,6 @@ void TestCorrelation::everyShowingPutsTheFocusInX_data() {
     QTest::addColumn<int>("pairs");
     QTest::addColumn<bool>("cancel");
     QTest::newRow("after Cancel") << 0 << true;
-    QTest::newRow("after too few pairs") << 3 << false;
     QTest::newRow("after the results") << 4 << false;
 }
 
@@ -287,15 +286,25 @@ void TestCorrelation::commasOnlyGroupThousands() {
              (std::vector<Pair>{focusOnY ? Pair{2, full} : Pair{full, 2}}));
 }
 
-void TestCorrelation::returnKeyInABoxCountsNothing() {
+void TestCorrelation::returnKeyInABoxEntersThePair() {
     PairedEntry s;
-    s.type("7", "8");
-    QTest::keyClick(s.entry.txtY, Qt::Key_Return);
+    // Return in either box, or the keypad's Enter, enters the pair as the Enter button does.
+    for (const auto& [box, key] : {std::pair{s.entry.txtY, Qt::Key_Return},
+                                   {s.entry.txtX, Qt::Key_Return},
+                                   {s.entry.txtY, Qt::Key_Enter}}) {
+        s.type("7", "8");
+        QTest::keyClick(box, key);
+    }
+    QCOMPARE(s.entry.N, std::int16_t(3));
+    QVERIFY(s.entry.txtX->text().isEmpty());
+    QVERIFY(s.entry.txtY->text().isEmpty());
+    QCOMPARE(s.entry.focusWidget(), s.entry.txtX);
+    // A pair with a box empty is refused as Enter refuses it.
+    Type(s.entry.txtX, "9");
     QTest::keyClick(s.entry.txtX, Qt::Key_Return);
-    QCOMPARE(s.entry.N, std::int16_t(0));
-    QCOMPARE(s.entry.txtX->text(), QString("7"));
-    Click(s.entry.cmdEnter);
-    QCOMPARE(s.entry.N, std::int16_t(1));
+    QCOMPARE(s.program.answerer.messages, QStringList{kNotNumbers});
+    QCOMPARE(s.entry.N, std::int16_t(3));
+    QCOMPARE(s.entry.txtX->text(), QString("9"));
 }
 
 void TestCorrelation::pairsBeyondSinglePrecisionAreRefused_data() {
@@ -333,20 +342,22 @@ void TestCorrelation::pairsBeyondSinglePrecisionAreRefused() {
     QCOMPARE(s.entry.pairs().pairs(), (std::vector<Pair>{{1.5e19f, 3}}));
 }
 
-void TestCorrelation::calculateWithTooFewPairsReturnsToMain() {
+void TestCorrelation::calculateWithTooFewPairsKeepsThem() {
     PairedEntry s;
     s.enter({"1", "2", "3"}, {"2", "4", "7"});
     Click(s.entry.cmdCalculate);
     QCOMPARE(s.program.answerer.messages, QStringList{kInsufficient});
-    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(!s.program.model.isCreated(WindowNames::frmResultsCorrCoeff));
-    QVERIFY(s.main.OptChoice[2]->isChecked());
-    // The pairs are discarded at the next showing: one more pair is again too few.
-    Click(s.main.cmdOK);
-    QCOMPARE(s.entry.N, std::int16_t(0));
+    // The window stays with its pairs, ready for the one missing.
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmCorrelation)});
+    QCOMPARE(s.entry.N, std::int16_t(3));
+    QCOMPARE(s.entry.focusWidget(), s.entry.txtX);
+    QVERIFY(s.entry.cmdCancel->isEnabled());
     s.enter("4", "9");
     Click(s.entry.cmdCalculate);
-    QCOMPARE(s.program.answerer.messages, (QStringList{kInsufficient, kInsufficient}));
+    QCOMPARE(s.program.answerer.messages, QStringList{kInsufficient});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmResultsCorrCoeff)});
+    QCOMPARE(s.results().txtDegFree->text(), QString("2"));
 }
 
 void TestCorrelation::calculateEntersAPairStillInTheBoxes_data() {
@@ -370,7 +381,7 @@ void TestCorrelation::calculateEntersAPairStillInTheBoxes() {
     QCOMPARE(s.entry.N, static_cast<std::int16_t>(entered + 1));
     if (rText.isEmpty()) {
         QCOMPARE(s.program.answerer.messages, QStringList{kInsufficient});
-        QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
+        QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmCorrelation)});
         return;
     }
     QVERIFY(s.program.answerer.messages.isEmpty());

@@ -180,8 +180,9 @@ void TestFastHands::buttonsPressedInARowLeaveOneWindowInFront_data() {
         << kPaired << 4 << "click:cmdCalculate click:cmdCancel" << results << QStringList();
     QTest::newRow("Calculate then Cancel by a screen reader")
         << kPaired << 4 << "reader:cmdCalculate reader:cmdCancel" << results << QStringList();
+    // Too few values keep the window; the Cancel typed ahead meets the message box.
     QTest::newRow("one sample, Calculate then Cancel with too few values")
-        << kOneSample << 0 << "alt+c alt+a" << QString(WindowNames::frmSwitchboard)
+        << kOneSample << 0 << "alt+c alt+a" << QString(WindowNames::frmInput)
         << QStringList{EntryMessages::kInsufficient};
     QTest::newRow("OK, then Help and Return") << kStayOnMainWindow << 0 << "alt+o alt+h return"
                                               << QString(WindowNames::frmInput) << QStringList();

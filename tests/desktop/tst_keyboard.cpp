@@ -272,9 +272,10 @@ void TestKeyboard::geneticRatios() {
     QCOMPARE(AccessibleDescription(entry.txtPredict[0]), QString("Enter predicted ratios"));
     QCOMPARE(AccessibleDescription(entry.txtObs[3]), QString("Enter observed numbers"));
 
-    QCOMPARE(TabRound(), QStringList({"OptTwo", "txtPredict(1)", "txtPredict(2)", "txtObs(1)",
-                                      "txtObs(2)", "cmdCalculate", "cmdCancel"}));
+    QCOMPARE(TabRound(), QStringList({"txtPredict(1)", "txtPredict(2)", "txtObs(1)", "txtObs(2)",
+                                      "cmdCalculate", "cmdCancel", "OptTwo"}));
     // Four phenotypes by the arrow keys, then the ratio and the counts in tab order.
+    QVERIFY(Keyboard::TabTo(entry.OptTwo));
     Press(Qt::Key_Down);
     Press(Qt::Key_Down);
     QVERIFY(entry.OptFour->isChecked());

@@ -2,7 +2,8 @@
 # The program on a virtual X display under openbox, driven with real keys and window-manager
 # requests through xdotool: what each window asks of the window manager (no minimise, maximise
 # or close function; its size bounds), and that the program stays usable whatever the window
-# manager offers anyway (a close request, a minimise, a resize to a sliver or to 32767 pixels).
+# manager offers anyway (a close request, a minimise, a resize to a sliver or to 32767 pixels):
+# a close request does what the window's own way out does, and nothing while that is disabled.
 #
 # Usage: window_manager.sh PROGRAM. Exits 77 (skipped) when a tool it needs is missing.
 
@@ -130,14 +131,24 @@ check_size_bounds() {
     eventually has_size "$id" "$shown" || fail "\"$caption\" did not go back to $shown"
 }
 
-# The close request of the window manager's own key (Alt+F4 in openbox) leaves the window
-# shown and taking input.
+# The close request of the window manager's own key (Alt+F4 in openbox) on a window whose way
+# out is disabled leaves the window shown and taking input.
 check_close_refused() {
     local id=$1 caption=$2
     keys alt+F4
     sleep 0.3
     is_shown "$caption" || fail "\"$caption\" was closed from the window manager"
     takes_input "$id" || fail "\"$caption\" stopped taking input after a close request"
+}
+
+# The close request on a window whose way out is open does what it does: the window goes and
+# `back` (a caption) takes input.
+check_close_leaves_to() {
+    local caption=$1 back=$2 id
+    keys alt+F4
+    eventually is_gone "$caption" || fail "a close request left \"$caption\" on the screen"
+    id=$(shown_window "$back") || exit 1
+    eventually takes_input "$id" || fail "\"$back\" did not take input after closing \"$caption\""
 }
 
 is_iconic() { xprop -id "$1" WM_STATE | grep -q "state: Iconic"; }
@@ -165,7 +176,6 @@ check_has_icon "$main" "$main_caption"
 xprop -id "$main" _NET_WM_ALLOWED_ACTIONS | grep -q -e _RESIZE -e _MAXIMIZE &&
     fail "the main window can be resized or maximised"
 check_size_bounds "$main" "$main_caption"
-check_close_refused "$main" "$main_caption"
 check_minimise_undone "$main" "$main_caption"
 
 # The one-sample analysis, worked from the keyboard after each window has been minimised.
@@ -175,16 +185,20 @@ is_gone "$main_caption" || fail "the main window stayed beside the entry window"
 check_offers_no_buttons "$input" "$input_caption"
 check_has_icon "$input" "$input_caption"
 check_size_bounds "$input" "$input_caption"
-check_close_refused "$input" "$input_caption"
+# Cancel is open until the first value: the close request is Cancel, then nothing.
+check_close_leaves_to "$input_caption" "$main_caption"
+keys alt+o
+input=$(shown_window "$input_caption") || exit 1
 check_minimise_undone "$input" "$input_caption"
-keys 2 alt+e 4 alt+e 6 alt+e 8 alt+e alt+c
+keys 2 alt+e
+check_close_refused "$input" "$input_caption"
+keys 4 alt+e 6 alt+e 8 alt+e alt+c
 results=$(shown_window "$results_caption") || exit 1
 check_offers_no_buttons "$results" "$results_caption"
 check_size_bounds "$results" "$results_caption"
 check_minimise_undone "$results" "$results_caption"
-keys space # Exit has the focus
+check_close_leaves_to "$results_caption" "$main_caption"
 main=$(shown_window "$main_caption") || exit 1
-eventually takes_input "$main" || fail "the main window did not take input after Exit"
 
 # A help window over the main window: minimising either leaves the help window in front,
 # taking input, and its Cancel hands input back to the main window.
@@ -194,14 +208,12 @@ is_shown "$main_caption" || fail "the main window left the screen under the help
 check_offers_no_buttons "$help" "$help_caption"
 check_minimise_undone "$main" "$main_caption" "$help"
 check_minimise_undone "$help" "$help_caption"
-keys alt+c
-eventually is_gone "$help_caption" || fail "Cancel did not reach the help window"
-eventually takes_input "$main" || fail "the main window did not take input again"
+check_close_leaves_to "$help_caption" "$main_caption"
 
-# Exit ends the run.
-keys alt+x
+# A close request on the main window ends the run, as Exit does.
+keys alt+F4
 has_ended() { ! kill -0 "$program_pid" 2>/dev/null; }
-eventually has_ended || fail "Exit did not end the program"
+eventually has_ended || fail "a close request on the main window did not end the program"
 wait "$program_pid"
 status=$?
 [ "$status" -eq 0 ] || fail "the program ended with status $status"

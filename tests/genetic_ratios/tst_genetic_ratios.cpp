@@ -9,6 +9,7 @@
 #include "tests/support/gui_test.h"
 #include "tests/support/keyboard.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
 #include <QLabel>
@@ -129,6 +130,8 @@ private slots:
     void tabOrderRunsThroughTheVisibleControls();
     void hiddenBoxesKeepTheirTextsAndAreIgnored();
     void everyShowingStartsWithTwoEmptyPhenotypes();
+    void aRatioTypedAtOnceLandsInItsBoxes_data();
+    void aRatioTypedAtOnceLandsInItsBoxes();
     void cancelReturnsToMainWithNothingChanged();
 
     void workedExampleShowsItsResults();
@@ -156,7 +159,7 @@ void TestGeneticRatios::entryWindowLooksAsDesigned() {
     QCOMPARE(g.program.visibleWindows(), QStringList{QString(WindowNames::frmGeneticRatios)});
     QCOMPARE(g.ratios.windowTitle(), QString("Genetic Ratios"));
     QCOMPARE(g.ratios.client()->size(), QSize(430, 449));
-    QCOMPARE(g.ratios.focusWidget(), g.ratios.OptTwo);
+    QCOMPARE(g.ratios.focusWidget(), g.predictBox(1));
     QVERIFY(g.ratios.OptTwo->isChecked());
     QCOMPARE(g.ratios.N, std::int16_t(2));
     QCOMPARE(g.ratios.fraPhenotypes->title(), QString("How many phenotypes?"));
@@ -262,15 +265,49 @@ void TestGeneticRatios::hiddenBoxesKeepTheirTextsAndAreIgnored() {
     QCOMPARE(g.results().txtDegFree->text(), QString("1"));
 }
 
+void TestGeneticRatios::aRatioTypedAtOnceLandsInItsBoxes_data() {
+    QTest::addColumn<bool>("shownBefore");
+    QTest::addColumn<int>("key");
+    QTest::newRow("first showing, Tab") << false << int(Qt::Key_Tab);
+    QTest::newRow("shown again, Tab") << true << int(Qt::Key_Tab);
+    // Return moves on to the next box as Tab does.
+    QTest::newRow("Return") << false << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << true << int(Qt::Key_Enter);
+}
+
+void TestGeneticRatios::aRatioTypedAtOnceLandsInItsBoxes() {
+    QFETCH(bool, shownBefore);
+    QFETCH(int, key);
+    RatiosRun g;
+    if (shownBefore) {
+        g.ratios.OptThree->setFocus();
+        g.calculateOnceAndReturn();
+    }
+    // Typed as soon as the window opens, with nothing clicked first.
+    for (const char* value : {"3", "1", "5474", "1850"}) {
+        Keyboard::Type(value);
+        Keyboard::Press(static_cast<Qt::Key>(key));
+    }
+    QCOMPARE(g.texts(), (QStringList{"3", "5474", "1", "1850", "", "", "", ""}));
+    QCOMPARE(Keyboard::Focus(), g.ratios.cmdCalculate);
+    // A row copied from a spreadsheet goes in with Ctrl+V at once as well.
+    Click(g.ratios.cmdCancel);
+    Click(g.main.cmdOK);
+    QGuiApplication::clipboard()->setText("9\t3\t3\t1");
+    Keyboard::Press(Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(g.ratios.N, std::int16_t(4));
+    QCOMPARE(g.texts(), (QStringList{"9", "", "3", "", "3", "", "1", ""}));
+}
+
 void TestGeneticRatios::everyShowingStartsWithTwoEmptyPhenotypes() {
     RatiosRun g;
     g.fill({"9", "3", "3", "1"}, {"315", "108", "101", "32"});
-    // Left with the focus on "4": shown again, the focus is on the option selected then, "2".
+    // Left with the focus on "4": shown again, the focus is in the first predicted box.
     g.ratios.OptFour->setFocus();
     Keyboard::AccessKey(AccessKeyOf(g.ratios.cmdCalculate->text()));
     Click(g.results().cmdExit);
     Click(g.main.cmdOK);
-    QCOMPARE(g.ratios.focusWidget(), g.ratios.OptTwo);
+    QCOMPARE(g.ratios.focusWidget(), g.predictBox(1));
     QVERIFY(g.ratios.OptTwo->isChecked());
     QVERIFY(!g.ratios.OptFour->isChecked());
     QCOMPARE(g.ratios.N, std::int16_t(2));

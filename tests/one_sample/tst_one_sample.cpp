@@ -86,11 +86,11 @@ private slots:
     void enterRefusesTextThatIsNotANumber();
     void enterRefusesACommaThatGroupsNoThousands_data();
     void enterRefusesACommaThatGroupsNoThousands();
-    void returnKeyInTheBoxCountsNothing();
+    void returnKeyEntersTheValue();
     void valuesBeyondSinglePrecisionAreRefused_data();
     void valuesBeyondSinglePrecisionAreRefused();
     void aFullSampleTakesNoMoreValues();
-    void calculateWithTooFewValuesReturnsToMain();
+    void calculateWithTooFewValuesKeepsTheSample();
     void calculateEntersThePendingText();
     void calculateGoesOnAfterRefusingThePendingText();
     void calculateStopsAtAPendingNumberItCannotTake_data();
@@ -201,14 +201,22 @@ void TestOneSample::enterRefusesACommaThatGroupsNoThousands() {
     QCOMPARE(s.input.Sum1, 3.0f);
 }
 
-void TestOneSample::returnKeyInTheBoxCountsNothing() {
+void TestOneSample::returnKeyEntersTheValue() {
     OneSampleRun s;
-    Type(s.input.txtValue, "7");
+    // Return and the keypad's Enter each enter the value typed, as the Enter button does.
+    for (const auto& [text, key] :
+         {std::pair{"12", Qt::Key_Return}, {"15", Qt::Key_Enter}, {"13", Qt::Key_Return}}) {
+        Type(s.input.txtValue, text);
+        QTest::keyClick(s.input.txtValue, key);
+    }
+    QCOMPARE(s.input.N, std::int16_t(3));
+    QCOMPARE(s.input.Sum1, 40.0f);
+    QCOMPARE(s.input.txtValue->text(), QString());
+    QCOMPARE(s.input.focusWidget(), s.input.txtValue);
+    // In the empty box, as Enter with nothing typed.
     QTest::keyClick(s.input.txtValue, Qt::Key_Return);
-    QCOMPARE(s.input.N, std::int16_t(0));
-    QCOMPARE(s.input.txtValue->text(), QString("7"));
-    Click(s.input.cmdEnter);
-    QCOMPARE(s.input.N, std::int16_t(1));
+    QCOMPARE(s.program.answerer.messages, QStringList{kNotANumber});
+    QCOMPARE(s.input.N, std::int16_t(3));
 }
 
 void TestOneSample::valuesBeyondSinglePrecisionAreRefused_data() {
@@ -244,16 +252,25 @@ void TestOneSample::aFullSampleTakesNoMoreValues() {
     QCOMPARE(s.input.Sum1, 32767.0f);
 }
 
-void TestOneSample::calculateWithTooFewValuesReturnsToMain() {
+void TestOneSample::calculateWithTooFewValuesKeepsTheSample() {
     OneSampleRun s;
     s.enter({"1", "2", "3"});
+    QVERIFY(!s.input.cmdCancel->isEnabled());
     Click(s.input.cmdCalculate);
     QCOMPARE(s.program.answerer.messages, QStringList{kInsufficient});
-    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
+    // The window stays as it was, with every value, and the way out open.
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmInput)});
     QVERIFY(!s.program.model.isCreated(WindowNames::frmResultsMeanStandard));
-    Click(s.main.cmdOK);
-    QCOMPARE(s.input.N, std::int16_t(0));
-    QCOMPARE(s.input.Sum1, 0.0f);
+    QCOMPARE(s.input.N, std::int16_t(3));
+    QCOMPARE(s.input.Sum1, 6.0f);
+    QCOMPARE(s.input.lblCount->text(), QString("3 values entered"));
+    QVERIFY(s.input.cmdCancel->isEnabled());
+    QCOMPARE(s.input.focusWidget(), s.input.txtValue);
+    // The value missing is added, and Calculate goes on with all four.
+    auto& results = s.calculate({"4"});
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmResultsMeanStandard)});
+    QCOMPARE(results.txtResult1->text(), QString("3"));
+    QCOMPARE(results.txtResult2->text(), QString("2.5"));
 }
 
 void TestOneSample::calculateEntersThePendingText() {
@@ -275,7 +292,8 @@ void TestOneSample::calculateGoesOnAfterRefusingThePendingText() {
         Type(s.input.txtValue, "abc");
         Click(s.input.cmdCalculate);
         QCOMPARE(s.program.answerer.messages, (QStringList{kNotANumber, kInsufficient}));
-        QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
+        QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmInput)});
+        QCOMPARE(s.input.N, std::int16_t(2));
     }
     OneSampleRun s;
     s.enter({"1", "2", "3", "4"});
@@ -328,7 +346,8 @@ void TestOneSample::everyShowingPutsTheFocusInTheValueBox() {
     Click(s.main.cmdOK);
     QCOMPARE(s.input.focusWidget(), s.input.txtValue);
     s.enter({"1"});
-    Click(s.input.cmdCalculate); // too few values: back to the main window
+    Click(s.input.cmdCalculate); // too few values: Cancel is open again
+    Click(s.input.cmdCancel);
     Click(s.main.cmdOK);
     QCOMPARE(s.input.focusWidget(), s.input.txtValue);
     Click(s.calculate({"1", "2", "3", "4"}).cmdExit);
@@ -489,7 +508,8 @@ void TestOneSample::takingBackASlipGivesTheResultsOfTypingItRight() {
 void TestOneSample::takeBackStopsAtTheFirstValueOfTheSample() {
     OneSampleRun s;
     s.enter({"1"});
-    Click(s.input.cmdCalculate); // too few: back to the main window
+    Click(s.input.cmdCalculate); // too few: Cancel is open again
+    Click(s.input.cmdCancel);
     Click(s.main.cmdOK);
     Paste(s.input.txtValue, "4\n5.5\n6");
     for (const QString expected : {"6", "5.5", "4", "4"}) {
@@ -515,6 +535,7 @@ void TestOneSample::countShowsTheValuesOfThisShowing() {
     Paste(s.input.txtValue, "4\n5");
     QCOMPARE(count->text(), QString("3 values entered"));
     Click(s.input.cmdCalculate);
+    Click(s.input.cmdCancel);
     Click(s.main.cmdOK);
     QCOMPARE(count->text(), QString("No values entered"));
 }

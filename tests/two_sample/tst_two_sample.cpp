@@ -100,11 +100,11 @@ private slots:
     void commasOnlyGroupThousands_data();
     void commasOnlyGroupThousands();
     void enterReadsTheLeadingNumber();
-    void returnKeyInTheBoxCountsNothing();
+    void returnKeyEntersTheValue();
     void valuesBeyondSinglePrecisionAreRefused_data();
     void valuesBeyondSinglePrecisionAreRefused();
-    void tooFewValuesReturnToMain_data();
-    void tooFewValuesReturnToMain();
+    void tooFewValuesKeepBothSamples_data();
+    void tooFewValuesKeepBothSamples();
     void cancelAndANewShowingStartAgainInPhaseOne();
 
     void pastedSamplesGiveTheResultsOfTypingThem();
@@ -289,12 +289,19 @@ void TestTwoSample::enterReadsTheLeadingNumber() {
     s.expectSampleOne(4, 122.75f, 6.25f + 10000.0f + 0.0625f + 625.0f);
 }
 
-void TestTwoSample::returnKeyInTheBoxCountsNothing() {
+void TestTwoSample::returnKeyEntersTheValue() {
     TTest s;
+    for (const char* text : {"12", "15", "13", "14"}) {
+        Type(s.samples.txtValue, text);
+        QTest::keyClick(s.samples.txtValue, Qt::Key_Return);
+    }
+    s.expectSampleOne(4, 54, 734);
+    QVERIFY(s.samples.txtValue->text().isEmpty());
+    // Sample 2 likewise, once Calculate has switched to it.
+    Click(s.samples.cmdCalculate);
     Type(s.samples.txtValue, "7");
-    QTest::keyClick(s.samples.txtValue, Qt::Key_Return);
-    QCOMPARE(s.samples.NA, std::int16_t(0));
-    QCOMPARE(s.samples.txtValue->text(), QString("7"));
+    QTest::keyClick(s.samples.txtValue, Qt::Key_Enter);
+    s.expectSampleTwo(1, 7, 49);
 }
 
 void TestTwoSample::valuesBeyondSinglePrecisionAreRefused_data() {
@@ -328,7 +335,7 @@ void TestTwoSample::valuesBeyondSinglePrecisionAreRefused() {
     QVERIFY(std::isfinite(sumOfSquares));
 }
 
-void TestTwoSample::tooFewValuesReturnToMain_data() {
+void TestTwoSample::tooFewValuesKeepBothSamples_data() {
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     QTest::newRow("no values in sample 1") << QStringList{} << QStringList{};
@@ -337,7 +344,7 @@ void TestTwoSample::tooFewValuesReturnToMain_data() {
         << QStringList{"1", "2", "3", "4"} << QStringList{"5", "6", "7"};
 }
 
-void TestTwoSample::tooFewValuesReturnToMain() {
+void TestTwoSample::tooFewValuesKeepBothSamples() {
     QFETCH(QStringList, first);
     QFETCH(QStringList, second);
     TTest s;
@@ -348,14 +355,26 @@ void TestTwoSample::tooFewValuesReturnToMain() {
         Click(s.samples.cmdCalculate);
     }
     QCOMPARE(s.program.answerer.messages, QStringList{kTooFewValues});
-    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSwitchboard)});
     QVERIFY(!s.program.model.isCreated(WindowNames::frmtTestResults));
-    QVERIFY(s.main.OptChoice[1]->isChecked());
-    Click(s.main.cmdOK);
-    s.expectPhase(kCalculate1, kEnter1);
-    s.expectSampleOne(0, 0, 0);
-    s.expectSampleTwo(0, 0, 0);
+    // The window stays in its phase with every value, ready for the ones missing.
+    QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmSamples)});
+    QCOMPARE(s.samples.NA, std::int16_t(first.size()));
+    QCOMPARE(s.samples.NB, std::int16_t(second.size()));
+    const bool inSampleTwo = first.size() >= 4;
+    s.expectPhase(inSampleTwo ? kCalculate2 : kCalculate1, inSampleTwo ? kEnter2 : kEnter1);
+    QVERIFY(s.samples.cmdCancel->isEnabled());
     QCOMPARE(s.samples.focusWidget(), s.samples.txtValue);
+    // The values missing are added, and Calculate goes on from where it stopped.
+    s.enter({"10", "11", "12", "13"});
+    Click(s.samples.cmdCalculate);
+    QCOMPARE(s.program.answerer.messages.size(), 1);
+    if (inSampleTwo) {
+        QCOMPARE(s.program.visibleWindows(), QStringList{QString(WindowNames::frmtTestResults)});
+        QCOMPARE(s.samples.NB, std::int16_t(7));
+    } else {
+        s.expectPhase(kCalculate2, kEnter2);
+        QCOMPARE(s.samples.NA, std::int16_t(first.size() + 4));
+    }
 }
 
 void TestTwoSample::cancelAndANewShowingStartAgainInPhaseOne() {
