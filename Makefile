@@ -30,6 +30,8 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \
             qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libboost-math-dev \
             fontconfig fonts-urw-base35 fonts-liberation2 fonts-wqy-microhei dpkg-dev
+# The Linguist tools: lupdate and lrelease, which build the catalogues of the interface languages.
+PACKAGES += qt6-tools-dev qt6-l10n-tools
 # Packing it: CPack's Debian generator needs `file`.
 PACKAGE_PACKAGES := $(PACKAGES) file
 # Everything `make test` uses besides: the desktop-file and AppStream validators, X servers and
@@ -46,7 +48,8 @@ configure = if test -f $(1)/CMakeCache.txt; then cmake -S . -B $(1) $(2) >/dev/n
             else cmake -S . -B $(1) $(CMAKE_GEN) $(2); fi
 
 .PHONY: all deps test-deps configure-shipped build program run test test-plain test-sanitize sanitize-build analyze \
-        test-shipped fuzz bench screenshots package package-check fresh-check dist format clean
+        test-shipped fuzz bench screenshots package package-check fresh-check dist translations \
+        format clean
 
 all: build
 
@@ -139,6 +142,12 @@ dist:
 	@mkdir -p $(BUILD_DIR)
 	git archive --prefix=pellacor-$(VERSION)/ -o $(BUILD_DIR)/pellacor-$(VERSION).tar.gz HEAD
 	@echo "$(BUILD_DIR)/pellacor-$(VERSION).tar.gz"
+
+# Brings the catalogues in translations/ up to date with the texts of the sources (lupdate).
+translations: deps
+	@$(call configure,$(BUILD_DIR),-DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_TESTING=OFF \
+	    -DPELLACOR_HARDENING=ON)
+	cmake --build $(BUILD_DIR) --target update_translations
 
 format:
 	@tools/install-deps clang-format

@@ -27,7 +27,7 @@
 namespace {
 
 template <class Control>
-Control* Placed(Control* control, const QString& name, const Place& place) {
+Control* Placed(Control* control, QAnyStringView name, const Place& place) {
     control->setObjectName(name);
     control->setGeometry(ToPixels(place));
     return control;
@@ -197,7 +197,7 @@ void Shape::paintEvent(QPaintEvent*) {
     painter.fillRect(rect().adjusted(1, 1, -1, -1), fill_);
 }
 
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const Place& place,
+QLabel* AddLabel(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place,
                  const QFont& font, const QColor& textColour, const Background& background) {
     auto* label = Placed(new QLabel(caption, parent), name, place);
     label->setTextFormat(Qt::PlainText);
@@ -210,7 +210,7 @@ QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, c
     return label;
 }
 
-QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
+QLineEdit* AddTextBox(QWidget* parent, QAnyStringView name, const Place& place,
                       TextBoxBorder border) {
     auto* box = Placed(new QLineEdit(parent), name, place);
     box->setFont(Look::StandardFont());
@@ -241,7 +241,7 @@ void ReturnMovesOn(QLineEdit* box) {
     });
 }
 
-QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place) {
+QLineEdit* AddResultBox(QWidget* parent, QAnyStringView name, const Place& place) {
     auto* box = AddTextBox(parent, name, place, TextBoxBorder::None);
     box->setReadOnly(true);
     box->setTextMargins(0, 0, 0, 0);
@@ -249,7 +249,7 @@ QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place
     return box;
 }
 
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
+QPushButton* AddButton(QWidget* parent, QAnyStringView name, const QString& caption,
                        const Place& place) {
     auto* button = Placed(new InputButton<QPushButton>(caption, parent), name, place);
     button->setFont(Look::ButtonFont());
@@ -261,7 +261,7 @@ QPushButton* AddButton(QWidget* parent, const QString& name, const QString& capt
     return button;
 }
 
-QRadioButton* AddOption(QWidget* parent, const QString& name, const QString& caption,
+QRadioButton* AddOption(QWidget* parent, QAnyStringView name, const QString& caption,
                         const Place& place, const Background& background) {
     auto* option = Placed(new InputButton<QRadioButton>(caption, parent), name, place);
     option->setFont(Look::StandardFont());
@@ -271,7 +271,7 @@ QRadioButton* AddOption(QWidget* parent, const QString& name, const QString& cap
     return option;
 }
 
-QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption,
+QGroupBox* AddFrame(QWidget* parent, QAnyStringView name, const QString& caption,
                     const Place& place, const QFont& font, const QColor& background,
                     const QColor& textColour) {
     auto* frame = Placed(new QGroupBox(caption, parent), name, place);
@@ -283,7 +283,7 @@ QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption
     return frame;
 }
 
-Shape* AddShape(QWidget* parent, const QString& name, const Place& place,
+Shape* AddShape(QWidget* parent, QAnyStringView name, const Place& place,
                 const std::optional<QColor>& fill) {
     auto* shape = new Shape(parent, fill.value_or(Look::SystemWindowColour()),
                             Look::SystemWindowTextColour());
@@ -294,8 +294,8 @@ void SetLeft(QWidget* control, int left) {
     control->move(Twips(left), control->y());
 }
 
-QString ArrayName(const QString& arrayName, int index) {
-    return QStringLiteral("%1(%2)").arg(arrayName).arg(index);
+QString ArrayName(QAnyStringView arrayName, int index) {
+    return QStringLiteral("%1(%2)").arg(arrayName.toString()).arg(index);
 }
 
 QString SpokenName(const QString& caption) {

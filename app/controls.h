@@ -2,6 +2,7 @@
 
 #include "app/twips.h"
 
+#include <QAnyStringView>
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -39,12 +40,12 @@ private:
 // std::nullopt as a background leaves the control transparent.
 using Background = std::optional<QColor>;
 
-QLabel* AddLabel(QWidget* parent, const QString& name, const QString& caption, const Place& place,
+QLabel* AddLabel(QWidget* parent, QAnyStringView name, const QString& caption, const Place& place,
                  const QFont& font, const QColor& textColour, const Background& background);
 
 enum class TextBoxBorder { Bordered, None };
 
-QLineEdit* AddTextBox(QWidget* parent, const QString& name, const Place& place,
+QLineEdit* AddTextBox(QWidget* parent, QAnyStringView name, const Place& place,
                       TextBoxBorder border = TextBoxBorder::Bordered);
 
 // Empties a text box for the next value and forgets the box's edits. QLineEdit::clear() can be
@@ -61,7 +62,7 @@ void ReturnMovesOn(QLineEdit* box);
 
 // A borderless, read-only text box that shows one result, its whole text always in view
 // (KeepWholeTextInView).
-QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place);
+QLineEdit* AddResultBox(QWidget* parent, QAnyStringView name, const Place& place);
 
 // Buttons and options act on input only while their window takes input (see WindowModel): a
 // click, key or deferred press that reaches them in a window no longer in front does nothing.
@@ -70,27 +71,27 @@ QLineEdit* AddResultBox(QWidget* parent, const QString& name, const Place& place
 // relabelled the button has changed what the user aimed at.
 
 // Named for a screen reader by its caption.
-QPushButton* AddButton(QWidget* parent, const QString& name, const QString& caption,
+QPushButton* AddButton(QWidget* parent, QAnyStringView name, const QString& caption,
                        const Place& place);
 
 // Named for a screen reader by its caption.
-QRadioButton* AddOption(QWidget* parent, const QString& name, const QString& caption,
+QRadioButton* AddOption(QWidget* parent, QAnyStringView name, const QString& caption,
                         const Place& place, const Background& background);
 
-QGroupBox* AddFrame(QWidget* parent, const QString& name, const QString& caption,
+QGroupBox* AddFrame(QWidget* parent, QAnyStringView name, const QString& caption,
                     const Place& place, const QFont& font, const QColor& background,
                     const QColor& textColour = QColor(0, 0, 0));
 
 // A shape with no colour of its own takes the desktop's window colour, outlined in its
 // window-text colour.
-Shape* AddShape(QWidget* parent, const QString& name, const Place& place,
+Shape* AddShape(QWidget* parent, QAnyStringView name, const Place& place,
                 const std::optional<QColor>& fill = std::nullopt);
 
 // Moves a control to this left position (twips), keeping its top and size.
 void SetLeft(QWidget* control, int left);
 
 // The objectName of a control-array member, such as "OptChoice(3)".
-QString ArrayName(const QString& arrayName, int index);
+QString ArrayName(QAnyStringView arrayName, int index);
 
 // Names for a screen reader. Buttons and options are named by their captions when they are
 // made (the toolkit's own reading drops only the first access-key mark, "&E&xit" would be

@@ -220,7 +220,7 @@ bool EntryBox::contextMenu(const QContextMenuEvent& event) {
     }
     if (takeBack_) {
         // The key is shown only where it takes back.
-        QString caption = QStringLiteral("Take &back last value");
+        QString caption = tr("Take &back last value");
         if (undoKeyTakesBack())
             caption += u'\t' + QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText);
         auto* takeBackEntry = new QAction(caption, menu);
@@ -272,9 +272,7 @@ bool EntryBox::holdsWhole(qsizetype inserted, Insertion insertion) const {
 }
 
 void EntryBox::refuseTooLong() {
-    RefuseEntry(box_, QString::fromLatin1(EntryMessages::kTooLongStart) +
-                          QString::number(box_->maxLength()) +
-                          QString::fromLatin1(EntryMessages::kTooLongEnd));
+    RefuseEntry(box_, EntryMessageText(EntryMessages::kTooLong).arg(box_->maxLength()));
 }
 
 void ShowTakenBack(QLineEdit* box, float value) {
@@ -282,12 +280,11 @@ void ShowTakenBack(QLineEdit* box, float value) {
 }
 
 QString CountText(int count, EntryCount::Unit unit) {
-    const bool pairs = unit == EntryCount::Unit::Pairs;
-    if (count == 0)
-        return pairs ? QStringLiteral("No pairs entered") : QStringLiteral("No values entered");
-    const QString noun = count == 1 ? (pairs ? QStringLiteral("pair") : QStringLiteral("value"))
-                                    : (pairs ? QStringLiteral("pairs") : QStringLiteral("values"));
-    return QStringLiteral("%1 %2 entered").arg(count).arg(noun);
+    if (unit == EntryCount::Unit::Pairs)
+        return count == 0 ? EntryCount::tr("No pairs entered")
+                          : EntryCount::tr("%n pairs entered", nullptr, count);
+    return count == 0 ? EntryCount::tr("No values entered")
+                      : EntryCount::tr("%n values entered", nullptr, count);
 }
 
 EntryCount::EntryCount(QWidget* parent, Unit unit, std::initializer_list<QLineEdit*> describedBoxes)
@@ -326,7 +323,7 @@ void EntryCount::setCount(int count, const QString& text) {
     }
 }
 
-EntryCount* AddEntryCount(QWidget* parent, const QString& name, const Place& place,
+EntryCount* AddEntryCount(QWidget* parent, QAnyStringView name, const Place& place,
                           EntryCount::Unit unit, std::initializer_list<QLineEdit*> describedBoxes) {
     auto* count = new EntryCount(parent, unit, describedBoxes);
     count->setObjectName(name);

@@ -39,6 +39,7 @@
 #include "app/twips.h"
 #include "stats/pasted_table.h"
 
+#include <QAnyStringView>
 #include <QLabel>
 #include <QObject>
 #include <QString>
@@ -139,5 +140,5 @@ QString CountText(int count, EntryCount::Unit unit);
 
 // A count in the window's standard font, black on no background, at the place given. The boxes
 // given are described by it (after any description of their own); name and describe them first.
-EntryCount* AddEntryCount(QWidget* parent, const QString& name, const Place& place,
+EntryCount* AddEntryCount(QWidget* parent, QAnyStringView name, const Place& place,
                           EntryCount::Unit unit, std::initializer_list<QLineEdit*> describedBoxes);

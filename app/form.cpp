@@ -12,8 +12,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
-FormLook EntryLook(const QString& name, const QString& caption, int clientWidth, int clientHeight) {
-    return {.name = name,
+FormLook EntryLook(QAnyStringView name, const QString& caption, int clientWidth, int clientHeight) {
+    return {.name = name.toString(),
             .caption = caption,
             .clientWidth = clientWidth,
             .clientHeight = clientHeight,
@@ -23,7 +23,7 @@ FormLook EntryLook(const QString& name, const QString& caption, int clientWidth,
             .clientTopLeft = {}};
 }
 
-FormLook ResultsLook(const QString& name, const QString& caption, int clientWidth,
+FormLook ResultsLook(QAnyStringView name, const QString& caption, int clientWidth,
                      int clientHeight) {
     FormLook look = EntryLook(name, caption, clientWidth, clientHeight);
     look.background = Look::kLightGreen;

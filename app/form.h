@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QColor>
 #include <QPoint>
 #include <QString>
@@ -28,9 +29,9 @@ struct FormLook {
 };
 
 // The look of an entry window: cyan, resizable, centred on its first showing.
-FormLook EntryLook(const QString& name, const QString& caption, int clientWidth, int clientHeight);
+FormLook EntryLook(QAnyStringView name, const QString& caption, int clientWidth, int clientHeight);
 // The look of a results window: light green, resizable, centred on its first showing.
-FormLook ResultsLook(const QString& name, const QString& caption, int clientWidth,
+FormLook ResultsLook(QAnyStringView name, const QString& caption, int clientWidth,
                      int clientHeight);
 
 // A top-level window of the program: titled, without a control box, its controls laid

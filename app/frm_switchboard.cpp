@@ -13,8 +13,8 @@
 #include <QRadioButton>
 
 frmSwitchboard::frmSwitchboard(WindowModel& model, std::span<const AnalysisChoice> analyses)
-    : Form(model, {.name = WindowNames::frmSwitchboard,
-                   .caption = "Pellacor, Version 3, Orvandel, Dunmarrow",
+    : Form(model, {.name = QString::fromUtf8(WindowNames::frmSwitchboard),
+                   .caption = tr("Pellacor, Version 3, Orvandel, Dunmarrow"),
                    .clientWidth = 5535,
                    .clientHeight = 5175,
                    .background = Look::kCyan,
@@ -24,12 +24,12 @@ frmSwitchboard::frmSwitchboard(WindowModel& model, std::span<const AnalysisChoic
     using Look::Face;
     QWidget* area = client();
     lblTitle =
-        AddLabel(area, "lblTitle", "Simple Statistics", {1200, 120, 3255, 495},
+        AddLabel(area, "lblTitle", tr("Simple Statistics"), {1200, 120, 3255, 495},
                  Look::Font(Face::BookmanOldStyle, 18, true), Look::kHeadingBrown, std::nullopt);
     lblQuick =
-        AddLabel(area, "lblQuick", "Quick Tests for Small Samples", {600, 720, 4575, 495},
+        AddLabel(area, "lblQuick", tr("Quick Tests for Small Samples"), {600, 720, 4575, 495},
                  Look::Font(Face::BookmanOldStyle, 14.25, true), Look::kHeadingBrown, std::nullopt);
-    fraOptions = AddFrame(area, "fraOptions", "Options", {1200, 1320, 3135, 2775},
+    fraOptions = AddFrame(area, "fraOptions", tr("Options"), {1200, 1320, 3135, 2775},
                           Look::StandardFont(), Look::kWhite, Look::kBlack);
 
     // The options one below the other, each as wide as its caption needs.
@@ -44,8 +44,8 @@ frmSwitchboard::frmSwitchboard(WindowModel& model, std::span<const AnalysisChoic
     }
     OptChoice.front()->setChecked(true);
 
-    cmdOK = AddButton(area, "cmdOK", "&OK", {840, 4560, 1215, 495});
-    cmdExit = AddButton(area, "cmdExit", "E&xit", {3480, 4560, 1215, 495});
+    cmdOK = AddButton(area, "cmdOK", tr("&OK"), {840, 4560, 1215, 495});
+    cmdExit = AddButton(area, "cmdExit", tr("E&xit"), {3480, 4560, 1215, 495});
     connect(cmdOK, &QPushButton::clicked, this, &frmSwitchboard::cmdOK_Click);
     connect(cmdExit, &QPushButton::clicked, this, &frmSwitchboard::cmdExit_Click);
 
@@ -57,23 +57,24 @@ frmSwitchboard::frmSwitchboard(WindowModel& model, std::span<const AnalysisChoic
 }
 
 void frmSwitchboard::buildMenu(std::span<const AnalysisChoice> analyses) {
-    mnuHelp = addMenuBar()->addMenu("&Help");
-    mnuHelp->setObjectName("mnuHelp");
-    mnuGeneral = addHelpEntry("mnuGeneral", "&General", WindowNames::frmGeneralHelp);
+    mnuHelp = addMenuBar()->addMenu(tr("&Help"));
+    mnuHelp->setObjectName(QStringLiteral("mnuHelp"));
+    mnuGeneral = addHelpEntry("mnuGeneral", QT_TR_NOOP("&General"), WindowNames::frmGeneralHelp);
     mnuSep1 = mnuHelp->addSeparator();
-    mnuSep1->setObjectName("mnuSep1");
+    mnuSep1->setObjectName(QStringLiteral("mnuSep1"));
     for (const AnalysisChoice& analysis : analyses)
         mnuAnalysisHelp.push_back(
             addHelpEntry(analysis.helpEntry, analysis.helpCaption, analysis.helpWindow));
     mnuSep2 = mnuHelp->addSeparator();
-    mnuSep2->setObjectName("mnuSep2");
-    mnuExit = mnuHelp->addAction("&Exit");
-    mnuExit->setObjectName("mnuExit");
+    mnuSep2->setObjectName(QStringLiteral("mnuSep2"));
+    mnuExit = mnuHelp->addAction(tr("&Exit"));
+    mnuExit->setObjectName(QStringLiteral("mnuExit"));
     connect(mnuExit, &QAction::triggered, this, &frmSwitchboard::mnuExit_Click);
 }
 
 QAction* frmSwitchboard::addHelpEntry(const char* name, const char* caption,
-                                      const QString& window) {
+                                      QAnyStringView windowName) {
+    const QString window = windowName.toString();
     QAction* entry = mnuHelp->addAction(tr(caption));
     entry->setObjectName(QString::fromUtf8(name));
     connect(entry, &QAction::triggered, this, [this, window] { model().show(window); });

@@ -41,7 +41,7 @@ public:
 
 private:
     void buildMenu(std::span<const AnalysisChoice> analyses);
-    QAction* addHelpEntry(const char* name, const char* caption, const QString& window);
+    QAction* addHelpEntry(const char* name, const char* caption, QAnyStringView window);
     std::size_t selectedOption() const;
 
     std::vector<QString> entryWindows_;

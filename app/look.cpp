@@ -23,18 +23,23 @@ QStringList WithChineseFace(QStringList families) {
 QStringList LatinFamilies(Face face) {
     switch (face) {
     case Face::BookmanOldStyle:
-        return {"Bookman Old Style", "URW Bookman", "URW Bookman L", "serif"};
+        return {QStringLiteral("Bookman Old Style"), QStringLiteral("URW Bookman"),
+                QStringLiteral("URW Bookman L"), QStringLiteral("serif")};
     case Face::BookAntiqua:
-        return {"Book Antiqua", "Palatino Linotype", "P052", "URW Palladio L", "serif"};
+        return {QStringLiteral("Book Antiqua"), QStringLiteral("Palatino Linotype"),
+                QStringLiteral("P052"), QStringLiteral("URW Palladio L"), QStringLiteral("serif")};
     case Face::Arial:
-        return {"Arial", "Liberation Sans", "Arimo", "DejaVu Sans", "sans-serif"};
+        return {QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")};
     case Face::MSSansSerif:
-        return {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "DejaVu Sans",
-                "sans-serif"};
+        return {QStringLiteral("MS Sans Serif"), QStringLiteral("Microsoft Sans Serif"),
+                QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans"),
+                QStringLiteral("sans-serif")};
     case Face::System:
-        return {"System", "Liberation Sans", "DejaVu Sans", "sans-serif"};
+        return {QStringLiteral("System"), QStringLiteral("Liberation Sans"),
+                QStringLiteral("DejaVu Sans"), QStringLiteral("sans-serif")};
     }
-    return {"sans-serif"};
+    return {QStringLiteral("sans-serif")};
 }
 
 QStringList Families(Face face) {

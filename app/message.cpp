@@ -33,7 +33,7 @@ void ShowMessage(const QString& text) {
     QWidget* const window = QApplication::activeModalWidget();
     QMessageBox box(window);
     box.setObjectName(QStringLiteral("ShowMessage"));
-    box.setWindowTitle(QString::fromLatin1(kApplicationTitle));
+    box.setWindowTitle(QString::fromUtf8(kApplicationTitle));
     box.setIcon(QMessageBox::NoIcon);
     box.setTextFormat(Qt::PlainText);
     box.setText(text);

@@ -4,7 +4,8 @@
 
 class QFontMetrics;
 
-// The application's title, used as the caption of its message boxes.
+// The application's title, used as the caption of its message boxes: a name, the same in
+// every language.
 inline constexpr char kApplicationTitle[] = "Pellacor";
 
 // Shows the text in a modal box with one OK button and no icon, over the window that

@@ -4,6 +4,7 @@
 #include "app/paste_texts.h"
 #include "stats/number_rules.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 
 QString RoundedText(float x) {
@@ -44,8 +45,12 @@ std::optional<float> ReadLeadingValue(QLineEdit* box) {
     return value;
 }
 
+QString EntryMessageText(const char* message) {
+    return QCoreApplication::translate(EntryMessages::kContext, message);
+}
+
 void RefuseEntry(QLineEdit* box, const char* message) {
-    RefuseEntry(box, QString::fromLatin1(message));
+    RefuseEntry(box, EntryMessageText(message));
 }
 
 void RefuseEntry(QLineEdit* box, const QString& message) {
@@ -54,5 +59,5 @@ void RefuseEntry(QLineEdit* box, const QString& message) {
 }
 
 void RefuseEntry(QLineEdit* box, const std::string& message) {
-    RefuseEntry(box, QString::fromStdString(message));
+    RefuseEntry(box, EntryMessageText(message.c_str()));
 }

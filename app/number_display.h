@@ -32,7 +32,11 @@ std::string EntryTextOf(const QLineEdit* box);
 // box, and std::nullopt returned.
 std::optional<float> ReadLeadingValue(QLineEdit* box);
 
-// Shows the message and puts the focus back in the box.
+// One of the EntryMessages texts in the interface's language.
+QString EntryMessageText(const char* message);
+
+// Shows the message and puts the focus back in the box. An EntryMessages text, given as it is or
+// as a refusal's message, is shown in the interface's language.
 void RefuseEntry(QLineEdit* box, const char* message);
 void RefuseEntry(QLineEdit* box, const QString& message);
 // A message built by a core, such as the refusal of a paste (Pasted::AddAll).

@@ -26,7 +26,8 @@ public:
                    SampleSizes sampleSizes)
         : QObject(&window), window_(window), lines_(std::move(lines)),
           verdicts_(std::move(verdicts)), sampleSizes_(std::move(sampleSizes)),
-          copy_(new QAction(kCopyResultsCaption, &window)) {
+          copy_(new QAction(QCoreApplication::translate("ResultLines", kCopyResultsCaption),
+                            &window)) {
         copy_->setObjectName(QStringLiteral("mnuCopyResults"));
         copy_->setShortcut(QKeySequence::Copy);
         connect(copy_, &QAction::triggered, this, &ResultsSharing::copy);

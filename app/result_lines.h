@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -43,5 +44,5 @@ QString ResultsText(const QString& caption, const std::vector<ResultLine>& lines
                     const std::vector<QLabel*>& verdicts,
                     const std::vector<CopiedLine>& sampleSizes = {});
 
-// The context-menu entry's caption.
-inline constexpr char kCopyResultsCaption[] = "Copy results";
+// The context-menu entry's caption, in English; shown translated.
+inline constexpr char kCopyResultsCaption[] = QT_TRANSLATE_NOOP("ResultLines", "Copy results");

@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "app/interface_language.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/window_model.h"
@@ -34,7 +35,8 @@ void IgnoreUnusableScaleFactor() {
 }
 
 void ConfigureApplication(QApplication& application) {
-    QApplication::setApplicationName(QString::fromLatin1(kApplicationTitle));
+    QApplication::setApplicationName(QString::fromUtf8(kApplicationTitle));
+    InstallEnglishTexts();
     // Lets the desktop match the program's windows to its menu entry and icon.
     QGuiApplication::setDesktopFileName(QStringLiteral(PELLACOR_APP_ID));
     // One style on every desktop keeps the laid-out controls looking as designed.
@@ -46,5 +48,5 @@ void ConfigureApplication(QApplication& application) {
 }
 
 void StartRun(WindowModel& model) {
-    model.show(QString(WindowNames::frmSwitchboard));
+    model.show(WindowNames::frmSwitchboard);
 }

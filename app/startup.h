@@ -8,7 +8,9 @@ class WindowModel;
 // the program starts at scale 1 instead of crashing in the style or exhausting memory.
 void IgnoreUnusableScaleFactor();
 
-// Sets the program's name, style and standard font; the same for the program and its tests.
+// Sets the program's name, style and standard font, and installs the English texts' plural
+// forms; the same for the program and its tests. The program then installs the system's
+// interface language (InstallSystemLanguage); tests see the English texts whatever the machine.
 void ConfigureApplication(QApplication& application);
 
 // The first showing of the run: the main window, centred on the screen.

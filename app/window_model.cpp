@@ -13,15 +13,16 @@ WindowModel::~WindowModel() {
     windows_.clear();
 }
 
-void WindowModel::registerWindow(const QString& name, Factory factory) {
-    factories_[name] = std::move(factory);
+void WindowModel::registerWindow(QAnyStringView name, Factory factory) {
+    factories_[name.toString()] = std::move(factory);
 }
 
-bool WindowModel::hasWindow(const QString& name) const {
-    return factories_.count(name) != 0;
+bool WindowModel::hasWindow(QAnyStringView name) const {
+    return factories_.count(name.toString()) != 0;
 }
 
-Form& WindowModel::window(const QString& name) {
+Form& WindowModel::window(QAnyStringView nameView) {
+    const QString name = nameView.toString();
     if (auto found = windows_.find(name); found != windows_.end())
         return *found->second;
     auto factory = factories_.find(name);
@@ -33,7 +34,7 @@ Form& WindowModel::window(const QString& name) {
     return form;
 }
 
-void WindowModel::show(const QString& name) {
+void WindowModel::show(QAnyStringView name) {
     Form& form = window(name);
     const bool firstShowing = !form.hasBeenShown();
     if (firstShowing)
@@ -47,7 +48,7 @@ void WindowModel::show(const QString& name) {
     form.Form_Activate();
 }
 
-void WindowModel::navigate(Form& from, const QString& to) {
+void WindowModel::navigate(Form& from, QAnyStringView to) {
     // A handler that runs for a window no longer in front would leave two windows showing.
     if (!takesInput(&from))
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 
 #include <functional>
@@ -32,19 +33,19 @@ public:
     WindowModel& operator=(const WindowModel&) = delete;
 
     // Registers how the window of this name is made. Windows are known by name only.
-    void registerWindow(const QString& name, Factory factory);
-    bool hasWindow(const QString& name) const;
+    void registerWindow(QAnyStringView name, Factory factory);
+    bool hasWindow(QAnyStringView name) const;
 
     // The window of this name, made now if it does not exist yet.
-    Form& window(const QString& name);
-    template <class T> T& windowAs(const QString& name) { return dynamic_cast<T&>(window(name)); }
-    bool isCreated(const QString& name) const { return windows_.count(name) != 0; }
+    Form& window(QAnyStringView name);
+    template <class T> T& windowAs(QAnyStringView name) { return dynamic_cast<T&>(window(name)); }
+    bool isCreated(QAnyStringView name) const { return windows_.count(name.toString()) != 0; }
 
     // Shows the window modally, in front and active, then runs its activation handler.
-    void show(const QString& name);
+    void show(QAnyStringView name);
 
     // A handler's navigation step: hides its own window, then shows the target.
-    void navigate(Form& from, const QString& to);
+    void navigate(Form& from, QAnyStringView to);
 
     void hide(Form& form);
 

@@ -1,5 +1,6 @@
 #include "program/run_program.h"
 
+#include "app/interface_language.h"
 #include "app/startup.h"
 #include "app/window_model.h"
 #include "program/register_windows.h"
@@ -16,6 +17,7 @@ int RunProgram(const char* programName, const std::function<void(WindowModel&)>&
     int qtArgumentCount = 1;
     QApplication application(qtArgumentCount, qtArguments);
     ConfigureApplication(application);
+    InstallSystemLanguage();
     QIcon icon;
     icon.addFile(QStringLiteral(":/icons/pellacor-32.png"));
     icon.addFile(QStringLiteral(":/icons/pellacor-64.png"));

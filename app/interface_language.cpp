@@ -1,0 +1,89 @@
+#include "app/interface_language.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace {
+
+const QString kCatalogueFolder = QStringLiteral(":/i18n");
+const QString kCataloguePrefix = QStringLiteral("pellacor_");
+const QString kEnglish = QStringLiteral("en");
+
+// A language tag as "zh-Hans-CN", "de-DE" or "de": its language, and its territory when it has
+// one (a script, four letters long, stands between them).
+struct LanguageTag {
+    QString language;
+    QString territory;
+};
+
+LanguageTag Parsed(const QString& tag) {
+    const QStringList parts = QString(tag).replace(u'_', u'-').split(u'-', Qt::SkipEmptyParts);
+    LanguageTag parsed;
+    if (parts.isEmpty())
+        return parsed;
+    parsed.language = parts.front();
+    if (parts.size() > 1 && parts.back().size() != 4)
+        parsed.territory = parts.back();
+    return parsed;
+}
+
+bool InstallFrom(const QString& file, const QString& folder) {
+    auto* translator = new QTranslator(QCoreApplication::instance());
+    if (translator->load(file, folder) && QCoreApplication::installTranslator(translator))
+        return true;
+    delete translator;
+    return false;
+}
+
+} // namespace
+
+QString ChosenCatalogue(const QString& localeName, const QStringList& uiLanguages,
+                        const QStringList& available) {
+    if (localeName == u"C" || localeName == u"POSIX")
+        return {};
+    for (const QString& tag : uiLanguages) {
+        const LanguageTag parsed = Parsed(tag);
+        if (parsed.language.isEmpty() || parsed.language == u"C")
+            return {};
+        if (parsed.language == kEnglish)
+            return {};
+        const QString withTerritory = parsed.language + u'_' + parsed.territory;
+        if (!parsed.territory.isEmpty() && available.contains(withTerritory))
+            return withTerritory;
+        if (available.contains(parsed.language))
+            return parsed.language;
+    }
+    return {};
+}
+
+QStringList AvailableCatalogues() {
+    QStringList names;
+    const QStringList files =
+        QDir(kCatalogueFolder)
+            .entryList({kCataloguePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
+    for (const QString& file : files) {
+        const QString name = file.mid(kCataloguePrefix.size()).chopped(3);
+        if (name != kEnglish)
+            names << name;
+    }
+    return names;
+}
+
+void InstallEnglishTexts() {
+    InstallFrom(kCataloguePrefix + kEnglish, kCatalogueFolder);
+}
+
+QString InstallSystemLanguage() {
+    const QLocale system = QLocale::system();
+    const QString chosen =
+        ChosenCatalogue(system.name(), system.uiLanguages(), AvailableCatalogues());
+    if (chosen.isEmpty() || !InstallFrom(kCataloguePrefix + chosen, kCatalogueFolder))
+        return {};
+    // The toolkit's own catalogue, where it is installed; its texts stay English otherwise.
+    InstallFrom(QStringLiteral("qtbase_") + chosen,
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+    return chosen;
+}
