@@ -63,6 +63,10 @@
         <source>A box holds at most %1 characters, and this text is longer. Nothing of it was entered.</source>
         <translation type="unfinished"></translation>
     </message>
+    <message>
+        <source>Write one &quot;,&quot; or one &quot;.&quot; as the decimal point (as in 25,7 or 25.7), and thousands without a separator (as in 1024). Try again.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>QLineEdit</name>
