@@ -40,7 +40,7 @@ frmSwitchboard::frmSwitchboard(WindowModel& model, std::span<const AnalysisChoic
                                       {1320, 1560 + 480 * i, analysis.optionWidth, 495},
                                       Look::kWhite));
         focusOrder.push_back(OptChoice.back());
-        entryWindows_.emplace_back(analysis.entryWindow);
+        entryWindows_.push_back(QString::fromUtf8(analysis.entryWindow));
     }
     OptChoice.front()->setChecked(true);
 
