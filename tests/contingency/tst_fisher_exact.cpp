@@ -1,0 +1,140 @@
+// Fisher's exact test and its Freeman-Halton extension against R 4.2's fisher.test on published
+// tables, the tables it refuses, the Monte Carlo estimate beside an exact figure, and stopping.
+
+#include "contingency/fisher_exact.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <vector>
+
+using namespace Contingency;
+using MdlStats::PMethod;
+
+namespace {
+
+using Table = std::vector<std::vector<double>>;
+
+// Job satisfaction by income (Agresti), R's Job.
+const Table kJob{{1, 3, 10, 6}, {2, 3, 10, 7}, {1, 6, 14, 12}, {0, 1, 9, 11}};
+
+MdlStats::ExactResult Fisher(const Table& table, const FisherLimits& limits = {}) {
+    const auto result = FisherExactTest(table, MdlStats::AlwaysKeepGoing, limits);
+    Q_ASSERT(result.has_value());
+    return *result;
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Table)
+Q_DECLARE_METATYPE(MdlStats::NotApplicableReason)
+
+class TestFisherExact : public QObject {
+    Q_OBJECT
+private slots:
+    void publishedTables_data();
+    void publishedTables();
+    void countsTheTestCannotTake_data();
+    void countsTheTestCannotTake();
+    void monteCarloEstimateStandsBesideTheExactP();
+    void aTableBeyondTheBudgetIsEstimatedTheSameEveryTime();
+    void stopsWhenAsked();
+};
+
+void TestFisherExact::publishedTables_data() {
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<double>("p");
+    // Fisher's lady tasting tea: R fisher.test(matrix(c(3, 1, 1, 3), 2)).
+    QTest::newRow("tea tasting") << Table{{3, 1}, {1, 3}} << 0.4857142857;
+    // R fisher.test(matrix(c(10, 3, 2, 15), 2)).
+    QTest::newRow("2 x 2, small p") << Table{{10, 2}, {3, 15}} << 0.0005367241191;
+    // A large total, far in the tail: R fisher.test(matrix(c(1000, 3000, 2000, 1500), 2)).
+    QTest::newRow("2 x 2, total 7500") << Table{{1000, 2000}, {3000, 1500}} << 2.146113206e-179;
+    // R fisher.test(Job), 4 x 4.
+    QTest::newRow("Job satisfaction") << kJob << 0.782684939;
+    // R fisher.test(margin.table(HairEyeColor, c(1, 3))): hair by sex.
+    QTest::newRow("HairEyeColor hair x sex")
+        << Table{{56, 52}, {143, 143}, {34, 37}, {46, 81}} << 0.04488877777;
+    // R fisher.test(margin.table(HairEyeColor, c(2, 3))): eye colour by sex.
+    QTest::newRow("HairEyeColor eye x sex")
+        << Table{{98, 122}, {101, 114}, {47, 46}, {33, 31}} << 0.6754899873;
+    // R fisher.test(matrix(c(2, 0, 1, 3, 0, 4, 1, 2, 5), 3)).
+    QTest::newRow("3 x 3 with zeros") << Table{{2, 3, 1}, {0, 0, 2}, {1, 4, 5}} << 0.3785136432;
+    // R fisher.test(matrix(c(1, 2, 3, 4, 5, 6, 7, 1), 2, byrow = TRUE)).
+    QTest::newRow("2 x 4") << Table{{1, 2, 3, 4}, {5, 6, 7, 1}} << 0.1649909311;
+    // The same, a row of zeros added: that row takes no part.
+    QTest::newRow("2 x 4 and an empty row") << Table{{1, 2, 3, 4}, {0, 0, 0, 0}, {5, 6, 7, 1}}
+                                            << 0.1649909311;
+    // An empty column leaves one: one table only has these margins.
+    QTest::newRow("one column left") << Table{{4, 0}, {7, 0}} << 1.0;
+}
+
+void TestFisherExact::publishedTables() {
+    QFETCH(Table, table);
+    QFETCH(double, p);
+    const MdlStats::ExactResult result = Fisher(table);
+    QCOMPARE(result.method, PMethod::Exact);
+    QVERIFY2(std::fabs(result.p - p) <= 1e-8 * p, qPrintable(QString::number(result.p, 'g', 12)));
+    QVERIFY(!result.statistic.has_value());
+}
+
+void TestFisherExact::countsTheTestCannotTake_data() {
+    QTest::addColumn<Table>("table");
+    QTest::addColumn<MdlStats::NotApplicableReason>("reason");
+    using Reason = MdlStats::NotApplicableReason;
+    QTest::newRow("fractional") << Table{{1.5, 2}, {3, 4}} << Reason::NotWholeCounts;
+    QTest::newRow("negative") << Table{{1, -2, 3}, {3, 4, 5}} << Reason::NotWholeCounts;
+    QTest::newRow("not finite") << Table{{1, 2}, {HUGE_VAL, 4}} << Reason::NotWholeCounts;
+    QTest::newRow("3 x 3 total above 100,000")
+        << Table{{40000, 1, 1}, {1, 40000, 1}, {1, 1, 40000}} << Reason::TotalTooLarge;
+    QTest::newRow("2 x 2 total above 1e9") << Table{{6e8, 1}, {1, 6e8}} << Reason::TotalTooLarge;
+}
+
+void TestFisherExact::countsTheTestCannotTake() {
+    QFETCH(Table, table);
+    QFETCH(MdlStats::NotApplicableReason, reason);
+    const MdlStats::ExactResult result = Fisher(table);
+    QCOMPARE(result.method, PMethod::NotApplicable);
+    QCOMPARE(result.reason, reason);
+}
+
+void TestFisherExact::monteCarloEstimateStandsBesideTheExactP() {
+    // Job satisfaction with no room for the enumeration: the estimate stands within four
+    // standard errors of the exact 0.782684939.
+    const MdlStats::ExactResult result = Fisher(kJob, {.exactWork = 0, .monteCarloDraws = 200000});
+    QCOMPARE(result.method, PMethod::MonteCarlo);
+    QCOMPARE(result.draws, 200000L);
+    QVERIFY(result.standardError > 0 && result.standardError < 0.001);
+    QVERIFY2(std::fabs(result.p - 0.782684939) < 4 * result.standardError,
+             qPrintable(QString::number(result.p)));
+}
+
+void TestFisherExact::aTableBeyondTheBudgetIsEstimatedTheSameEveryTime() {
+    // margin.table(HairEyeColor, c(1, 2)): beyond R's fisher.test without simulation. No drawn
+    // table is as improbable, so the estimate is 1 / (draws + 1), as R's
+    // fisher.test(..., simulate.p.value = TRUE) gives.
+    const Table hairEye{{68, 20, 15, 5}, {119, 84, 54, 29}, {26, 17, 14, 14}, {7, 94, 10, 16}};
+    const FisherLimits small{.exactWork = 100000, .monteCarloDraws = 100000};
+    const MdlStats::ExactResult first = Fisher(hairEye, small);
+    QCOMPARE(first.method, PMethod::MonteCarlo);
+    QCOMPARE(first.p, 1.0 / 100001);
+    // The same data, the same estimate.
+    const FisherLimits tight{.exactWork = 1000, .monteCarloDraws = 20000};
+    const MdlStats::ExactResult once = Fisher(kJob, tight);
+    QCOMPARE(once.method, PMethod::MonteCarlo);
+    QCOMPARE(Fisher(kJob, tight).p, once.p);
+}
+
+void TestFisherExact::stopsWhenAsked() {
+    double lastShare = -1;
+    const auto stop = [&lastShare](double share) {
+        lastShare = share;
+        return false;
+    };
+    QVERIFY(!FisherExactTest(kJob, stop).has_value());
+    QVERIFY(lastShare >= 0 && lastShare <= 1);
+    QVERIFY(!FisherExactTest(kJob, stop, {.exactWork = 0}).has_value());
+}
+
+QTEST_APPLESS_MAIN(TestFisherExact)
+#include "tst_fisher_exact.moc"
