@@ -16,6 +16,8 @@
    the request to the chart window painted.
 5. Reports: bench_report, offscreen, times the report of a full sample from Ctrl+R (the report
    built from the result and shown) to the report window painted.
+6. Exact tests: bench_exact, one thread, times each exact test on the inputs that take it
+   longest, against its target.
 """
 
 import argparse
@@ -65,6 +67,7 @@ def programs(build):
         "bench_startup": os.path.join(build, "bench", "bench_startup"),
         "bench_inprocess": os.path.join(build, "bench", "bench_inprocess"),
         "bench_report": os.path.join(build, "bench", "bench_report"),
+        "bench_exact": os.path.join(build, "bench", "bench_exact"),
         "bench_chart": os.path.join(build, "bench", "bench_chart"),
     }
     for name, path in found.items():
@@ -301,6 +304,10 @@ def run_reports(paths):
     print()
     sys.stdout.flush()
     subprocess.run([paths["bench_report"]], env=env, check=True, stderr=subprocess.DEVNULL)
+def run_exact(paths):
+    print()
+    sys.stdout.flush()
+    subprocess.run([paths["bench_exact"]], check=True)
 
 
 def main():
@@ -316,6 +323,7 @@ def main():
         run_inprocess(paths, server.name, args)
         run_charts(paths)
         run_reports(paths)
+        run_exact(paths)
     finally:
         server.stop()
         shutil.rmtree(RUNTIME_DIR, ignore_errors=True)

@@ -93,10 +93,10 @@ ExactResult TwoByTwo(const WholeTable& t) {
     };
     const long lo = std::max(0L, row1 + col1 - n);
     const long hi = std::min(row1, col1);
-    const long mode = std::clamp(static_cast<long>((static_cast<double>(row1) + 1) *
-                                                   (static_cast<double>(col1) + 1) /
-                                                   (static_cast<double>(n) + 2)),
-                                 lo, hi);
+    const long mode = std::clamp(
+        static_cast<long>((static_cast<double>(row1) + 1) * (static_cast<double>(col1) + 1) /
+                          (static_cast<double>(n) + 2)),
+        lo, hi);
     const double logThreshold = logPmf(t.cells[0]) + std::log1p(MdlStats::kSameProbability);
     return ExactP(MdlStats::SumNotAbove(logPmf, ratio, lo, hi, mode, logThreshold));
 }
@@ -187,8 +187,8 @@ struct Lookups {
 // Calls take(x) for every column x of `need` items with x[r] <= a[r] in the first `rows` rows,
 // until it answers false.
 template <class Take>
-bool ForEachColumn(const RowsLeft& a, std::size_t rows, long need, const Take& take,
-                   RowsLeft& x, std::size_t r, long after) {
+bool ForEachColumn(const RowsLeft& a, std::size_t rows, long need, const Take& take, RowsLeft& x,
+                   std::size_t r, long after) {
     if (r + 1 == rows) {
         x[r] = need;
         return take(x);
@@ -209,14 +209,49 @@ void ForEachColumn(const RowsLeft& a, std::size_t rows, long need, const Take& t
     ForEachColumn(a, rows, need, take, x, 0, all);
 }
 
+// How many columns of c items rows of these totals can take: x[r] <= totals[r], summing to c.
+double ColumnsOf(long c, const std::vector<long>& totals) {
+    std::vector<double> ways(static_cast<std::size_t>(c) + 1, 0.0);
+    ways[0] = 1;
+    for (const long cap : totals) {
+        std::vector<double> sums(ways.size() + 1, 0.0); // sums[s] = ways[0] + ... + ways[s - 1]
+        for (std::size_t i = 0; i < ways.size(); ++i)
+            sums[i + 1] = sums[i] + ways[i];
+        for (std::size_t t = 0; t < ways.size(); ++t) {
+            const std::size_t from =
+                t > static_cast<std::size_t>(cap) ? t - static_cast<std::size_t>(cap) : 0;
+            ways[t] = sums[t + 1] - sums[from];
+        }
+    }
+    return ways.back();
+}
+
+// A rough size of the network with these row and column totals, the columns in ascending
+// order: at each stage but the last, its nodes (at most the paths into it, and at most the ways
+// rows of these totals can hold what is left) times the ways of filling its column.
+double NetworkSize(const std::vector<long>& rows, std::vector<long> columns) {
+    std::sort(columns.begin(), columns.end());
+    long left = std::accumulate(rows.begin(), rows.end(), 0L);
+    double nodes = 1;
+    double size = 0;
+    for (std::size_t j = 0; j + 1 < columns.size(); ++j) {
+        const double ways = ColumnsOf(columns[j], rows);
+        size += nodes * ways;
+        left -= columns[j];
+        nodes = std::min(nodes * ways, ColumnsOf(left, rows));
+    }
+    return size;
+}
+
 class Network {
 public:
     Network(const WholeTable& table, const FisherLimits& limits,
             const MdlStats::KeepGoing& keepGoing)
         : limits_(limits), keepGoing_(keepGoing), lf_(static_cast<int>(table.total)) {
-        // The shorter side gives the rows, so that a node has as few totals as possible; the
-        // widest column comes last, where it is fixed by the others.
-        const bool transpose = table.rows() > table.cols();
+        // The columns in ascending order, so that the widest come last, where the others fix
+        // them; the table read whichever way round promises the smaller network.
+        const bool transpose =
+            NetworkSize(table.rowSums, table.colSums) > NetworkSize(table.colSums, table.rowSums);
         rowSums_ = transpose ? table.colSums : table.rowSums;
         colSums_ = transpose ? table.rowSums : table.colSums;
         std::sort(colSums_.begin(), colSums_.end());
@@ -262,8 +297,7 @@ private:
                   [](const Past& a, const Past& b) { return a.logFactorials < b.logFactorials; });
         std::size_t kept = 0;
         for (std::size_t i = 0; i < paths.size(); ++i) {
-            if (kept > 0 &&
-                paths[i].logFactorials - paths[kept - 1].logFactorials <= kSamePast) {
+            if (kept > 0 && paths[i].logFactorials - paths[kept - 1].logFactorials <= kSamePast) {
                 paths[kept - 1].probability += paths[i].probability;
             } else {
                 paths[kept++] = paths[i];
@@ -298,8 +332,8 @@ private:
     Completions completionsOf(const RowsLeft& a, std::size_t column) const {
         const std::size_t rows = rowSums_.size();
         const long need = colSums_[column];
-        const long all = std::accumulate(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(rows),
-                                         0L);
+        const long all =
+            std::accumulate(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(rows), 0L);
         const double logWays = lf_(static_cast<int>(all)) - lf_(static_cast<int>(need)) -
                                lf_(static_cast<int>(all - need));
         std::vector<Past> ways;
@@ -354,8 +388,8 @@ private:
         for (std::size_t r = 0; r < rows; ++r) {
             rest[r] = node.rows[r] - x[r];
             step += lf_(static_cast<int>(x[r]));
-            logProbability += lf_(static_cast<int>(node.rows[r])) -
-                              lf_(static_cast<int>(x[r])) - lf_(static_cast<int>(rest[r]));
+            logProbability += lf_(static_cast<int>(node.rows[r])) - lf_(static_cast<int>(x[r])) -
+                              lf_(static_cast<int>(rest[r]));
         }
         SortDescending(rest, rows);
         const Key key = KeyOf(rest);
@@ -394,9 +428,9 @@ private:
             // Each path straddling the threshold meets the completions that reach it.
             for (std::size_t i = none; i < all; ++i) {
                 const double need = threshold_ - step - node.paths[i].logFactorials;
-                const auto from = std::lower_bound(completions->sums.begin(),
-                                                   completions->sums.end(), need) -
-                                  completions->sums.begin();
+                const auto from =
+                    std::lower_bound(completions->sums.begin(), completions->sums.end(), need) -
+                    completions->sums.begin();
                 p_ += node.paths[i].probability * probability *
                       completions->heavier[static_cast<std::size_t>(from)];
             }
@@ -408,8 +442,8 @@ private:
             }
             auto& paths = next[slot->second].paths;
             for (std::size_t i = none; i < all; ++i)
-                paths.push_back({node.paths[i].logFactorials + step,
-                                 node.paths[i].probability * probability});
+                paths.push_back(
+                    {node.paths[i].logFactorials + step, node.paths[i].probability * probability});
             kept_ += all - none;
         }
         work_ += 1 + static_cast<long>(all - none);

@@ -40,8 +40,8 @@ struct FisherLimits {
 // take no part (a table left with a single row or column has p = 1). Negative, fractional or
 // non-finite counts make the test not apply, as does a total above the limits. No result when
 // keepGoing asks to stop.
-std::optional<MdlStats::ExactResult>
-FisherExactTest(const std::vector<std::vector<double>>& counts,
-                const MdlStats::KeepGoing& keepGoing, const FisherLimits& limits = {});
+std::optional<MdlStats::ExactResult> FisherExactTest(const std::vector<std::vector<double>>& counts,
+                                                     const MdlStats::KeepGoing& keepGoing,
+                                                     const FisherLimits& limits = {});
 
 } // namespace Contingency

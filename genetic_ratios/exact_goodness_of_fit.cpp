@@ -176,9 +176,7 @@ std::optional<ExactResult> ExactGoodnessOfFit(std::span<const double> predicted,
                    [](double x) { return static_cast<long>(x); });
 
     std::optional<MdlStats::LogFactorials> table;
-    std::function<double(long)> lf = [](long m) {
-        return std::lgamma(static_cast<double>(m) + 1);
-    };
+    std::function<double(long)> lf = [](long m) { return std::lgamma(static_cast<double>(m) + 1); };
     if (k > 2) {
         table.emplace(static_cast<int>(n));
         lf = [&table](long m) { return (*table)(static_cast<int>(m)); };

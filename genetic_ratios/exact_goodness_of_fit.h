@@ -33,8 +33,9 @@ struct GoodnessLimits {
 // predicted: the terms of the ratio (any positive scale); observed: the counts, as many. Two to
 // four phenotypes. A term of 0 or below, or a count that is negative, fractional or not finite,
 // makes the test not apply. No result when keepGoing asks to stop.
-std::optional<MdlStats::ExactResult>
-ExactGoodnessOfFit(std::span<const double> predicted, std::span<const double> observed,
-                   const MdlStats::KeepGoing& keepGoing, const GoodnessLimits& limits = {});
+std::optional<MdlStats::ExactResult> ExactGoodnessOfFit(std::span<const double> predicted,
+                                                        std::span<const double> observed,
+                                                        const MdlStats::KeepGoing& keepGoing,
+                                                        const GoodnessLimits& limits = {});
 
 } // namespace GeneticRatios

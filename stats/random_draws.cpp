@@ -90,8 +90,8 @@ long RandomDraws::binomial(long n, double p) {
     if (p >= 1)
         return n;
     const double q = 1 - p;
-    const auto mode = std::clamp(static_cast<long>(std::floor((static_cast<double>(n) + 1) * p)),
-                                 0L, n);
+    const auto mode =
+        std::clamp(static_cast<long>(std::floor((static_cast<double>(n) + 1) * p)), 0L, n);
     const auto lf = [this](long m) { return lf_(static_cast<int>(m)); };
     const double logAtMode = lf(n) - lf(mode) - lf(n - mode) +
                              static_cast<double>(mode) * std::log(p) +

@@ -31,8 +31,7 @@ public:
     long binomial(long n, double p);
     // A random table with the given row and column totals (equal sums), every table of those
     // margins as likely as its hypergeometric probability; cells row-major.
-    void table(std::span<const long> rowSums, std::span<const long> colSums,
-               std::span<long> cells);
+    void table(std::span<const long> rowSums, std::span<const long> colSums, std::span<long> cells);
 
 private:
     std::mt19937_64 engine_;

@@ -63,8 +63,8 @@ void TestFisherExact::publishedTables_data() {
     // R fisher.test(matrix(c(1, 2, 3, 4, 5, 6, 7, 1), 2, byrow = TRUE)).
     QTest::newRow("2 x 4") << Table{{1, 2, 3, 4}, {5, 6, 7, 1}} << 0.1649909311;
     // The same, a row of zeros added: that row takes no part.
-    QTest::newRow("2 x 4 and an empty row") << Table{{1, 2, 3, 4}, {0, 0, 0, 0}, {5, 6, 7, 1}}
-                                            << 0.1649909311;
+    QTest::newRow("2 x 4 and an empty row")
+        << Table{{1, 2, 3, 4}, {0, 0, 0, 0}, {5, 6, 7, 1}} << 0.1649909311;
     // An empty column leaves one: one table only has these margins.
     QTest::newRow("one column left") << Table{{4, 0}, {7, 0}} << 1.0;
 }

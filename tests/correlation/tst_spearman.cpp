@@ -49,13 +49,12 @@ void TestSpearman::publishedPairs_data() {
         << Values{44.4, 45.9, 41.9, 53.3, 44.7, 44.1, 50.7, 45.2, 60.1}
         << Values{2.6, 3.1, 2.5, 5.0, 3.6, 4.0, 5.2, 2.8, 3.8} << 0.6 << 0.09679783951
         << PMethod::Exact;
-    QTest::newRow("3 pairs") << Values{1, 2, 3} << Values{3, 1, 2} << -0.5 << 1.0
-                             << PMethod::Exact;
-    QTest::newRow("4 pairs in order") << Values{1, 2, 3, 4} << Values{1, 2, 3, 4} << 1.0
-                                      << 0.08333333333 << PMethod::Exact;
+    QTest::newRow("3 pairs") << Values{1, 2, 3} << Values{3, 1, 2} << -0.5 << 1.0 << PMethod::Exact;
+    QTest::newRow("4 pairs in order")
+        << Values{1, 2, 3, 4} << Values{1, 2, 3, 4} << 1.0 << 0.08333333333 << PMethod::Exact;
     // 10 pairs: R, the share of all 10! orders with |D - 165| >= |D observed - 165|.
-    QTest::newRow("10 pairs") << kOneToTen << Values{3, 1, 4, 2, 6, 5, 9, 10, 8, 7}
-                              << 0.8181818182 << 0.005818452381 << PMethod::Exact;
+    QTest::newRow("10 pairs") << kOneToTen << Values{3, 1, 4, 2, 6, 5, 9, 10, 8, 7} << 0.8181818182
+                              << 0.005818452381 << PMethod::Exact;
     // A tie: R warns that it cannot compute an exact p and uses t with 8 degrees of freedom.
     QTest::newRow("10 pairs, a tie") << kOneToTen << Values{3, 1, 4, 2, 6, 5, 9, 10, 8, 8}
                                      << 0.8267515394 << 0.003179714086 << PMethod::TApproximation;
@@ -81,8 +80,8 @@ void TestSpearman::pairsWithoutACoefficient() {
     QCOMPARE(Test({1, 2}, {2, 1}).reason, MdlStats::NotApplicableReason::TooFewValues);
     QCOMPARE(Test({1, 2, 3}, {5, 5, 5}).reason, MdlStats::NotApplicableReason::NoSpread);
     // Every pair in order with a tie: t is unbounded, p 0, never NaN.
-    const MdlStats::ExactResult line = Test({1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11},
-                                            {1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
+    const MdlStats::ExactResult line =
+        Test({1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}, {1, 2, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11});
     QCOMPARE(line.method, PMethod::TApproximation);
     QCOMPARE(line.statistic.value_or(0), 1.0);
     QCOMPARE(line.p, 0.0);

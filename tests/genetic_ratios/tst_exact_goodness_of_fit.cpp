@@ -18,8 +18,7 @@ using Numbers = std::vector<double>;
 
 MdlStats::ExactResult Fit(const Numbers& predicted, const Numbers& observed,
                           const GoodnessLimits& limits = {}) {
-    const auto result =
-        ExactGoodnessOfFit(predicted, observed, MdlStats::AlwaysKeepGoing, limits);
+    const auto result = ExactGoodnessOfFit(predicted, observed, MdlStats::AlwaysKeepGoing, limits);
     Q_ASSERT(result.has_value());
     return *result;
 }
@@ -51,15 +50,14 @@ void TestExactGoodnessOfFit::publishedCounts_data() {
     // R binom.test(0, 10, 0.5): the outcome at the edge.
     QTest::newRow("1:1, 0 and 10") << Numbers{1, 1} << Numbers{0, 10} << 0.001953125;
     // Terms as shares: the same as 3:1.
-    QTest::newRow("0.75:0.25, 70 and 30") << Numbers{0.75, 0.25} << Numbers{70, 30}
-                                          << 0.2490714567;
+    QTest::newRow("0.75:0.25, 70 and 30") << Numbers{0.75, 0.25} << Numbers{70, 30} << 0.2490714567;
     // Mendel's dihybrid cross: R, brute force over all outcomes of 556 against 9:3:3:1.
-    QTest::newRow("Mendel 315, 108, 101, 32") << Numbers{9, 3, 3, 1} << Numbers{315, 108, 101, 32}
-                                              << 0.9382220246;
+    QTest::newRow("Mendel 315, 108, 101, 32")
+        << Numbers{9, 3, 3, 1} << Numbers{315, 108, 101, 32} << 0.9382220246;
     // R, brute force as above.
     QTest::newRow("1:2:1, 20, 30, 10") << Numbers{1, 2, 1} << Numbers{20, 30, 10} << 0.2004622166;
-    QTest::newRow("9:3:3:1, 5, 1, 0, 2") << Numbers{9, 3, 3, 1} << Numbers{5, 1, 0, 2}
-                                         << 0.1076590156;
+    QTest::newRow("9:3:3:1, 5, 1, 0, 2")
+        << Numbers{9, 3, 3, 1} << Numbers{5, 1, 0, 2} << 0.1076590156;
     // Exactly as predicted: every outcome is at most as probable.
     QTest::newRow("1:2:1, 25, 50, 25") << Numbers{1, 2, 1} << Numbers{25, 50, 25} << 1.0;
     QTest::newRow("no counts") << Numbers{1, 1, 2} << Numbers{0, 0, 0} << 1.0;
@@ -81,12 +79,12 @@ void TestExactGoodnessOfFit::countsTheTestCannotTake_data() {
     using Reason = MdlStats::NotApplicableReason;
     QTest::newRow("a term of 0") << Numbers{9, 3, 0} << Numbers{1, 2, 3} << Reason::ZeroRatioTerm;
     QTest::newRow("a negative term") << Numbers{1, -1} << Numbers{1, 2} << Reason::ZeroRatioTerm;
-    QTest::newRow("a fractional count") << Numbers{1, 1} << Numbers{1.5, 2}
-                                        << Reason::NotWholeCounts;
-    QTest::newRow("a negative count") << Numbers{1, 1, 1} << Numbers{4, -1, 2}
-                                      << Reason::NotWholeCounts;
-    QTest::newRow("three, total above 1e6") << Numbers{1, 1, 1} << Numbers{4e5, 4e5, 4e5}
-                                            << Reason::TotalTooLarge;
+    QTest::newRow("a fractional count")
+        << Numbers{1, 1} << Numbers{1.5, 2} << Reason::NotWholeCounts;
+    QTest::newRow("a negative count")
+        << Numbers{1, 1, 1} << Numbers{4, -1, 2} << Reason::NotWholeCounts;
+    QTest::newRow("three, total above 1e6")
+        << Numbers{1, 1, 1} << Numbers{4e5, 4e5, 4e5} << Reason::TotalTooLarge;
 }
 
 void TestExactGoodnessOfFit::countsTheTestCannotTake() {
@@ -110,11 +108,11 @@ void TestExactGoodnessOfFit::monteCarloEstimateStandsBesideTheExactP() {
 
 void TestExactGoodnessOfFit::stopsWhenAsked() {
     const auto stop = [](double) { return false; };
-    QVERIFY(!ExactGoodnessOfFit(Numbers{9, 3, 3, 1}, Numbers{250, 250, 250, 250}, stop)
-                 .has_value());
-    QVERIFY(!ExactGoodnessOfFit(Numbers{9, 3, 3, 1}, Numbers{315, 108, 101, 32}, stop,
-                                {.exactWork = 0})
-                 .has_value());
+    QVERIFY(
+        !ExactGoodnessOfFit(Numbers{9, 3, 3, 1}, Numbers{250, 250, 250, 250}, stop).has_value());
+    QVERIFY(
+        !ExactGoodnessOfFit(Numbers{9, 3, 3, 1}, Numbers{315, 108, 101, 32}, stop, {.exactWork = 0})
+             .has_value());
 }
 
 QTEST_APPLESS_MAIN(TestExactGoodnessOfFit)

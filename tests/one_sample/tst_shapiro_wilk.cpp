@@ -66,9 +66,9 @@ void TestShapiroWilk::publishedSamples_data() {
     QTest::newRow("3 values") << Values{1, 2, 4} << 0.9642857143 << 0.636886845;
     QTest::newRow("4 values") << Values{1, 2, 3, 10} << 0.8068856646 << 0.1151529818;
     QTest::newRow("5 values") << Values{2.1, 3.3, 1.2, 5.5, 4.1} << 0.9865689774 << 0.9663568445;
-    QTest::newRow("6 values near 1e6") << Values{1e6 + 0.1, 1e6 + 0.3, 1e6 + 0.2, 1e6 + 0.7,
-                                                 1e6 + 0.4, 1e6 + 0.5}
-                                       << 0.9825867832 << 0.9636699102;
+    QTest::newRow("6 values near 1e6")
+        << Values{1e6 + 0.1, 1e6 + 0.3, 1e6 + 0.2, 1e6 + 0.7, 1e6 + 0.4, 1e6 + 0.5} << 0.9825867832
+        << 0.9636699102;
     QTest::newRow("11 values") << Values{148, 154, 158, 160, 161, 162, 166, 170, 182, 195, 236}
                                << 0.788814694835 << 0.006703814057;
     QTest::newRow("iris setosa sepal length") << kSetosaSepal << 0.9776985498 << 0.4595131518;

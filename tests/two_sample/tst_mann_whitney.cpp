@@ -74,14 +74,14 @@ void TestMannWhitney::publishedSamples_data() {
     // 100 + 100 with many ties: x = ((1:100 * 37) %% 101) %/% 7, y = ((1:100 * 53) %% 103) %/% 7
     // + 1; W = 4292. Exact conditional p from R, counting the subsets value by value (not by
     // tie group); R's wilcox.test gives 0.08317332052 by the Normal approximation.
-    QTest::newRow("100 + 100, ties") << Spread(100, 37, 101, 7, 0, true)
-                                     << Spread(100, 53, 103, 7, 1, true) << 4292.0 << 0.08306409684
-                                     << PMethod::Exact;
+    QTest::newRow("100 + 100, ties")
+        << Spread(100, 37, 101, 7, 0, true) << Spread(100, 53, 103, 7, 1, true) << 4292.0
+        << 0.08306409684 << PMethod::Exact;
     // Beyond the exact count: R wilcox.test(x, y) with x = ((1:150 * 37) %% 151) %/% 7,
     // y = ((1:150 * 53) %% 157) %/% 7 + 1, continuity and tie corrections: W = 9965.5.
-    QTest::newRow("150 + 150, Normal") << Spread(150, 37, 151, 7, 0, true)
-                                       << Spread(150, 53, 157, 7, 1, true) << 9965.5
-                                       << 0.08710727729 << PMethod::NormalApproximation;
+    QTest::newRow("150 + 150, Normal")
+        << Spread(150, 37, 151, 7, 0, true) << Spread(150, 53, 157, 7, 1, true) << 9965.5
+        << 0.08710727729 << PMethod::NormalApproximation;
 }
 
 void TestMannWhitney::publishedSamples() {
