@@ -42,6 +42,7 @@ except ImportError:
 TARGET_WALL_RATIO = 1.2
 TARGET_INSTRUCTION_RATIO = 1.15
 TARGET_MEMORY_RATIO = 1.1
+TARGET_LANGUAGE_RATIO = 1.02
 LAUNCH_TIMEOUT_S = 20
 SETTLE_S = 0.3  # left running after its first paint, so the peak covers the start-up's tail
 RUNTIME_DIR = tempfile.mkdtemp(prefix="pellacor-bench-")  # private, as Qt wants it
@@ -227,11 +228,11 @@ def measure_launches(timer, paths, args):
     return ratios
 
 
-def callgrind_count(path, arguments, folder):
+def callgrind_count(path, arguments, folder, **settings):
     out = os.path.join(folder, "callgrind.out")
     for old in os.listdir(folder):
         os.remove(os.path.join(folder, old))
-    env = clean_environment(QT_QPA_PLATFORM="offscreen", QT_HASH_SEED="0")
+    env = clean_environment(QT_QPA_PLATFORM="offscreen", QT_HASH_SEED="0", **settings)
     subprocess.run(["valgrind", "--tool=callgrind", "--trace-children=no",
                     "--dump-before=pellacor_bench_first_paint", f"--callgrind-out-file={out}",
                     path, *arguments],
@@ -267,6 +268,29 @@ def measure_instructions(paths, args):
     instructions = ratio(runs["bench_startup"], runs["anchor"])
     print(f"  bench_startup/anchor: {instructions:.3f}")
     return instructions
+
+
+# The interface languages, each by the locale a desktop would set; English first, the others
+# measured against it.
+LANGUAGE_LOCALES = [("en", "en_US.UTF-8"), ("de", "de_DE.UTF-8"), ("zh_CN", "zh_CN.UTF-8")]
+
+
+def measure_languages(paths, args):
+    """Start-up instructions with a catalogue loaded, against the English texts."""
+    print(f"\nStart-up instructions by interface language (callgrind as above, LANG set, "
+          f"{args.callgrind_runs} runs each)")
+    counts = {language: [] for language, _ in LANGUAGE_LOCALES}
+    with tempfile.TemporaryDirectory() as folder:
+        for _ in range(args.callgrind_runs):
+            for language, locale in LANGUAGE_LOCALES:
+                counts[language].append(callgrind_count(
+                    paths["bench_startup"], [], folder, LANG=locale, LC_ALL=locale,
+                    LANGUAGE=""))
+    english = counts["en"]
+    for language, values in counts.items():
+        print(f"  {language:6} median {statistics.median(values):>13,.0f} Ir   "
+              f"{ratio(values, english):.3f} of English")
+    return max(ratio(values, english) for values in counts.values())
 
 
 def measure_offscreen_first_paint(paths):
@@ -319,6 +343,7 @@ def main():
         launches = measure_launches(LaunchTimer(server.name), paths, args)
         sys.stdout.flush()
         instructions = measure_instructions(paths, args)
+        languages = measure_languages(paths, args)
         measure_offscreen_first_paint(paths)
         run_inprocess(paths, server.name, args)
         run_charts(paths)
@@ -333,6 +358,8 @@ def main():
           f"target at most {TARGET_INSTRUCTION_RATIO}  {verdict(instructions, TARGET_INSTRUCTION_RATIO)}")
     print(f"  {'wall time, exec to painted':36} {launches['painted']:.3f}  "
           f"target at most {TARGET_WALL_RATIO}  {verdict(launches['painted'], TARGET_WALL_RATIO)}")
+    print(f"  {'instructions, a catalogue / English':36} {languages:.3f}  "
+          f"target at most {TARGET_LANGUAGE_RATIO}  {verdict(languages, TARGET_LANGUAGE_RATIO)}")
     print(f"  {'peak resident memory':36} {launches['peak']:.3f}  "
           f"target at most {TARGET_MEMORY_RATIO}  {verdict(launches['peak'], TARGET_MEMORY_RATIO)}")
 

@@ -4,14 +4,50 @@
 #include "app/look.h"
 #include "app/window_model.h"
 
+#include <QApplication>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPushButton>
 #include <QStringList>
+
+#include <algorithm>
+#include <cstddef>
 
 namespace {
 
 constexpr int kCancelWidth = 1215;
 constexpr int kCancelHeight = 495;
+
+// The page as laid out, grown where its text needs more room than the layout gives it, as a
+// translated page may: wider for its widest line, taller so that its last line stays above the
+// band; the band and the Cancel button move with the edge below them. A page that fits keeps its
+// layout to the twip.
+HelpPage WithRoomForText(HelpPage page) {
+    const QFontMetrics metrics(QApplication::font());
+    const int lineHeight = metrics.lineSpacing();
+    int widest = (page.headingColumn - 1) * metrics.averageCharWidth() +
+                 metrics.horizontalAdvance(page.heading);
+    int lastLineBottom = 2 * lineHeight + metrics.height(); // the heading, after an empty line
+    for (std::size_t i = 0; i < page.body.size(); ++i) {
+        const QString text = page.body[i];
+        if (text.trimmed().isEmpty())
+            continue;
+        widest = std::max(
+            widest, metrics.horizontalAdvance(text.trimmed()) +
+                        metrics.horizontalAdvance(text.left(text.indexOf(text.trimmed().front()))));
+        lastLineBottom = static_cast<int>(3 + i) * lineHeight + metrics.height();
+    }
+    const int extraWidth = std::max(0, widest + lineHeight - Twips(page.clientWidth));
+    const int extraHeight = std::max(0, lastLineBottom - Twips(page.band.top));
+    const int wider = extraWidth * kTwipsPerPixel;
+    const int taller = extraHeight * kTwipsPerPixel;
+    page.clientWidth += wider;
+    page.clientHeight += taller;
+    page.band.width += wider;
+    page.band.top += taller;
+    page.cancel += QPoint(wider / 2, taller);
+    return page;
+}
 
 FormLook HelpLook(const HelpPage& page) {
     return {.name = page.name,
@@ -35,7 +71,7 @@ QString PageText(const HelpPage& page) {
 } // namespace
 
 HelpWindow::HelpWindow(WindowModel& model, const HelpPage& page)
-    : Form(model, HelpLook(page)), page_(page), printer_(font()) {
+    : Form(model, HelpLook(WithRoomForText(page))), page_(WithRoomForText(page)), printer_(font()) {
     // The band first, so that the button stands in front of it.
     band_ = AddShape(client(), page.bandName, page.band, Look::kBlue);
     cmdCancel = AddButton(client(), "cmdCancel", "&Cancel",
