@@ -1,5 +1,7 @@
 #include "app/interface_language.h"
 
+#include "stats/number_rules.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
@@ -80,7 +82,12 @@ QString InstallSystemLanguage() {
     const QLocale system = QLocale::system();
     const QString chosen =
         ChosenCatalogue(system.name(), system.uiLanguages(), AvailableCatalogues());
-    if (chosen.isEmpty() || !InstallFrom(kCataloguePrefix + chosen, kCatalogueFolder))
+    const bool installed =
+        !chosen.isEmpty() && InstallFrom(kCataloguePrefix + chosen, kCatalogueFolder);
+    // Numbers are read as the interface's language writes them: a decimal comma in German,
+    // for one, and in the program's English wherever no catalogue is installed.
+    NumberRules::SetCommaRule(NumberRules::CommaRuleOf(installed ? chosen.toStdString() : ""));
+    if (!installed)
         return {};
     // The toolkit's own catalogue, where it is installed; its texts stay English otherwise.
     InstallFrom(QStringLiteral("qtbase_") + chosen,

@@ -2,6 +2,7 @@
 // each results window filled from a worked example. Run on the offscreen platform.
 
 #include "app/form.h"
+#include "app/interface_language.h"
 #include "app/startup.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
@@ -80,6 +81,8 @@ const QStringList kLeafLengths{"48.2", "51.7", "55.3", "49.8", "53.1", "57.6", "
 int main(int argc, char* argv[]) {
     QApplication application(argc, argv);
     ConfigureApplication(application);
+    // In the desktop's language, as the program itself starts: LANG=de_DE.UTF-8 shoots German.
+    InstallSystemLanguage();
     const QDir folder(argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots"));
     if (!QDir().mkpath(folder.path()))
         return 1;
