@@ -32,6 +32,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -98,10 +99,15 @@ void PrintOnce(const std::string& what, double ms) {
     std::printf("  %-46s %8.2f ms\n", what.c_str(), ms);
 }
 
+// Set while a run expects the program's message and answers it itself.
+bool messagesExpected = false;
+
 // The program raises no message on these runs; one that does would wait for an answer.
 void WatchForMessages() {
     auto* timer = new QTimer(qApp);
     QObject::connect(timer, &QTimer::timeout, [] {
+        if (messagesExpected)
+            return;
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             std::fprintf(stderr, "bench_inprocess: unexpected message \"%s\"\n",
                          qPrintable(box->text()));
@@ -410,6 +416,64 @@ PasteRun PasteFigures(WindowModel& model, const Options& options) {
     return run;
 }
 
+struct HugePaste {
+    double ms = 0;
+    long peakGrowthKiB = 0;
+    QString message;
+};
+
+// A clipboard of 100 MB pasted with Ctrl+V into the one-sample window: timed from the key to
+// the refusal shown, with the growth of the peak resident memory beyond the clipboard's own.
+HugePaste PasteHuge(WindowModel& model, const QString& text) {
+    QGuiApplication::clipboard()->setText(text);
+    OpenEntryWindow(model, 0, WindowNames::frmInput);
+    auto& input = model.windowAs<frmInput>(WindowNames::frmInput);
+    input.txtValue->setFocus();
+    HugePaste run;
+    const long peakBefore = PeakResidentKiB();
+    messagesExpected = true;
+    const BenchClock::time_point start = BenchClock::now();
+    QTimer answer;
+    QObject::connect(&answer, &QTimer::timeout, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            run.ms = std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
+            run.message = box->text();
+            box->accept();
+        }
+    });
+    answer.start(1);
+    QTest::keyClick(input.txtValue, Qt::Key_V, Qt::ControlModifier);
+    answer.stop();
+    messagesExpected = false;
+    run.peakGrowthKiB = PeakResidentKiB() - peakBefore;
+    QGuiApplication::clipboard()->clear();
+    // Cancel may be disabled by the values of the runs before.
+    model.navigate(input, WindowNames::frmSwitchboard);
+    return run;
+}
+
+void HugePasteFigures(WindowModel& model) {
+    constexpr qsizetype kSize = 100'000'000;
+    std::printf("\nA clipboard of 100 MB pasted into the one-sample window:\n");
+    for (const bool numbers : {false, true}) {
+        QString text;
+        if (numbers) {
+            const QString line = QStringLiteral("12.345\r\n");
+            text.reserve(kSize);
+            while (text.size() + line.size() <= kSize)
+                text += line;
+        } else {
+            text = QString(kSize - 1, u'\n') + u'1';
+        }
+        const HugePaste run = PasteHuge(model, text);
+        std::printf("  %-46s %8.2f ms   peak memory %+ld KiB   (target: under 100 ms, a few MB)\n"
+                    "    \"%s\"\n",
+                    numbers ? "100 MB of numbers -> refusal shown"
+                            : "100 MB of line breaks, then 1 -> refusal shown",
+                    run.ms, run.peakGrowthKiB, qPrintable(run.message));
+    }
+}
+
 void RunBench(WindowModel& model, const Options& options) {
     std::printf("bench_inprocess on the %s platform (resident memory at start %ld KiB)\n",
                 qPrintable(QGuiApplication::platformName()), ResidentKiB());
@@ -418,6 +482,7 @@ void RunBench(WindowModel& model, const Options& options) {
     const Samples activation = ActivationFigures(model, options);
     const EnterSummary enter = EnterFigures(model, options);
     const PasteRun paste = PasteFigures(model, options);
+    HugePasteFigures(model);
 
     std::printf("\nIn-process summary:\n");
     std::printf("  %-46s %8.4f ms   (target: under 1 ms)\n", "Enter p99, slowest window",

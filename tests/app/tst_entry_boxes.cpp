@@ -166,6 +166,9 @@ private slots:
     void aSingleValuePastesAsTyped_data();
     void aSingleValuePastesAsTyped();
     void aTableWithABadLineEntersNothing();
+    void theClipboardIsReadOnce();
+    void aPasteNeverDropsTypedText_data();
+    void aPasteNeverDropsTypedText();
     void undoKeyTakesBackInTheEmptyBox();
     void contextMenuOffersTakeBackWhenThereIsAValue_data();
     void contextMenuOffersTakeBackWhenThereIsAValue();
@@ -297,6 +300,9 @@ void TestEntryBoxes::aSingleValuePastesAsTyped_data() {
     QTest::newRow("after typed digits") << "1"
                                         << "0.5"
                                         << "10.5";
+    QTest::newRow("a cell and its tab") << ""
+                                        << "5\t"
+                                        << "5";
     QTest::newRow("not a number, left to Enter") << ""
                                                  << "abc\n"
                                                  << "abc";
@@ -329,6 +335,61 @@ void TestEntryBoxes::aTableWithABadLineEntersNothing() {
     QCOMPARE(probe.count->text(), QStringLiteral("3 values entered"));
     QCOMPARE(probe.box->text(), QString());
     QCOMPARE(probe.focusWidget(), probe.box);
+}
+
+namespace {
+
+// A clipboard whose owner gives another text on every asking, as a slow owner may.
+class ChangingText : public QMimeData {
+public:
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString& format) const override {
+        return format == QStringLiteral("text/plain");
+    }
+
+protected:
+    QVariant retrieveData(const QString&, QMetaType) const override {
+        return asked++ == 0 ? QStringLiteral("12.") : QStringLiteral("99999");
+    }
+
+private:
+    mutable int asked = 0;
+};
+
+} // namespace
+
+// The text checked is the text put into the box: the clipboard is not asked again.
+void TestEntryBoxes::theClipboardIsReadOnce() {
+    ProbeWindow probe;
+    QVERIFY(probe.open());
+    QGuiApplication::clipboard()->setMimeData(new ChangingText);
+    QTest::keyClick(probe.box, Qt::Key_V, Qt::ControlModifier);
+    QCOMPARE(probe.box->text(), QStringLiteral("12."));
+}
+
+void TestEntryBoxes::aPasteNeverDropsTypedText_data() {
+    AddEntryWindowColumns();
+    AddSequentialEntryWindows();
+}
+
+// A value typed and not entered is neither lost nor counted by a paste of several values: the
+// paste is refused, saying so, and the text stays in its box.
+void TestEntryBoxes::aPasteNeverDropsTypedText() {
+    QFETCH(int, option);
+    QFETCH(QString, window);
+    QFETCH(Finder, find);
+    Program program;
+    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
+    const Boxes entry = find(program);
+    Type(entry.boxes.back(), "12");
+    Paste(entry.boxes.front(), "1\t2\n3\t4\n5\t6\n");
+    QCOMPARE(program.answerer.messages,
+             QStringList{"A paste of several values enters nothing while a box holds text not "
+                         "yet entered: enter that text or clear it, then paste again."});
+    QCOMPARE(entry.boxes.back()->text(), QStringLiteral("12"));
+    auto* count = program.model.window(window).findChild<EntryCount*>(QStringLiteral("lblCount"));
+    QVERIFY(count != nullptr);
+    QCOMPARE(count->count(), 0);
 }
 
 void TestEntryBoxes::undoKeyTakesBackInTheEmptyBox() {
@@ -364,19 +425,27 @@ void TestEntryBoxes::undoKeyTakesBackInTheEmptyBox() {
 
 void TestEntryBoxes::contextMenuOffersTakeBackWhenThereIsAValue_data() {
     QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed");
     QTest::addColumn<bool>("enabled");
-    QTest::newRow("no value yet") << "" << false;
-    QTest::newRow("two values") << "7\t8.25" << true;
+    QTest::newRow("no value yet") << ""
+                                  << "" << false;
+    QTest::newRow("two values") << "7\t8.25"
+                                << "" << true;
+    // Taking back would replace a text typed and not entered.
+    QTest::newRow("a text typed") << "7\t8.25"
+                                  << "12" << false;
 }
 
 void TestEntryBoxes::contextMenuOffersTakeBackWhenThereIsAValue() {
     QFETCH(QString, pasted);
+    QFETCH(QString, typed);
     QFETCH(bool, enabled);
     ProbeWindow probe;
     QVERIFY(probe.open());
     if (!pasted.isEmpty()) {
         Paste(probe.box, pasted);
     }
+    Type(probe.box, typed);
     QMenu* menu = OpenContextMenu(probe.box);
     QVERIFY(menu != nullptr);
     QAction* takeBack = MenuEntry(menu, EntryBox::takeBackEntryName());

@@ -125,6 +125,7 @@ private slots:
     void aPasteWithABadLineEntersNothing();
     void takingBackASlipGivesTheROfTypingItRight();
     void takeBackReplacesNoTypedTextAndStopsAtTheFirstPair();
+    void columnsPastedOneAtATimeArePaired();
     void countShowsThePairsOfThisShowing();
 
     void workedPairsEndToEnd();
@@ -555,6 +556,24 @@ void TestCorrelation::takeBackReplacesNoTypedTextAndStopsAtTheFirstPair() {
     QCOMPARE(s.entry.lblCount->text(), QString("No pairs entered"));
     Click(s.entry.cmdEnter);
     QCOMPARE(s.entry.pairs().pairs(), (std::vector<Pair>{{1, 10}}));
+}
+
+// A column pasted into X waits, and the count says so, until a column of the same length is
+// pasted into Y: the two are then the pairs. A column of another length is refused.
+void TestCorrelation::columnsPastedOneAtATimeArePaired() {
+    PairedEntry s;
+    Paste(s.entry.txtX, "Length\n1\n2\n3\n4\n");
+    QCOMPARE(s.entry.lblCount->text(),
+             QString("No pairs entered; a column of 4 X values waits for its Y values"));
+    QCOMPARE(s.entry.N, std::int16_t(0));
+    Paste(s.entry.txtY, "2\n4\n6\n");
+    QCOMPARE(s.program.answerer.messages,
+             QStringList{"The column of X waiting for its Y values holds 4 values, and this column "
+                         "holds 3. Nothing was entered."});
+    Paste(s.entry.txtY, "8\n6\n4\n2\n");
+    QCOMPARE(s.entry.pairs().pairs(), (std::vector<Pair>{{1, 8}, {2, 6}, {3, 4}, {4, 2}}));
+    QCOMPARE(s.entry.lblCount->text(), QString("4 pairs entered"));
+    QCOMPARE(s.program.answerer.messages.size(), 1);
 }
 
 void TestCorrelation::countShowsThePairsOfThisShowing() {

@@ -108,6 +108,7 @@ private slots:
     void cancelAndANewShowingStartAgainInPhaseOne();
 
     void pastedSamplesGiveTheResultsOfTypingThem();
+    void twoColumnsFillBothSamples();
     void aPasteWithABadLineEntersNothing();
     void takingBackAllOfSampleTwoLeavesSampleOne();
     void countShowsTheSampleBeingCollected();
@@ -413,6 +414,38 @@ void TestTwoSample::pastedSamplesGiveTheResultsOfTypingThem() {
     QVERIFY(s.program.answerer.messages.isEmpty());
     Click(s.samples.cmdCalculate);
     QCOMPARE(Read(s.program.window<frmtTestResults>(WindowNames::frmtTestResults)), typed);
+}
+
+// Two columns side by side, as a spreadsheet copies them with their headings, fill sample 1 and
+// sample 2 (the shorter column ending in empty cells): one Calculate then gives the results.
+// Into a sample 1 that already holds values they are refused.
+void TestTwoSample::twoColumnsFillBothSamples() {
+    const QStringList typed = [] {
+        TTest t;
+        return Read(t.calculate(kWidthsOne, kWidthsTwo));
+    }();
+    QString block = QStringLiteral("Site.A\tSite.B\r\n");
+    for (qsizetype i = 0; i < kWidthsTwo.size(); ++i)
+        block += kWidthsOne.value(i) + u'\t' + kWidthsTwo[i] + QStringLiteral("\r\n");
+    TTest s;
+    Paste(s.samples.txtValue, block);
+    QCOMPARE(s.program.answerer.messages, QStringList());
+    QCOMPARE(s.samples.NA, std::int16_t(10));
+    QCOMPARE(s.samples.NB, std::int16_t(12));
+    QCOMPARE(s.samples.cmdCalculate->text(), QString("Calculate values for Sample 2"));
+    QCOMPARE(s.samples.lblCount->text(),
+             QString("12 values entered; passed over \"Site.A\" \"Site.B\""));
+    Click(s.samples.cmdCalculate);
+    QCOMPARE(Read(s.program.window<frmtTestResults>(WindowNames::frmtTestResults)), typed);
+
+    TTest again;
+    EnterValues(again.samples.txtValue, again.samples.cmdEnter, {"5"});
+    Paste(again.samples.txtValue, "1\t2\n3\t4\n");
+    QCOMPARE(again.program.answerer.messages,
+             QStringList{"Two columns fill samples 1 and 2 only while sample 1 holds no values. "
+                         "Paste one column into sample 1 instead. Nothing was entered."});
+    QCOMPARE(again.samples.NA, std::int16_t(1));
+    QCOMPARE(again.samples.NB, std::int16_t(0));
 }
 
 // A square beyond the single range is this window's limit; sample 1 stays as it was.
