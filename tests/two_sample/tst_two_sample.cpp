@@ -427,16 +427,18 @@ void TestTwoSample::twoColumnsFillBothSamples() {
     QString block = QStringLiteral("Site.A\tSite.B\r\n");
     for (qsizetype i = 0; i < kWidthsTwo.size(); ++i)
         block += kWidthsOne.value(i) + u'\t' + kWidthsTwo[i] + QStringLiteral("\r\n");
-    TTest s;
-    Paste(s.samples.txtValue, block);
-    QCOMPARE(s.program.answerer.messages, QStringList());
-    QCOMPARE(s.samples.NA, std::int16_t(10));
-    QCOMPARE(s.samples.NB, std::int16_t(12));
-    QCOMPARE(s.samples.cmdCalculate->text(), QString("Calculate values for Sample 2"));
-    QCOMPARE(s.samples.lblCount->text(),
-             QString("12 values entered; passed over \"Site.A\" \"Site.B\""));
-    Click(s.samples.cmdCalculate);
-    QCOMPARE(Read(s.program.window<frmtTestResults>(WindowNames::frmtTestResults)), typed);
+    {
+        TTest s;
+        Paste(s.samples.txtValue, block);
+        QCOMPARE(s.program.answerer.messages, QStringList());
+        QCOMPARE(s.samples.NA, std::int16_t(10));
+        QCOMPARE(s.samples.NB, std::int16_t(12));
+        QCOMPARE(s.samples.cmdCalculate->text(), QString("Calculate values for Sample 2"));
+        QCOMPARE(s.samples.lblCount->text(),
+                 QString("12 values entered; passed over \"Site.A\" \"Site.B\""));
+        Click(s.samples.cmdCalculate);
+        QCOMPARE(Read(s.program.window<frmtTestResults>(WindowNames::frmtTestResults)), typed);
+    }
 
     TTest again;
     EnterValues(again.samples.txtValue, again.samples.cmdEnter, {"5"});
