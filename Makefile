@@ -152,7 +152,7 @@ translations: deps
 format:
 	@tools/install-deps clang-format
 	clang-format -i $$(find app stats one_sample two_sample correlation genetic_ratios \
-	    contingency help program tools tests fuzz bench -name '*.cpp' -o -name '*.h')
+	    contingency help report program tools tests fuzz bench -name '*.cpp' -o -name '*.h')
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SAN_DIR)

@@ -102,9 +102,10 @@ frmReport::frmReport(WindowModel& model)
     for (int column = 0; column < kColumns; ++column)
         headers << header(column);
     tblReport->setHorizontalHeaderLabels(headers);
-    tblReport->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
-    for (int column = 1; column < kColumns; ++column)
-        tblReport->horizontalHeader()->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+    // Each column as wide as its widest text, rows as tall as a line: the longest table fits
+    // the window without scrolling, at every scale.
+    tblReport->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    tblReport->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     lblSentence->setFont(Look::StandardFont());
     lblSentence->setWordWrap(true);
     lblSentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -118,6 +119,7 @@ frmReport::frmReport(WindowModel& model)
     auto* layout = new QVBoxLayout(client());
     layout->addWidget(tblReport, 1);
     layout->addWidget(lblSentence);
+    layout->addStretch();
     layout->addLayout(buttons);
 
     auto* copy = new QAction(tr("Copy report"), this);
@@ -167,8 +169,23 @@ void frmReport::setReport(Report::Table report) {
         else
             writeRow(row, figures);
     }
-    tblReport->resizeColumnsToContents();
+    fitTable();
     lblSentence->setText(sentenceOf(report_.sentence));
+}
+
+void frmReport::fitTable() {
+    // No larger than its cells, so that the sentence stands right below them; the window's
+    // room beyond goes below the sentence and to the right.
+    tblReport->resizeColumnsToContents();
+    tblReport->resizeRowsToContents();
+    int height = tblReport->horizontalHeader()->sizeHint().height() + 2 * tblReport->frameWidth();
+    for (int row = 0; row < tblReport->rowCount(); ++row)
+        height += tblReport->rowHeight(row);
+    tblReport->setMaximumHeight(height);
+    int width = 2 * tblReport->frameWidth();
+    for (int column = 0; column < kColumns; ++column)
+        width += tblReport->columnWidth(column);
+    tblReport->setMaximumWidth(width);
 }
 
 void frmReport::writeRow(int row, const Report::Row& figures) {

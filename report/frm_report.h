@@ -60,6 +60,7 @@ private:
     static QString sentenceOf(const Report::Sentence& sentence);
     static QString header(int column);
 
+    void fitTable();
     void writeRow(int row, const Report::Row& figures);
     void startLater(int row, const Report::LaterFigures& compute);
     void showProgress();

@@ -57,8 +57,8 @@ bool ShootGeneticRatios(WindowModel& model, const QDir& folder);
 bool ShootHelp(WindowModel& model, const QDir& folder);
 bool ShootContingency(WindowModel& model, const QDir& folder);
 bool ShootCorrelation(WindowModel& model, const QDir& folder);
-// The chart window with each analysis's chart, asked for from its results window after a
-// worked example entered in the real windows.
+// The chart window with each analysis's chart, and the report window with its report, asked
+// for from its results window after a worked example entered in the real windows.
 bool ShootCharts(WindowModel& model, const QDir& folder);
 // Each entry window right after a paste, as the README's quickest road describes it, and the
 // one-sample and contingency results that follow; quickest-road.png, the README's picture,

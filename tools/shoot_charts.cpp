@@ -5,6 +5,7 @@
 #include "correlation/frm_correlation.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
 #include "one_sample/frm_input.h"
+#include "report/frm_report.h"
 #include "tools/screenshot_support.h"
 #include "two_sample/frm_samples.h"
 
@@ -22,17 +23,23 @@ const QStringList kLongerLeaves{"54.1", "57.3", "52.6", "59.8", "55.5", "61.2", 
                                 "53.2", "58.7", "57.0", "55.8", "60.9", "56.4"};
 
 // Asks the results window for its chart as Ctrl+G would, saves the chart window and closes
-// it, then leaves the results window for the main window.
+// it; then for its report as Ctrl+R would, the same way; then leaves the results window for
+// the main window.
 bool ShootChartOf(WindowModel& model, const char* resultsName, const QDir& folder,
                   const QString& name) {
     Form& results = model.window(resultsName);
     auto* showChart = results.findChild<QAction*>(QStringLiteral("mnuShowChart"));
-    if (showChart == nullptr)
+    auto* showReport = results.findChild<QAction*>(QStringLiteral("mnuShowReport"));
+    if (showChart == nullptr || showReport == nullptr)
         return false;
     showChart->trigger();
     auto& chart = model.windowAs<frmChart>(WindowNames::frmChart);
-    const bool ok = chart.isVisible() && SaveAs(chart, folder, QStringLiteral("frmChart-") + name);
+    bool ok = chart.isVisible() && SaveAs(chart, folder, QStringLiteral("frmChart-") + name);
     chart.cmdClose->click();
+    showReport->trigger();
+    auto& report = model.windowAs<frmReport>(WindowNames::frmReport);
+    ok &= report.isVisible() && SaveAs(report, folder, QStringLiteral("frmReport-") + name);
+    report.cmdClose->click();
     model.navigate(results, WindowNames::frmSwitchboard);
     return ok;
 }
