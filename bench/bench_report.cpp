@@ -100,6 +100,7 @@ void Measure(WindowModel& model, const Options& options, const char* what,
              const std::function<Report::Table()>& report, std::vector<double>& worst) {
     const double first = MsToPaintedReport(model, report);
     std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(options.rounds));
     for (int round = 0; round < options.rounds; ++round)
         times.push_back(MsToPaintedReport(model, report));
     const double median = Median(times);

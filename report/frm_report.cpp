@@ -72,12 +72,15 @@ Cells CellsOf(const Report::Row& row, const QString& missing) {
 
 } // namespace
 
-// A row being computed off the user-interface thread: the share done, written by the
-// computation, and whether it is still wanted, written by the window.
+// A row being computed off the user-interface thread. The computation writes the share done
+// and, last, its figures with `finished`; the window writes `stop` when the row is no longer
+// wanted, and takes the figures up on its next look at the progress once `finished` is set.
 struct frmReport::Later {
     int row = 0;
     std::atomic<double> done{0.0};
     std::atomic<bool> stop{false};
+    std::optional<Report::Figures> figures; // written before finished, read after it
+    std::atomic<bool> finished{false};
     QProgressBar* bar = nullptr;
 };
 
@@ -216,37 +219,38 @@ void frmReport::startLater(int row, const Report::LaterFigures& compute) {
     later_.push_back(later);
     progressTimer_->start();
 
-    pool_->start([this, later, compute] {
+    pool_->start([later, compute] {
         const MdlStats::KeepGoing keepGoing = [&later](double fractionDone) {
             later->done.store(fractionDone);
             return !later->stop.load();
         };
         std::optional<Report::Figures> figures = compute(keepGoing);
-        if (!figures || later->stop.load())
-            return;
-        // Back on the user-interface thread, unless the window has gone meanwhile.
-        QMetaObject::invokeMethod(
-            this,
-            [this, later, figures = Report::Finite(std::move(*figures))] {
-                if (later->stop.load())
-                    return;
-                const auto at = static_cast<std::size_t>(later->row);
-                report_.rows[at].figures = figures;
-                report_.rows[at].later = nullptr;
-                tblReport->removeCellWidget(later->row, 1);
-                tblReport->setSpan(later->row, 1, 1, 1);
-                writeRow(later->row, report_.rows[at]);
-                std::erase(later_, later);
-                if (later_.empty())
-                    progressTimer_->stop();
-            },
-            Qt::QueuedConnection);
+        if (figures)
+            later->figures = Report::Finite(*figures);
+        later->finished.store(true, std::memory_order_release);
     });
 }
 
 void frmReport::showProgress() {
-    for (const std::shared_ptr<Later>& later : later_)
-        later->bar->setValue(static_cast<int>(later->done.load() * 1000.0));
+    for (const std::shared_ptr<Later>& later : std::vector(later_)) {
+        if (!later->finished.load(std::memory_order_acquire)) {
+            later->bar->setValue(static_cast<int>(later->done.load() * 1000.0));
+            continue;
+        }
+        Report::Row& row = report_.rows[static_cast<std::size_t>(later->row)];
+        // A computation that ends without figures and was not stopped has none to give.
+        row.figures =
+            later->figures.value_or(Report::Figures{.missing = Report::Missing::NotDefined});
+        row.later = nullptr;
+        tblReport->removeCellWidget(later->row, 1);
+        tblReport->setSpan(later->row, 1, 1, 1);
+        writeRow(later->row, row);
+        std::erase(later_, later);
+    }
+    if (later_.empty()) {
+        progressTimer_->stop();
+        fitTable();
+    }
 }
 
 void frmReport::stopLater() {

@@ -24,7 +24,7 @@ Figures Finite(Figures figures) {
 }
 
 Row Known(Statistic statistic, Figures figures, bool whole) {
-    return {statistic, Finite(std::move(figures)), whole, {}};
+    return {statistic, Finite(figures), whole, {}};
 }
 
 Row Count(Statistic statistic, double count) {
