@@ -49,7 +49,7 @@ private:
 // window: the entry window's navigation step. Like every navigation step, it does nothing when
 // the entry window no longer takes input.
 template <class Result, class Entry>
-void HandOn(WindowModel& model, Entry& entry, const QString& resultsWindow, Result result) {
+void HandOn(WindowModel& model, Entry& entry, QAnyStringView resultsWindow, Result result) {
     if (!WindowModel::takesInput(&entry))
         return;
     dynamic_cast<HandedResult<Result>&>(model.window(resultsWindow)).takeResult(std::move(result));

@@ -5,6 +5,7 @@
 #include <QAreaSeries>
 #include <QCategoryAxis>
 #include <QChart>
+#include <QCoreApplication>
 #include <QImage>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -92,7 +93,10 @@ QImage MarkerImage(Marker shape, const QColor& colour, double size) {
 class Builder {
 public:
     explicit Builder(const ChartData& data) : chart_(new QChart) {
-        chart_->setTitle(QString::fromStdString(ChartTitle(data)));
+        const ChartTitleText title = ChartTitleOf(data);
+        chart_->setTitle(ChartText(title.sentence)
+                             .arg(title.figure ? QString::fromStdString(*title.figure)
+                                               : ChartText(kUndefinedFigure)));
         QFont titleFont = chart_->titleFont();
         titleFont.setPointSizeF(12);
         titleFont.setBold(true);
@@ -202,7 +206,7 @@ private:
     }
 
     void add(QAbstractSeries* series, const char* name) {
-        series->setName(QString::fromUtf8(name));
+        series->setName(ChartText(name));
         chart_->addSeries(series);
         for (QAbstractAxis* axis : chart_->axes())
             series->attachAxis(axis);
@@ -251,8 +255,10 @@ void DrawOneSample(Builder& chart, const OneSampleChart& data) {
     for (const Point& p : curve)
         highest = std::max(highest, p.y);
 
-    chart.valueAxis(QStringLiteral("Value"), Qt::AlignBottom, Padded(from, to, 0.02));
-    const QValueAxis* counts = chart.countAxis(QStringLiteral("Number of values"), highest);
+    chart.valueAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Value")), Qt::AlignBottom,
+                    Padded(from, to, 0.02));
+    const QValueAxis* counts =
+        chart.countAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Number of values")), highest);
     const double top = counts->max();
 
     if (DrawsDots(sample.values.size())) {
@@ -282,9 +288,10 @@ void DrawTTest(Builder& chart, const TTestChart& data) {
         low = std::min(low, sample->interval95.low);
         high = std::max(high, sample->interval95.high);
     }
-    chart.categoryAxis(QStringLiteral("Sample"), {QString::fromUtf8(SeriesName::kSample1),
-                                                  QString::fromUtf8(SeriesName::kSample2)});
-    chart.valueAxis(QStringLiteral("Value"), Qt::AlignLeft, Padded(low, high));
+    chart.categoryAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Sample")),
+                       {ChartText(SeriesName::kSample1), ChartText(SeriesName::kSample2)});
+    chart.valueAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Value")), Qt::AlignLeft,
+                    Padded(low, high));
 
     const char* names[] = {SeriesName::kSample1, SeriesName::kSample2};
     const QColor colours[] = {Palette::kSkyBlue, Palette::kOrange};
@@ -329,8 +336,10 @@ void DrawCorrelation(Builder& chart, const CorrelationChart& data) {
     const Points line = LineAcross(data.pairs, data.slope, data.intercept);
     for (const Point& end : line)
         y = {std::min(y.low, end.y), std::max(y.high, end.y)};
-    chart.valueAxis(QStringLiteral("X"), Qt::AlignBottom, Padded(x.low, x.high));
-    chart.valueAxis(QStringLiteral("Y"), Qt::AlignLeft, Padded(y.low, y.high));
+    chart.valueAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "X")), Qt::AlignBottom,
+                    Padded(x.low, x.high));
+    chart.valueAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Y")), Qt::AlignLeft,
+                    Padded(y.low, y.high));
     chart.dots(pairs, SeriesName::kPairs, Palette::kSkyBlue, Marker::Circle,
                pairs.size() > 1000 ? 6 : 11);
     if (!line.empty())
@@ -368,8 +377,8 @@ void DrawGeneticRatios(Builder& chart, const GeneticRatiosChart& data) {
         bars.add(phenotype.observed, phenotype.expected, false);
         labels.push_back(phenotype.label);
     }
-    chart.categoryAxis(QStringLiteral("Phenotype"), Labels(labels));
-    chart.countAxis(QStringLiteral("Count"), bars.highest);
+    chart.categoryAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Phenotype")), Labels(labels));
+    chart.countAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Count")), bars.highest);
     bars.draw(chart);
 }
 
@@ -380,8 +389,8 @@ void DrawContingency(Builder& chart, const ContingencyChart& data) {
         bars.add(cell.observed, cell.expected, cell.lowExpected);
         labels.push_back(std::to_string(cell.row) + ", " + std::to_string(cell.column));
     }
-    chart.categoryAxis(QStringLiteral("Cell (row, column)"), Labels(labels));
-    chart.countAxis(QStringLiteral("Count"), bars.highest);
+    chart.categoryAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Cell (row, column)")), Labels(labels));
+    chart.countAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Count")), bars.highest);
     bars.draw(chart);
 }
 
@@ -395,6 +404,10 @@ struct Draw {
 };
 
 } // namespace
+
+QString ChartText(const char* text) {
+    return QCoreApplication::translate("Chart", text);
+}
 
 QChart* BuildChart(const ChartData& data) {
     Builder chart(data);

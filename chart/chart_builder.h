@@ -23,21 +23,26 @@ inline const QColor kBlue{0x00, 0x72, 0xB2};
 inline const QColor kVermillion{0xD5, 0x5E, 0x00};
 } // namespace Palette
 
-// The legend's names for the series, as the reader sees them.
+// The legend's names for the series, in English; the reader sees them translated in the context
+// "Chart" (ChartText).
 namespace SeriesName {
-inline constexpr char kValues[] = "Values";
-inline constexpr char kNormalCurve[] = "Normal curve";
-inline constexpr char kMean[] = "Mean";
-inline constexpr char kInterval[] = "95% confidence interval";
-inline constexpr char kSample1[] = "Sample 1";
-inline constexpr char kSample2[] = "Sample 2";
-inline constexpr char kMeanAndInterval[] = "Mean and 95% confidence interval";
-inline constexpr char kPairs[] = "Pairs";
-inline constexpr char kLine[] = "Least-squares line";
-inline constexpr char kObserved[] = "Observed";
-inline constexpr char kExpected[] = "Expected";
-inline constexpr char kExpectedBelow5[] = "Expected, below 5";
+inline constexpr char kValues[] = QT_TRANSLATE_NOOP("Chart", "Values");
+inline constexpr char kNormalCurve[] = QT_TRANSLATE_NOOP("Chart", "Normal curve");
+inline constexpr char kMean[] = QT_TRANSLATE_NOOP("Chart", "Mean");
+inline constexpr char kInterval[] = QT_TRANSLATE_NOOP("Chart", "95% confidence interval");
+inline constexpr char kSample1[] = QT_TRANSLATE_NOOP("Chart", "Sample 1");
+inline constexpr char kSample2[] = QT_TRANSLATE_NOOP("Chart", "Sample 2");
+inline constexpr char kMeanAndInterval[] =
+    QT_TRANSLATE_NOOP("Chart", "Mean and 95% confidence interval");
+inline constexpr char kPairs[] = QT_TRANSLATE_NOOP("Chart", "Pairs");
+inline constexpr char kLine[] = QT_TRANSLATE_NOOP("Chart", "Least-squares line");
+inline constexpr char kObserved[] = QT_TRANSLATE_NOOP("Chart", "Observed");
+inline constexpr char kExpected[] = QT_TRANSLATE_NOOP("Chart", "Expected");
+inline constexpr char kExpectedBelow5[] = QT_TRANSLATE_NOOP("Chart", "Expected, below 5");
 } // namespace SeriesName
+
+// A text of the chart in the interface's language.
+QString ChartText(const char* text);
 
 // The chart of the data, titled, its axes named, its series in the legend. The caller owns it.
 QChart* BuildChart(const ChartData& data);

@@ -8,34 +8,46 @@ namespace Chart {
 
 namespace {
 
-// A figure as its results window writes it: rounded to two decimal places from its single,
-// or "undefined" where the window has no value to show.
-std::string Figure(double value) {
+// A figure as its results window writes it: rounded to two decimal places from its single;
+// none where the window has no value to show.
+std::optional<std::string> Figure(double value) {
     if (!std::isfinite(value))
-        return "undefined";
+        return std::nullopt;
     return NumberRules::RoundedText(static_cast<float>(value));
 }
 
 struct Title {
-    std::string operator()(const OneSampleChart& c) const {
-        return "Mean and standard deviation: mean = " + Figure(c.sample.mean);
+    ChartTitleText operator()(const OneSampleChart& c) const {
+        return {QT_TRANSLATE_NOOP("Chart", "Mean and standard deviation: mean = %1"),
+                Figure(c.sample.mean)};
     }
-    std::string operator()(const TTestChart& c) const { return "t test: t = " + Figure(c.t); }
-    std::string operator()(const CorrelationChart& c) const {
-        return "Correlation coefficient: r = " + Figure(c.r);
+    ChartTitleText operator()(const TTestChart& c) const {
+        return {QT_TRANSLATE_NOOP("Chart", "t test: t = %1"), Figure(c.t)};
     }
-    std::string operator()(const GeneticRatiosChart& c) const {
-        return "Genetic ratios: chi-squared = " + Figure(c.chiSquared);
+    ChartTitleText operator()(const CorrelationChart& c) const {
+        return {QT_TRANSLATE_NOOP("Chart", "Correlation coefficient: r = %1"), Figure(c.r)};
     }
-    std::string operator()(const ContingencyChart& c) const {
-        return "Contingency table: chi-squared = " + Figure(c.chiSquared);
+    ChartTitleText operator()(const GeneticRatiosChart& c) const {
+        return {QT_TRANSLATE_NOOP("Chart", "Genetic ratios: chi-squared = %1"),
+                Figure(c.chiSquared)};
+    }
+    ChartTitleText operator()(const ContingencyChart& c) const {
+        return {QT_TRANSLATE_NOOP("Chart", "Contingency table: chi-squared = %1"),
+                Figure(c.chiSquared)};
     }
 };
 
 } // namespace
 
-std::string ChartTitle(const ChartData& data) {
+ChartTitleText ChartTitleOf(const ChartData& data) {
     return std::visit(Title{}, data);
+}
+
+std::string ChartTitle(const ChartData& data) {
+    const ChartTitleText title = ChartTitleOf(data);
+    std::string text = title.sentence;
+    text.replace(text.find("%1"), 2, title.figure.value_or(kUndefinedFigure));
+    return text;
 }
 
 } // namespace Chart

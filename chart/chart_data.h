@@ -1,5 +1,8 @@
 #pragma once
 
+#include "stats/translatable.h"
+
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -78,8 +81,17 @@ struct ContingencyChart {
 using ChartData = std::variant<OneSampleChart, TTestChart, CorrelationChart, ContingencyChart,
                                GeneticRatiosChart>;
 
-// The analysis, as the main window names it, and its main figure as its results window
-// shows it: "Mean and standard deviation: mean = 254.87".
+// The chart's title: the analysis, as the main window names it, and its main figure as its
+// results window shows it. The sentence is in English with %1 for the figure; the chart window
+// shows it translated in the context "Chart", and kUndefinedFigure in place of a figure that
+// cannot be shown.
+struct ChartTitleText {
+    const char* sentence;
+    std::optional<std::string> figure;
+};
+inline constexpr char kUndefinedFigure[] = QT_TRANSLATE_NOOP("Chart", "undefined");
+ChartTitleText ChartTitleOf(const ChartData& data);
+// The title in English: "Mean and standard deviation: mean = 254.87".
 std::string ChartTitle(const ChartData& data);
 
 } // namespace Chart

@@ -33,8 +33,8 @@ constexpr int kClientWidth = 9600;  // twips
 constexpr int kClientHeight = 6900; // twips
 
 FormLook ChartLook() {
-    return {.name = WindowNames::frmChart,
-            .caption = QStringLiteral("Chart"),
+    return {.name = QString::fromUtf8(WindowNames::frmChart),
+            .caption = frmChart::tr("Chart"),
             .clientWidth = kClientWidth,
             .clientHeight = kClientHeight,
             .background = Look::kWhite,
@@ -60,16 +60,16 @@ public:
     }
     QString type(const QFileInfo& info) const override {
         if (info.isDir())
-            return QStringLiteral("Folder");
-        return info.suffix().isEmpty() ? QStringLiteral("File")
-                                       : info.suffix().toUpper() + QStringLiteral(" file");
+            return frmChart::tr("Folder");
+        return info.suffix().isEmpty() ? frmChart::tr("File")
+                                       : frmChart::tr("%1 file").arg(info.suffix().toUpper());
     }
 };
 
 QString ChooseWithDialog(QWidget* parent, const QString& suggested) {
     NameOnlyFileIcons icons;
-    QFileDialog dialog(parent, QStringLiteral("Save chart"), suggested,
-                       QString::fromLatin1(kChartFileFilters));
+    QFileDialog dialog(parent, frmChart::tr("Save chart"), suggested,
+                       frmChart::tr(kChartFileFilters));
     dialog.setIconProvider(&icons);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(QStringLiteral("png"));
@@ -85,7 +85,7 @@ bool IsPdfPath(const QString& path) {
 // The chart as a vector page of the view's size, one point to a logical pixel.
 bool WritePdf(QChartView* view, QIODevice* device) {
     QPdfWriter pdf(device);
-    pdf.setCreator(QString::fromLatin1(kApplicationTitle));
+    pdf.setCreator(QString::fromUtf8(kApplicationTitle));
     pdf.setTitle(view->chart()->title());
     pdf.setResolution(72);
     pdf.setPageSize(QPageSize(QSizeF(view->size()), QPageSize::Point));
@@ -101,8 +101,8 @@ bool WritePdf(QChartView* view, QIODevice* device) {
 
 frmChart::frmChart(WindowModel& model)
     : Form(model, ChartLook()), chartView(new QChartView(client())),
-      cmdSaveChart(new QPushButton(QStringLiteral("&Save chart..."), client())),
-      cmdClose(new QPushButton(QStringLiteral("&Close"), client())), choosePath_(ChooseWithDialog),
+      cmdSaveChart(new QPushButton(tr("&Save chart..."), client())),
+      cmdClose(new QPushButton(tr("&Close"), client())), choosePath_(ChooseWithDialog),
       folder_(FirstFolder()) {
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
@@ -120,15 +120,15 @@ frmChart::frmChart(WindowModel& model)
     layout->addWidget(chartView, 1);
     layout->addLayout(buttons);
 
-    auto* copy = new QAction(QStringLiteral("Copy chart"), this);
+    auto* copy = new QAction(tr("Copy chart"), this);
     copy->setObjectName(QStringLiteral("mnuCopyChart"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutVisibleInContextMenu(true);
     connect(copy, &QAction::triggered, this, &frmChart::copyChart);
-    auto* save = new QAction(QStringLiteral("Save chart..."), this);
+    auto* save = new QAction(tr("Save chart..."), this);
     save->setObjectName(QStringLiteral("mnuSaveChart"));
     connect(save, &QAction::triggered, this, &frmChart::cmdSaveChart_Click);
-    auto* close = new QAction(QStringLiteral("Close"), this);
+    auto* close = new QAction(tr("Close"), this);
     close->setObjectName(QStringLiteral("mnuCloseChart"));
     close->setShortcut(Qt::Key_Escape);
     close->setShortcutVisibleInContextMenu(true);
@@ -165,7 +165,7 @@ void frmChart::cmdSaveChart_Click() {
         return;
     const QString error = saveTo(path);
     if (!error.isEmpty())
-        return ShowMessage(QStringLiteral("The chart was not saved to %1: %2.").arg(path, error));
+        return ShowMessage(tr("The chart was not saved to %1: %2.").arg(path, error));
     folder_ = QFileInfo(path).absolutePath();
 }
 
@@ -180,9 +180,8 @@ QString frmChart::saveTo(const QString& path) const {
     const bool written = IsPdfPath(path) ? WritePdf(chartView, &file)
                                          : chartView->grab().toImage().save(&file, "PNG");
     if (!written) {
-        QString reason = file.error() != QFileDevice::NoError
-                             ? file.errorString()
-                             : QStringLiteral("the chart could not be drawn");
+        QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                              : tr("the chart could not be drawn");
         file.cancelWriting();
         return reason;
     }

@@ -50,4 +50,5 @@ private:
 };
 
 // The file dialog's own filters: what "Save chart..." offers.
-inline constexpr char kChartFileFilters[] = "PNG image (*.png);;PDF document (*.pdf)";
+inline constexpr char kChartFileFilters[] =
+    QT_TRANSLATE_NOOP("frmChart", "PNG image (*.png);;PDF document (*.pdf)");

@@ -6,9 +6,10 @@
 #include "chart/frm_chart.h"
 
 #include <QAction>
+#include <QCoreApplication>
 
 QAction* AddShowChartAction(Form& results, WindowModel& model, ChartSource data) {
-    auto* show = new QAction(QString::fromLatin1(kShowChartCaption), &results);
+    auto* show = new QAction(QCoreApplication::translate("ShowChart", kShowChartCaption), &results);
     show->setObjectName(QStringLiteral("mnuShowChart"));
     show->setShortcut(kShowChartShortcut);
     show->setShortcutVisibleInContextMenu(true);

@@ -26,5 +26,5 @@ using ChartSource = std::function<Chart::ChartData()>;
 QAction* AddShowChartAction(Form& results, WindowModel& model, ChartSource data);
 
 // The context-menu entry's caption and its shortcut: no results window uses Ctrl+G.
-inline constexpr char kShowChartCaption[] = "Show chart";
+inline constexpr char kShowChartCaption[] = QT_TRANSLATE_NOOP("ShowChart", "Show chart");
 inline const QKeySequence kShowChartShortcut{QStringLiteral("Ctrl+G")};

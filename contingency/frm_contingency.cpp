@@ -37,43 +37,47 @@ int BoxNumber(int row, int col) {
     return (row - 1) * kBoxesPerRow + col;
 }
 
+// The cell as a screen reader names it.
 QString CellName(int row, int col) {
-    return QStringLiteral("Row ") + NumberText(static_cast<std::int16_t>(row)) +
-           QStringLiteral(" Col ") + NumberText(static_cast<std::int16_t>(col));
+    return frmContingency::tr("Row %1 Col %2")
+        .arg(NumberText(static_cast<std::int16_t>(row)),
+             NumberText(static_cast<std::int16_t>(col)));
 }
 
 } // namespace
 
 frmContingency::frmContingency(WindowModel& model)
-    : Form(model, EntryLook(WindowNames::frmContingency, "Contingency Table", 6435, 6735)) {
+    : Form(model, EntryLook(WindowNames::frmContingency, tr("Contingency Table"), 6435, 6735)) {
     using Look::Face;
     QWidget* area = client();
     lblContingencyTable =
-        AddLabel(area, "lblContingencyTable", "Contingency Table", {1200, 240, 3855, 615},
+        AddLabel(area, "lblContingencyTable", tr("Contingency Table"), {1200, 240, 3855, 615},
                  Look::Font(Face::BookAntiqua, 21.75, true), Look::kHeadingBrown, std::nullopt);
     lblContingencyTable->setAlignment(Qt::AlignHCenter |
                                       (lblContingencyTable->alignment() & Qt::AlignVertical_Mask));
 
     // Each frame is the parent of its three options, which makes them a group of their own.
-    fraChar1 = AddFrame(area, "fraChar1", "Character 1 - Row", {1200, 1080, 1695, 1815},
+    fraChar1 = AddFrame(area, "fraChar1", tr("Character 1 - Row"), {1200, 1080, 1695, 1815},
                         Look::StandardFont(), Look::kWhite);
-    optTwoRow = AddOption(fraChar1, "optTwoRow", "Two states", {120, 360, 1095, 255}, Look::kWhite);
+    optTwoRow =
+        AddOption(fraChar1, "optTwoRow", tr("Two states"), {120, 360, 1095, 255}, Look::kWhite);
     optThreeRow =
-        AddOption(fraChar1, "optThreeRow", "Three states", {120, 840, 1335, 255}, Look::kWhite);
+        AddOption(fraChar1, "optThreeRow", tr("Three states"), {120, 840, 1335, 255}, Look::kWhite);
     optFourRow =
-        AddOption(fraChar1, "optFourRow", "Four states", {120, 1320, 1095, 315}, Look::kWhite);
-    fraChar2 = AddFrame(area, "fraChar2", "Character 2 - Columns", {3480, 1080, 1815, 1815},
+        AddOption(fraChar1, "optFourRow", tr("Four states"), {120, 1320, 1095, 315}, Look::kWhite);
+    fraChar2 = AddFrame(area, "fraChar2", tr("Character 2 - Columns"), {3480, 1080, 1815, 1815},
                         Look::StandardFont(), Look::kWhite);
-    optTwoCol = AddOption(fraChar2, "optTwoCol", "Two states", {120, 360, 1455, 255}, Look::kWhite);
+    optTwoCol =
+        AddOption(fraChar2, "optTwoCol", tr("Two states"), {120, 360, 1455, 255}, Look::kWhite);
     optThreeCol =
-        AddOption(fraChar2, "optThreeCol", "Three states", {120, 840, 1455, 255}, Look::kWhite);
+        AddOption(fraChar2, "optThreeCol", tr("Three states"), {120, 840, 1455, 255}, Look::kWhite);
     optFourCol =
-        AddOption(fraChar2, "optFourCol", "Four states", {120, 1320, 1455, 375}, Look::kWhite);
+        AddOption(fraChar2, "optFourCol", tr("Four states"), {120, 1320, 1455, 375}, Look::kWhite);
     optTwoRow->setChecked(true);
     optTwoCol->setChecked(true);
 
     lblObservedVals =
-        AddLabel(area, "lblObservedVals", "Enter observed values:", {1800, 3240, 2895, 375},
+        AddLabel(area, "lblObservedVals", tr("Enter observed values:"), {1800, 3240, 2895, 375},
                  Look::Font(Face::BookmanOldStyle, 12, true), Look::kHeadingBrown, std::nullopt);
 
     for (int k = 1; k <= 16; ++k) {
@@ -93,11 +97,11 @@ frmContingency::frmContingency(WindowModel& model)
             Pasted::kGridLimits);
     }
 
-    cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {1200, 6120, 1215, 495});
+    cmdCalculate = AddButton(area, "cmdCalculate", tr("C&alculate"), {1200, 6120, 1215, 495});
     QPalette white = cmdCalculate->palette();
     white.setColor(QPalette::Button, Look::kWhite);
     cmdCalculate->setPalette(white);
-    cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {4200, 6120, 1215, 495});
+    cmdCancel = AddButton(area, "cmdCancel", tr("&Cancel"), {4200, 6120, 1215, 495});
     // Below the grid, shown only after a paste whose labels were passed over.
     lblPassedOver = AddLabel(area, "lblPassedOver", QString(), {600, 5805, 5235, 255},
                              Look::StandardFont(), Look::kBlack, std::nullopt);
@@ -213,7 +217,9 @@ bool frmContingency::readTable(Contingency::ObservedTable& table) {
             if (RefusedForComma(cell))
                 return false;
             if (!NumberRules::IsNumberText(EntryTextOf(cell))) {
-                RefuseEntry(cell, CellName(r, c) + QStringLiteral(" must have a numeric value"));
+                RefuseEntry(cell, tr("Row %1 Col %2 must have a numeric value")
+                                      .arg(NumberText(static_cast<std::int16_t>(r)),
+                                           NumberText(static_cast<std::int16_t>(c))));
                 return false;
             }
         }

@@ -14,9 +14,9 @@
 #include <QPushButton>
 
 frmContingencyResults::frmContingencyResults(WindowModel& model)
-    : Form(model,
-           ResultsLook(WindowNames::frmContingencyResults,
-                       "Test independencies of 2 qualitative characters in a sample", 5310, 3960)) {
+    : Form(model, ResultsLook(WindowNames::frmContingencyResults,
+                              tr("Test independencies of 2 qualitative characters in a sample"),
+                              5310, 3960)) {
     using Look::Face;
     QPalette palette = this->palette();
     palette.setColor(QPalette::WindowText, Look::kHeadingBrown);
@@ -34,24 +34,25 @@ frmContingencyResults::frmContingencyResults(WindowModel& model)
     shaWarn = AddShape(area, "shaWarn", {120, 3000, 1935, 855}, Look::kRed);
 
     lblResults =
-        AddLabel(area, "lblResults", "Results", {1920, 240, 1695, 495},
+        AddLabel(area, "lblResults", tr("Results"), {1920, 240, 1695, 495},
                  Look::Font(Face::BookmanOldStyle, 21.75, true), Look::kHeadingBrown, std::nullopt);
-    lblDegFree = AddLabel(area, "lblDegFree", "Degrees of freedom = ", {1440, 1080, 2415, 255},
+    lblDegFree = AddLabel(area, "lblDegFree", tr("Degrees of freedom = "), {1440, 1080, 2415, 255},
                           line, ink, white);
-    lblChi = AddLabel(area, "lblChi", "Chi-squared = ", {1680, 1680, 1455, 255}, line, ink, white);
+    lblChi =
+        AddLabel(area, "lblChi", tr("Chi-squared = "), {1680, 1680, 1455, 255}, line, ink, white);
     lblVariance =
         AddLabel(area, "lblVariance",
-                 "The characters are correlated; probability of independence less than p.01",
+                 tr("The characters are correlated; probability of independence less than p.01"),
                  {720, 2280, 3855, 495}, line, ink, white);
     lblWarning =
-        AddLabel(area, "lblWarning", "WARNING - Expected values too small - results unreliable",
+        AddLabel(area, "lblWarning", tr("WARNING - Expected values too small - results unreliable"),
                  {240, 3120, 1695, 615}, Look::Font(Face::Arial, 8.25, true), ink, Look::kRed);
     lblWarning->hide();
     shaWarn->hide();
 
     txtDegFree = AddResultBox(area, "txtDegFree", {3360, 1080, 615, 285});
     txtChi = AddResultBox(area, "txtChi", {3120, 1680, 615, 285});
-    cmdExit = AddButton(area, "cmdExit", "E&xit", {2160, 3240, 1215, 495});
+    cmdExit = AddButton(area, "cmdExit", tr("E&xit"), {2160, 3240, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmContingencyResults::cmdExit_Click);
     ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblChi, txtChi}},
                      {lblVariance, lblWarning});

@@ -21,7 +21,8 @@
 
 namespace {
 
-constexpr char kNotNumbers[] = "Both boxes must contain numbers. Try again.";
+constexpr char kNotNumbers[] =
+    QT_TRANSLATE_NOOP("frmCorrelation", "Both boxes must contain numbers. Try again.");
 
 bool IsNumberBox(const QLineEdit* box) {
     return NumberRules::IsNumberText(EntryTextOf(box));
@@ -35,27 +36,29 @@ bool HoldsText(const QLineEdit* box) {
 
 frmCorrelation::frmCorrelation(WindowModel& model)
     : Form(model, EntryLook(WindowNames::frmCorrelation,
-                            "Calculate correlation between two measured characters in a sample",
+                            tr("Calculate correlation between two measured characters in a sample"),
                             6270, 4830)) {
     using Look::Face;
     QWidget* area = client();
     lblCorrCoefficient =
-        AddLabel(area, "lblCorrCoefficient", "Correlation Coefficient", {1440, 240, 3135, 495},
+        AddLabel(area, "lblCorrCoefficient", tr("Correlation Coefficient"), {1440, 240, 3135, 495},
                  Look::Font(Face::BookAntiqua, 14.25, true), Look::kHeadingBrown, std::nullopt);
-    Label1 = AddLabel(area, "Label1", "X and Y must have 4 values each", {1440, 840, 3015, 255},
+    Label1 = AddLabel(area, "Label1", tr("X and Y must have 4 values each"), {1440, 840, 3015, 255},
                       Look::Font(Face::BookAntiqua, 9.75, true), Look::kHeadingBrown, Look::kCyan);
     // The panel first, so the labels, boxes and Enter button stand in front of it.
     sha1 = AddShape(area, "sha1", {1440, 1560, 3255, 1935});
     const QFont letter = Look::Font(Face::MSSansSerif, 18, true);
-    lblX = AddLabel(area, "lblX", "X", {1920, 1680, 375, 495}, letter, Look::kBlack, std::nullopt);
-    lblY = AddLabel(area, "lblY", "Y", {3840, 1680, 375, 495}, letter, Look::kBlack, std::nullopt);
+    lblX =
+        AddLabel(area, "lblX", tr("X"), {1920, 1680, 375, 495}, letter, Look::kBlack, std::nullopt);
+    lblY =
+        AddLabel(area, "lblY", tr("Y"), {3840, 1680, 375, 495}, letter, Look::kBlack, std::nullopt);
     txtX = AddTextBox(area, "txtX", {1560, 2160, 1095, 495});
     txtY = AddTextBox(area, "txtY", {3480, 2160, 1095, 495});
     NameByLabel(txtX, lblX);
     NameByLabel(txtY, lblY);
-    cmdEnter = AddButton(area, "cmdEnter", "&Enter", {2640, 2880, 975, 495});
-    cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {840, 3960, 1215, 495});
-    cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {4080, 3960, 1215, 495});
+    cmdEnter = AddButton(area, "cmdEnter", tr("&Enter"), {2640, 2880, 975, 495});
+    cmdCalculate = AddButton(area, "cmdCalculate", tr("C&alculate"), {840, 3960, 1215, 495});
+    cmdCancel = AddButton(area, "cmdCancel", tr("&Cancel"), {4080, 3960, 1215, 495});
     setFocusOrder({txtX, txtY, cmdEnter, cmdCalculate, cmdCancel});
     setWayOut(cmdCancel);
     ReturnPresses(txtX, cmdEnter);
@@ -94,7 +97,7 @@ bool frmCorrelation::enterPair() {
     if (RefusedForComma(txtX) || RefusedForComma(txtY))
         return false;
     if (!IsNumberBox(txtX) || !IsNumberBox(txtY)) {
-        RefuseEntry(txtX, kNotNumbers);
+        RefuseEntry(txtX, tr(kNotNumbers));
         return false;
     }
     const std::optional<float> x = ReadLeadingValue(txtX);

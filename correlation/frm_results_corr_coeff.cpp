@@ -17,7 +17,7 @@
 frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model)
     : Form(model,
            ResultsLook(WindowNames::frmResultsCorrCoeff,
-                       "Correlation between two measured characters in a sample", 5055, 3990)) {
+                       tr("Correlation between two measured characters in a sample"), 5055, 3990)) {
     using Look::Face;
     QWidget* area = client();
     const QFont line = Look::Font(Face::Arial, 9.75);
@@ -30,24 +30,26 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model)
     sha3 = AddShape(area, "sha3", {480, 2520, 4455, 495});
 
     const QFont heading = Look::Font(Face::BookmanOldStyle, 21.75, QFont::DemiBold);
-    lblResults3 = AddLabel(area, "lblResults3", "Results", {1560, 240, 1815, 615}, heading,
+    lblResults3 = AddLabel(area, "lblResults3", tr("Results"), {1560, 240, 1815, 615}, heading,
                            Look::kHeadingBrown, std::nullopt);
-    lblDegFree = AddLabel(area, "lblDegFree", "Degrees of freedom = ", {600, 1200, 2055, 255}, line,
-                          ink, white);
-    lblCorrCoeff = AddLabel(area, "lblCorrCoeff",
-                            "Correlation coefficient = ", {600, 1920, 2175, 255}, line, ink, white);
-    lblDiffer = AddLabel(area, "lblDiffer", "Correlation does not differ significantly from zero",
-                         {600, 2640, 4215, 255}, line, ink, white);
+    lblDegFree = AddLabel(area, "lblDegFree", tr("Degrees of freedom = "), {600, 1200, 2055, 255},
+                          line, ink, white);
+    lblCorrCoeff = AddLabel(area, "lblCorrCoeff", tr("Correlation coefficient = "),
+                            {600, 1920, 2175, 255}, line, ink, white);
+    lblDiffer =
+        AddLabel(area, "lblDiffer", tr("Correlation does not differ significantly from zero"),
+                 {600, 2640, 4215, 255}, line, ink, white);
 
     txtDegFree = AddResultBox(area, "txtDegFree", {2640, 1200, 855, 285});
     txtCorrCoeff = AddResultBox(area, "txtCorrCoeff", {2760, 1920, 855, 285});
-    cmdExit = AddButton(area, "cmdExit", "E&xit", {1920, 3360, 1215, 495});
+    cmdExit = AddButton(area, "cmdExit", tr("E&xit"), {1920, 3360, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmResultsCorrCoeff::cmdExit_Click);
-    ShareResultLines(
-        *this, {{lblDegFree, txtDegFree}, {lblCorrCoeff, txtCorrCoeff}}, {lblDiffer}, [this] {
-            return std::vector<CopiedLine>{
-                {"Number of pairs", NumberText(static_cast<std::int16_t>(result().pairs.size()))}};
-        });
+    ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblCorrCoeff, txtCorrCoeff}}, {lblDiffer},
+                     [this] {
+                         return std::vector<CopiedLine>{
+                             {tr("Number of pairs"),
+                              NumberText(static_cast<std::int16_t>(result().pairs.size()))}};
+                     });
 
     setFocusOrder({cmdExit, txtDegFree, txtCorrCoeff});
     setWayOut(cmdExit);

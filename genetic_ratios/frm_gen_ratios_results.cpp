@@ -23,8 +23,9 @@ QFont HeadingFont() {
 } // namespace
 
 frmGenRatiosResults::frmGenRatiosResults(WindowModel& model)
-    : Form(model, ResultsLook(WindowNames::frmGenRatiosResults,
-                              "Compare phenotype counts with a theoretical ratio", 5775, 4365)) {
+    : Form(model,
+           ResultsLook(WindowNames::frmGenRatiosResults,
+                       tr("Compare phenotype counts with a theoretical ratio"), 5775, 4365)) {
     QWidget* area = client();
     const QFont line = Look::Font(Look::Face::Arial, 9.75);
     const QColor ink = Look::kBlack;
@@ -35,20 +36,22 @@ frmGenRatiosResults::frmGenRatiosResults(WindowModel& model)
     sha2 = AddShape(area, "sha2", {1800, 1920, 2415, 495});
     sha3 = AddShape(area, "sha3", {120, 2640, 5535, 495});
 
-    lblGenRatiosResults = AddLabel(area, "lblGenRatiosResults", "Results", {2160, 360, 1695, 495},
-                                   HeadingFont(), Look::kHeadingBrown, std::nullopt);
-    lblDegFree = AddLabel(area, "lblDegFree", "Degrees of freedom = ", {1680, 1320, 1935, 255},
+    lblGenRatiosResults =
+        AddLabel(area, "lblGenRatiosResults", tr("Results"), {2160, 360, 1695, 495}, HeadingFont(),
+                 Look::kHeadingBrown, std::nullopt);
+    lblDegFree = AddLabel(area, "lblDegFree", tr("Degrees of freedom = "), {1680, 1320, 1935, 255},
                           line, ink, white);
-    lblChi = AddLabel(area, "lblChi", "Chi-squared = ", {1920, 2040, 1335, 255}, line, ink, white);
+    lblChi =
+        AddLabel(area, "lblChi", tr("Chi-squared = "), {1920, 2040, 1335, 255}, line, ink, white);
     lblObservedNos = AddLabel(area, "lblObservedNos",
-                              "Observed numbers do not differ significantly from prediction",
+                              tr("Observed numbers do not differ significantly from prediction"),
                               {240, 2760, 5295, 255}, line, ink, white);
 
     txtDegFree = AddResultBox(area, "txtDegFree", {3600, 1320, 735, 285});
     txtChi = AddResultBox(area, "txtChi", {3240, 2040, 735, 300});
     for (QLineEdit* box : {txtDegFree, txtChi})
         box->setFont(line);
-    cmdExit = AddButton(area, "cmdExit", "E&xit", {2400, 3600, 1215, 495});
+    cmdExit = AddButton(area, "cmdExit", tr("E&xit"), {2400, 3600, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmGenRatiosResults::cmdExit_Click);
     ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblChi, txtChi}}, {lblObservedNos});
 

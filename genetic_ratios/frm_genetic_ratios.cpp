@@ -36,8 +36,8 @@ constexpr int kBoxSize = 495;
 
 // One row of boxes as the messages name it.
 struct BoxRow {
-    const char* title; // at the start of a message
-    const char* name;  // inside a message
+    const char* notANumber; // a box that does not hold a number; %1 is its number
+    const char* tooLarge;   // a number beyond single precision; %1 is the box's number
     const Boxes& boxes;
 };
 
@@ -58,8 +58,7 @@ bool EveryBoxHoldsANumber(const BoxRow& predicted, const BoxRow& observed, int n
             if (RefusedForComma(box))
                 return false;
             if (!NumberRules::IsNumberText(EntryTextOf(box))) {
-                RefuseEntry(box, QString::fromLatin1(row->title) + QStringLiteral(" box ") +
-                                     BoxNumber(i) + QStringLiteral(" must have a numeric value"));
+                RefuseEntry(box, frmGeneticRatios::tr(row->notANumber).arg(BoxNumber(i)));
                 return false;
             }
         }
@@ -77,9 +76,7 @@ bool ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n,
             QLineEdit* box = Box(row->boxes, i);
             const std::optional<float> value = NumberRules::TextToSingle(EntryTextOf(box));
             if (!value) {
-                RefuseEntry(box, QStringLiteral("The number in ") + QString::fromLatin1(row->name) +
-                                     QStringLiteral(" box ") + BoxNumber(i) +
-                                     QStringLiteral(" is too large to be used. Try again."));
+                RefuseEntry(box, frmGeneticRatios::tr(row->tooLarge).arg(BoxNumber(i)));
                 return false;
             }
             (row == &predicted ? counts.predicted : counts.observed)[at] = *value;
@@ -91,25 +88,26 @@ bool ReadBoxes(const BoxRow& predicted, const BoxRow& observed, int n,
 } // namespace
 
 frmGeneticRatios::frmGeneticRatios(WindowModel& model)
-    : Form(model, EntryLook(WindowNames::frmGeneticRatios, "Genetic Ratios", 6450, 6735)) {
+    : Form(model, EntryLook(WindowNames::frmGeneticRatios, tr("Genetic Ratios"), 6450, 6735)) {
     using Look::Face;
     QWidget* area = client();
     lblGeneticRatios =
-        AddLabel(area, "lblGeneticRatios", "Genetic Ratios", {1800, 240, 3015, 615},
+        AddLabel(area, "lblGeneticRatios", tr("Genetic Ratios"), {1800, 240, 3015, 615},
                  Look::Font(Face::BookAntiqua, 21.75, true), Look::kHeadingBrown, std::nullopt);
     // The frame is only a box drawn behind the options, which belong to the window.
-    fraPhenotypes = AddFrame(area, "fraPhenotypes", "How many phenotypes?", {2160, 960, 2055, 2175},
-                             Look::StandardFont(), Look::kWhite);
-    OptTwo = AddOption(area, "OptTwo", "2", {2640, 1320, 495, 495}, Look::kWhite);
-    OptThree = AddOption(area, "OptThree", "3", {2640, 1920, 495, 495}, Look::kWhite);
-    OptFour = AddOption(area, "OptFour", "4", {2640, 2520, 495, 495}, Look::kWhite);
+    fraPhenotypes = AddFrame(area, "fraPhenotypes", tr("How many phenotypes?"),
+                             {2160, 960, 2055, 2175}, Look::StandardFont(), Look::kWhite);
+    OptTwo = AddOption(area, "OptTwo", QStringLiteral("2"), {2640, 1320, 495, 495}, Look::kWhite);
+    OptThree =
+        AddOption(area, "OptThree", QStringLiteral("3"), {2640, 1920, 495, 495}, Look::kWhite);
+    OptFour = AddOption(area, "OptFour", QStringLiteral("4"), {2640, 2520, 495, 495}, Look::kWhite);
     OptTwo->setChecked(true);
 
     const QFont arial = Look::Font(Face::Arial, 9.75);
-    lblPredicted = AddLabel(area, "lblPredicted", "Enter predicted ratios:", {120, 3360, 1935, 375},
-                            arial, Look::kBlack, std::nullopt);
-    lblObserved = AddLabel(area, "lblObserved", "Enter observed numbers:", {3600, 3360, 2175, 255},
-                           arial, Look::kBlack, std::nullopt);
+    lblPredicted = AddLabel(area, "lblPredicted", tr("Enter predicted ratios:"),
+                            {120, 3360, 1935, 375}, arial, Look::kBlack, std::nullopt);
+    lblObserved = AddLabel(area, "lblObserved", tr("Enter observed numbers:"),
+                           {3600, 3360, 2175, 255}, arial, Look::kBlack, std::nullopt);
     // The caption is one line and fills its box to the last pixel: wrapped, its last word
     // would fall out of sight below.
     lblObserved->setWordWrap(false);
@@ -121,8 +119,8 @@ frmGeneticRatios::frmGeneticRatios(WindowModel& model)
         txtObs[at] = AddTextBox(area, ArrayName("txtObs", i + 1),
                                 {3600 + offset, kBoxTop, kBoxSize, kBoxSize});
         // Named as the messages name them.
-        NameAfter(txtPredict[at], QStringLiteral("Predicted box ") + BoxNumber(i + 1));
-        NameAfter(txtObs[at], QStringLiteral("Observed box ") + BoxNumber(i + 1));
+        NameAfter(txtPredict[at], tr("Predicted box %1").arg(BoxNumber(i + 1)));
+        NameAfter(txtObs[at], tr("Observed box %1").arg(BoxNumber(i + 1)));
         DescribeBy(txtPredict[at], lblPredicted);
         DescribeBy(txtObs[at], lblObserved);
         // A row or column copied from a spreadsheet fills the boxes from the one pasted into.
@@ -135,8 +133,8 @@ frmGeneticRatios::frmGeneticRatios(WindowModel& model)
                 [this, i](const Pasted::Table& table) { pasteIntoRow(false, i + 1, table); },
                 Pasted::kRowLimits);
     }
-    cmdCalculate = AddButton(area, "cmdCalculate", "C&alculate", {2520, 5040, 1335, 495});
-    cmdCancel = AddButton(area, "cmdCancel", "&Cancel", {2520, 6000, 1335, 495});
+    cmdCalculate = AddButton(area, "cmdCalculate", tr("C&alculate"), {2520, 5040, 1335, 495});
+    cmdCancel = AddButton(area, "cmdCancel", tr("&Cancel"), {2520, 6000, 1335, 495});
 
     setFocusOrder({OptTwo, OptThree, OptFour, txtPredict[0], txtPredict[1], txtPredict[2],
                    txtPredict[3], txtObs[0], txtObs[1], txtObs[2], txtObs[3], cmdCalculate,
@@ -229,8 +227,13 @@ void frmGeneticRatios::selectPhenotypes(int count) {
 }
 
 void frmGeneticRatios::cmdCalculate_Click() {
-    const BoxRow predicted{"Predicted", "predicted", txtPredict};
-    const BoxRow observed{"Observed", "observed", txtObs};
+    const BoxRow predicted{
+        QT_TR_NOOP("Predicted box %1 must have a numeric value"),
+        QT_TR_NOOP("The number in predicted box %1 is too large to be used. Try again."),
+        txtPredict};
+    const BoxRow observed{
+        QT_TR_NOOP("Observed box %1 must have a numeric value"),
+        QT_TR_NOOP("The number in observed box %1 is too large to be used. Try again."), txtObs};
     if (!EveryBoxHoldsANumber(predicted, observed, N))
         return;
     GeneticRatios::RatioCounts typed;

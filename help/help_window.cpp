@@ -51,7 +51,7 @@ HelpPage WithRoomForText(HelpPage page) {
 
 FormLook HelpLook(const HelpPage& page) {
     return {.name = page.name,
-            .caption = page.caption,
+            .caption = HelpWindow::tr(page.caption),
             .clientWidth = page.clientWidth,
             .clientHeight = page.clientHeight,
             .background = Look::kWhite,
@@ -60,12 +60,17 @@ FormLook HelpLook(const HelpPage& page) {
             .clientTopLeft = {}};
 }
 
+// The page's lines below its heading, in the interface's language.
+QStringList BodyLines(const HelpPage& page) {
+    return HelpWindow::tr(page.text).split(u'\n');
+}
+
 // The heading and the paragraphs as plain lines, without the blanks the layout prints.
 QString PageText(const HelpPage& page) {
-    QStringList lines{page.heading};
-    for (const QString& text : page.body)
+    QStringList lines{HelpWindow::tr(page.heading)};
+    for (const QString& text : BodyLines(page))
         lines << text.trimmed();
-    return lines.join(QLatin1Char('\n'));
+    return lines.join(u'\n');
 }
 
 } // namespace
@@ -74,7 +79,7 @@ HelpWindow::HelpWindow(WindowModel& model, const HelpPage& page)
     : Form(model, HelpLook(WithRoomForText(page))), page_(WithRoomForText(page)), printer_(font()) {
     // The band first, so that the button stands in front of it.
     band_ = AddShape(client(), page.bandName, page.band, Look::kBlue);
-    cmdCancel = AddButton(client(), "cmdCancel", "&Cancel",
+    cmdCancel = AddButton(client(), "cmdCancel", tr("&Cancel"),
                           {page.cancel.x(), page.cancel.y(), kCancelWidth, kCancelHeight});
     connect(cmdCancel, &QPushButton::clicked, this, &HelpWindow::cmdCancel_Click);
     setFocusOrder({cmdCancel});
@@ -83,9 +88,9 @@ HelpWindow::HelpWindow(WindowModel& model, const HelpPage& page)
 
 void HelpWindow::Form_Activate() {
     printer_.printEmptyLine();
-    printer_.printHeading(page_.headingColumn, page_.heading);
+    printer_.printHeading(page_.headingColumn, tr(page_.heading));
     printer_.printEmptyLine();
-    for (const QString& text : page_.body) {
+    for (const QString& text : BodyLines(page_)) {
         if (text.isEmpty())
             printer_.printEmptyLine();
         else

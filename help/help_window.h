@@ -11,17 +11,20 @@
 class QPushButton;
 class Shape;
 
-// What sets one help window apart from the others: its look, its heading and its text.
+// What sets one help window apart from the others: its look, its heading and its text. The
+// caption, the heading and the text are in English, and shown translated in the context
+// "HelpWindow": a translation replaces the whole text, its lines and their indents included.
 struct HelpPage {
     QString name;
-    QString caption;
+    const char* caption;
     int clientWidth;  // twips
     int clientHeight; // twips
-    QString heading;
+    const char* heading;
     int headingColumn;
-    // The paragraphs below the heading, line by line; an empty text is an empty line.
-    std::vector<QString> body;
-    QString bandName;
+    // The paragraphs below the heading, one line of the page to a line of the text; an empty
+    // line is an empty line of the page.
+    const char* text;
+    const char* bandName;
     Place band;    // twips
     QPoint cancel; // top-left corner of cmdCancel, twips
 };

@@ -18,8 +18,8 @@
 #include <QPushButton>
 
 frmInput::frmInput(WindowModel& model)
-    : Form(model, {.name = WindowNames::frmInput,
-                   .caption = "Statistics for one character in one sample",
+    : Form(model, {.name = QString::fromUtf8(WindowNames::frmInput),
+                   .caption = tr("Statistics for one character in one sample"),
                    .clientWidth = 4830,
                    .clientHeight = 3645,
                    .background = Look::kCyan,
@@ -29,17 +29,17 @@ frmInput::frmInput(WindowModel& model)
     using Look::Face;
     QWidget* area = client();
     lblDeviations =
-        AddLabel(area, "lblDeviations", "Mean and Standard Deviations", {720, 240, 3495, 375},
+        AddLabel(area, "lblDeviations", tr("Mean and Standard Deviations"), {720, 240, 3495, 375},
                  Look::Font(Face::BookAntiqua, 12, true), Look::kHeadingBrown, std::nullopt);
-    Label1 = AddLabel(area, "Label1", "You must enter 4 values", {1320, 600, 2175, 255},
+    Label1 = AddLabel(area, "Label1", tr("You must enter 4 values"), {1320, 600, 2175, 255},
                       Look::Font(Face::BookAntiqua, 9.75, true), Look::kHeadingBrown, Look::kCyan);
-    fra1 = AddFrame(area, "fra1", "Enter values one at a time:", {840, 1200, 3135, 855},
+    fra1 = AddFrame(area, "fra1", tr("Enter values one at a time:"), {840, 1200, 3135, 855},
                     Look::Font(Face::Arial, 9), Look::kPaleCyan);
     txtValue = AddTextBox(area, "txtValue", {1080, 1440, 1215, 495});
     NameAfter(txtValue, fra1->title());
-    cmdEnter = AddButton(area, "cmdEnter", "&Enter", {2760, 1485, 1095, 375});
-    cmdCalculate = AddButton(area, "cmdCalculate", "&Calculate", {1920, 2400, 1095, 375});
-    cmdCancel = AddButton(area, "cmdCancel", "C&ancel", {1920, 3120, 1095, 375});
+    cmdEnter = AddButton(area, "cmdEnter", tr("&Enter"), {2760, 1485, 1095, 375});
+    cmdCalculate = AddButton(area, "cmdCalculate", tr("&Calculate"), {1920, 2400, 1095, 375});
+    cmdCancel = AddButton(area, "cmdCancel", tr("C&ancel"), {1920, 3120, 1095, 375});
     setFocusOrder({txtValue, cmdEnter, cmdCalculate, cmdCancel});
     setWayOut(cmdCancel);
     ReturnPresses(txtValue, cmdEnter);

@@ -15,8 +15,9 @@
 #include <QPushButton>
 
 frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model)
-    : Form(model, ResultsLook(WindowNames::frmResultsMeanStandard,
-                              "Statistics for a character measured in one sample", 7335, 6660)) {
+    : Form(model,
+           ResultsLook(WindowNames::frmResultsMeanStandard,
+                       tr("Statistics for a character measured in one sample"), 7335, 6660)) {
     using Look::Face;
     QWidget* area = client();
     const QFont line = Look::Font(Face::Arial, 9.75);
@@ -34,31 +35,30 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model)
     sha8 = AddShape(area, "sha8", {120, 4800, 6495, 495});
 
     lblResults =
-        AddLabel(area, "lblResults", "Results", {2520, 240, 2055, 495},
+        AddLabel(area, "lblResults", tr("Results"), {2520, 240, 2055, 495},
                  Look::Font(Face::BookmanOldStyle, 26.25, true), Look::kHeadingRed, std::nullopt);
-    lblDegrees = AddLabel(area, "lblDegrees", "Degrees of freedom  = ", {240, 1320, 2175, 255},
+    lblDegrees = AddLabel(area, "lblDegrees", tr("Degrees of freedom  = "), {240, 1320, 2175, 255},
                           line, ink, white);
-    lblMean = AddLabel(area, "lblMean", "Mean  =", {3720, 1320, 975, 255}, line, ink, white);
-    lblDeviation = AddLabel(area, "lblDeviation", "Standard deviation  =", {240, 2040, 1935, 255},
-                            line, ink, white);
-    lblStandardError =
-        AddLabel(area, "lblStandardError", "Standard error of mean  = ", {3720, 2040, 2415, 255},
-                 line, ink, white);
+    lblMean = AddLabel(area, "lblMean", tr("Mean  ="), {3720, 1320, 975, 255}, line, ink, white);
+    lblDeviation = AddLabel(area, "lblDeviation", tr("Standard deviation  ="),
+                            {240, 2040, 1935, 255}, line, ink, white);
+    lblStandardError = AddLabel(area, "lblStandardError", tr("Standard error of mean  = "),
+                                {3720, 2040, 2415, 255}, line, ink, white);
     lblConfidenceInterval95 =
-        AddLabel(area, "lblConfidenceInterval95",
-                 "95 % confidence interval of mean  = ", {240, 2760, 4455, 255}, line, ink, white);
+        AddLabel(area, "lblConfidenceInterval95", tr("95 % confidence interval of mean  = "),
+                 {240, 2760, 4455, 255}, line, ink, white);
     lblConfidenceInterval99 =
-        AddLabel(area, "lblConfidenceInterval99",
-                 "99 % confidence interval of mean  =", {240, 3480, 4455, 255}, line, ink, white);
+        AddLabel(area, "lblConfidenceInterval99", tr("99 % confidence interval of mean  ="),
+                 {240, 3480, 4455, 255}, line, ink, white);
     lblSkewness =
-        AddLabel(area, "lblSkewness", "Skewness  = ", {240, 4200, 2535, 255}, line, ink, white);
+        AddLabel(area, "lblSkewness", tr("Skewness  = "), {240, 4200, 2535, 255}, line, ink, white);
     lblDifferFromNormal =
-        AddLabel(area, "lblDifferFromNormal", "does not differ significantly from Normal",
+        AddLabel(area, "lblDifferFromNormal", tr("does not differ significantly from Normal"),
                  {2640, 4200, 3735, 255}, line, ink, white);
     lblKurtosis =
-        AddLabel(area, "lblKurtosis", "Kurtosis  = ", {240, 4920, 1095, 255}, line, ink, white);
+        AddLabel(area, "lblKurtosis", tr("Kurtosis  = "), {240, 4920, 1095, 255}, line, ink, white);
     lblDifferFromNormal2 =
-        AddLabel(area, "lblDifferFromNormal2", "does not differ significantly from Normal",
+        AddLabel(area, "lblDifferFromNormal2", tr("does not differ significantly from Normal"),
                  {2640, 4920, 3495, 255}, line, ink, white);
 
     txtResult1 = AddResultBox(area, "txtResult1", {2280, 1320, 855, 255});
@@ -73,21 +73,22 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model)
     // where the box ends, so that the box hides none of its first letter.
     lblDifferFromNormal2->setIndent(txtResults8->geometry().right() + 1 -
                                     lblDifferFromNormal2->geometry().left());
-    cmdExit = AddButton(area, "cmdExit", "&E&xit", {3120, 6000, 1215, 495});
+    cmdExit = AddButton(area, "cmdExit", tr("&E&xit"), {3120, 6000, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmResultsMeanStandard::cmdExit_Click);
-    ShareResultLines(*this,
-                     {{lblDegrees, txtResult1},
-                      {lblMean, txtResult2},
-                      {lblDeviation, txtResult3},
-                      {lblStandardError, txtResult4},
-                      {lblConfidenceInterval95, txtResults5},
-                      {lblConfidenceInterval99, txtResults6},
-                      {lblSkewness, txtResults7, lblDifferFromNormal},
-                      {lblKurtosis, txtResults8, lblDifferFromNormal2}},
-                     {}, [this] {
-                         return std::vector<CopiedLine>{
-                             {"n", NumberText(static_cast<std::int16_t>(result().values.size()))}};
-                     });
+    ShareResultLines(
+        *this,
+        {{lblDegrees, txtResult1},
+         {lblMean, txtResult2},
+         {lblDeviation, txtResult3},
+         {lblStandardError, txtResult4},
+         {lblConfidenceInterval95, txtResults5},
+         {lblConfidenceInterval99, txtResults6},
+         {lblSkewness, txtResults7, lblDifferFromNormal},
+         {lblKurtosis, txtResults8, lblDifferFromNormal2}},
+        {}, [this] {
+            return std::vector<CopiedLine>{
+                {tr("n"), NumberText(static_cast<std::int16_t>(result().values.size()))}};
+        });
 
     setFocusOrder({cmdExit, txtResult1, txtResult2, txtResult3, txtResult4, txtResults5,
                    txtResults6, txtResults7, txtResults8});

@@ -35,8 +35,9 @@ QString HelpOfChart(const frmChart& chart) {
 } // namespace
 
 void RegisterWindows(WindowModel& model) {
-    model.registerWindow(WindowNames::frmSwitchboard,
-                         WithHelpKey(MakeSwitchboard, WindowNames::frmGeneralHelp));
+    model.registerWindow(
+        WindowNames::frmSwitchboard,
+        WithHelpKey(MakeSwitchboard, QString::fromUtf8(WindowNames::frmGeneralHelp)));
 
     for (const Analysis& analysis : Analyses()) {
         const QString help = QString::fromUtf8(analysis.choice.helpWindow);

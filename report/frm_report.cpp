@@ -34,7 +34,7 @@ constexpr int kColumns = 5;
 constexpr int kProgressMilliseconds = 50;
 
 FormLook ReportLook() {
-    return {.name = WindowNames::frmReport,
+    return {.name = QString::fromUtf8(WindowNames::frmReport),
             .caption = frmReport::tr("Report"),
             .clientWidth = kClientWidth,
             .clientHeight = kClientHeight,

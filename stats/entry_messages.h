@@ -1,10 +1,6 @@
 #pragma once
 
-// Marks a text for the catalogues without this layer using Qt: lupdate reads the mark, and
-// the definition is token for token the toolkit's own, so either may come first.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(scope, x) x
-#endif
+#include "stats/translatable.h"
 
 // Messages every entry window and analysis gives in the same words. Each text, in English, is
 // also the message's key: the windows show it translated in the context "EntryMessages"

@@ -19,33 +19,25 @@
 
 #include <optional>
 
-namespace {
-
-// The caption of cmdCalculate while sample 1 is being collected; any other caption means
-// sample 2.
-const QString kCalculateSampleOne = QStringLiteral("Calculate values for Sample 1");
-
-} // namespace
-
 frmSamples::frmSamples(WindowModel& model)
-    : Form(model, EntryLook(WindowNames::frmSamples, "Means of a character measured in two samples",
-                            4680, 4125)),
+    : Form(model, EntryLook(WindowNames::frmSamples,
+                            tr("Means of a character measured in two samples"), 4680, 4125)),
       SampleA(TwoSample::NewSample()), SampleB(TwoSample::NewSample()) {
     using Look::Face;
     QWidget* area = client();
-    lblTTest = AddLabel(area, "lblTTest", "t Test", {1800, 120, 1215, 375},
+    lblTTest = AddLabel(area, "lblTTest", tr("t Test"), {1800, 120, 1215, 375},
                         Look::Font(Face::BookAntiqua, 18, true), Look::kHeadingBrown, std::nullopt);
-    Label1 = AddLabel(area, "Label1", "Samples 1 and 2 must have at least 4 values",
+    Label1 = AddLabel(area, "Label1", tr("Samples 1 and 2 must have at least 4 values"),
                       {360, 600, 3975, 255}, Look::Font(Face::BookAntiqua, 9.75, true),
                       Look::kHeadingBrown, Look::kCyan);
     // A panel behind the box and the Enter button, which lie in front of it.
-    fra1 = AddFrame(area, "fra1", "Enter values for Sample 1", {840, 1320, 3015, 975},
+    fra1 = AddFrame(area, "fra1", tr("Enter values for Sample 1"), {840, 1320, 3015, 975},
                     Look::Font(Face::Arial, 9), Look::kPaleCyan, Look::kBlack);
     txtValue = AddTextBox(area, "txtValue", {960, 1680, 1215, 495});
-    cmdEnter = AddButton(area, "cmdEnter", "&Enter", {2640, 1680, 1095, 375});
-    cmdCalculate =
-        AddButton(area, "cmdCalculate", "&Calculate values for Sample 1", {840, 2640, 3135, 495});
-    cmdCancel = AddButton(area, "cmdCancel", "C&ancel", {1800, 3480, 1215, 495});
+    cmdEnter = AddButton(area, "cmdEnter", tr("&Enter"), {2640, 1680, 1095, 375});
+    cmdCalculate = AddButton(area, "cmdCalculate", tr("&Calculate values for Sample 1"),
+                             {840, 2640, 3135, 495});
+    cmdCancel = AddButton(area, "cmdCancel", tr("C&ancel"), {1800, 3480, 1215, 495});
     setFocusOrder({txtValue, cmdEnter, cmdCalculate, cmdCancel});
     setWayOut(cmdCancel);
     ReturnPresses(txtValue, cmdEnter);
@@ -73,13 +65,14 @@ void frmSamples::Form_Activate() {
 }
 
 bool frmSamples::collectingSampleOne() const {
-    return cmdCalculate->text() == kCalculateSampleOne;
+    return collecting_ == 1;
 }
 
 void frmSamples::showPhase(int sample) {
+    collecting_ = sample;
     // The run-time captions carry no access key.
-    fra1->setTitle(QStringLiteral("Enter values for Sample %1").arg(sample));
-    cmdCalculate->setText(QStringLiteral("Calculate values for Sample %1").arg(sample));
+    fra1->setTitle(tr("Enter values for Sample %1").arg(sample));
+    cmdCalculate->setText(tr("Calculate values for Sample %1").arg(sample));
     NameAfter(cmdCalculate, cmdCalculate->text());
     NameAfter(txtValue, fra1->title());
 }

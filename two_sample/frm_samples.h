@@ -14,7 +14,7 @@ class QLineEdit;
 class QPushButton;
 
 // Two-sample entry: the values of sample 1 and then those of sample 2 are typed into one
-// box. The caption of cmdCalculate tells which sample Enter adds to. Each sample keeps its
+// box. The caption of cmdCalculate tells the user which sample Enter adds to. Each sample keeps its
 // values as stored, from which the t test computes its figures, beside the count and the
 // single-precision sums that the window hands on. A pasted column is entered whole into the
 // sample being collected, its last value can be taken back into the box, and its count is
@@ -67,6 +67,8 @@ private:
     void copyTotals();
     bool refusedForSize(const MdlStats::SampleValues& sample);
 
+    // The sample Enter adds to: 1 or 2.
+    int collecting_ = 1;
     MdlStats::SampleValues SampleA;
     MdlStats::SampleValues SampleB;
     // The value being added to sample 1, to sample 2.

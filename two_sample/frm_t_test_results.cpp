@@ -18,8 +18,9 @@
 #include <vector>
 
 frmtTestResults::frmtTestResults(WindowModel& model)
-    : Form(model, ResultsLook(WindowNames::frmtTestResults,
-                              "Compare means of a character measured in two samples", 8295, 6660)) {
+    : Form(model,
+           ResultsLook(WindowNames::frmtTestResults,
+                       tr("Compare means of a character measured in two samples"), 8295, 6660)) {
     using Look::Face;
     QWidget* area = client();
     const QFont line = Look::Font(Face::Arial, 9.75);
@@ -36,25 +37,22 @@ frmtTestResults::frmtTestResults(WindowModel& model)
     sha6 = AddShape(area, "sha6", {3120, 4080, 1455, 495});
     sha7 = AddShape(area, "sha7", {1320, 5040, 5295, 495});
 
-    lblResults2 = AddLabel(area, "lblResults2", "Results", {2760, 360, 2055, 540}, heading,
+    lblResults2 = AddLabel(area, "lblResults2", tr("Results"), {2760, 360, 2055, 540}, heading,
                            Look::kHeadingBrown, std::nullopt);
-    lblDegrees = AddLabel(area, "lblDegrees", "Degrees of freedom =  ", {240, 1440, 2055, 255},
+    lblDegrees = AddLabel(area, "lblDegrees", tr("Degrees of freedom =  "), {240, 1440, 2055, 255},
                           line, ink, white);
-    lblMeanFirst = AddLabel(area, "lblMeanFirst",
-                            "Mean of first sample = ", {4080, 1440, 2175, 255}, line, ink, white);
-    lblMeanSecond =
-        AddLabel(area, "lblMeanSecond", "Mean of second sample = ", {240, 2400, 2415, 255}, line,
-                 ink, std::nullopt);
-    lblDiffMean =
-        AddLabel(area, "lblDiffMean", "Difference between sample means = ", {4080, 2400, 3495, 495},
-                 line, ink, std::nullopt);
+    lblMeanFirst = AddLabel(area, "lblMeanFirst", tr("Mean of first sample = "),
+                            {4080, 1440, 2175, 255}, line, ink, white);
+    lblMeanSecond = AddLabel(area, "lblMeanSecond", tr("Mean of second sample = "),
+                             {240, 2400, 2415, 255}, line, ink, std::nullopt);
+    lblDiffMean = AddLabel(area, "lblDiffMean", tr("Difference between sample means = "),
+                           {4080, 2400, 3495, 495}, line, ink, std::nullopt);
     lblStandardError =
-        AddLabel(area, "lblStandardError",
-                 "Standard error of difference between means = ", {1440, 3360, 4095, 375}, line,
-                 ink, std::nullopt);
-    lblT = AddLabel(area, "lblT", "t = ", {3240, 4200, 615, 255}, line, ink, std::nullopt);
+        AddLabel(area, "lblStandardError", tr("Standard error of difference between means = "),
+                 {1440, 3360, 4095, 375}, line, ink, std::nullopt);
+    lblT = AddLabel(area, "lblT", tr("t = "), {3240, 4200, 615, 255}, line, ink, std::nullopt);
     lblSigDiff =
-        AddLabel(area, "lblSigDiff", "There is no significant difference between sample means",
+        AddLabel(area, "lblSigDiff", tr("There is no significant difference between sample means"),
                  {1560, 5160, 5055, 375}, line, ink, std::nullopt);
 
     txtResult1 = AddResultBox(area, "txtResult1", {2280, 1440, 1095, 255});
@@ -66,7 +64,7 @@ frmtTestResults::frmtTestResults(WindowModel& model)
     // The box of t is barely wider than the word "undefined": give back the line edit's own
     // inner margins so that the word shows whole.
     txtResults6->setTextMargins(-2, 0, -2, 0);
-    cmdExit = AddButton(area, "cmdExit", "E&xit", {3360, 6000, 1215, 495});
+    cmdExit = AddButton(area, "cmdExit", tr("E&xit"), {3360, 6000, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmtTestResults::cmdExit_Click);
     ShareResultLines(*this,
                      {{lblDegrees, txtResult1},
@@ -79,8 +77,8 @@ frmtTestResults::frmtTestResults(WindowModel& model)
                          const auto count = [](const TwoSample::SampleSummary& sample) {
                              return NumberText(static_cast<std::int16_t>(sample.values.size()));
                          };
-                         return std::vector<CopiedLine>{{"nA", count(result().one)},
-                                                        {"nB", count(result().two)}};
+                         return std::vector<CopiedLine>{{tr("nA"), count(result().one)},
+                                                        {tr("nB"), count(result().two)}};
                      });
 
     setFocusOrder(
