@@ -328,6 +328,8 @@ def run_reports(paths):
     print()
     sys.stdout.flush()
     subprocess.run([paths["bench_report"]], env=env, check=True, stderr=subprocess.DEVNULL)
+
+
 def run_exact(paths):
     print()
     sys.stdout.flush()

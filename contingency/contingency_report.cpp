@@ -1,10 +1,13 @@
 #include "contingency/contingency_report.h"
 
+#include "contingency/fisher_exact.h"
+#include "stats/exact_figures.h"
 #include "stats/probabilities.h"
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 namespace Contingency {
 
@@ -92,6 +95,16 @@ Report::Table ReportOf(const Independence& table) {
         rows.push_back(OddsRatioRow(table));
     }
     rows.push_back(Report::Known(Statistic::SmallestExpectedCount, {.value = smallest}));
+    std::vector<std::vector<double>> counts(static_cast<std::size_t>(table.rows));
+    for (int r = 0; r < table.rows; ++r)
+        for (int c = 0; c < table.cols; ++c)
+            counts[static_cast<std::size_t>(r)].push_back(Observed(table, r, c));
+    rows.push_back(Report::LaterExact(
+        Statistic::FishersExactTest,
+        [counts](const MdlStats::KeepGoing& keepGoing) {
+            return FisherExactTest(counts, keepGoing);
+        },
+        twoByTwo ? Method::FisherExact : Method::FreemanHalton));
 
     using Report::Fixed;
     std::vector<std::string> figures{Report::ValueText(df, true), Fixed(chi, 2),

@@ -1,6 +1,8 @@
 #include "correlation/correlation_report.h"
 
 #include "correlation/correlation_core.h"
+#include "correlation/spearman.h"
+#include "stats/exact_figures.h"
 #include "stats/probabilities.h"
 
 #include <cmath>
@@ -47,6 +49,17 @@ Report::Table ReportOf(const Result& correlated) {
         Statistic::R,
         {.value = r, .interval = interval, .p = p, .method = Report::Method::FisherZ}));
     table.rows.push_back(Report::Known(Statistic::RSquared, {.value = rSquared}));
+    // Exact up to 10 pairs, a few milliseconds at most; at once.
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (const MdlStats::Pair& pair : correlated.pairs) {
+        xs.push_back(pair.x);
+        ys.push_back(pair.y);
+    }
+    const auto rho = SpearmanRho(xs, ys, MdlStats::AlwaysKeepGoing);
+    table.rows.push_back(Report::Known(
+        Statistic::SpearmansRho,
+        Report::ExactFigures(*rho, Report::Method::SpearmanExact, Report::Method::SpearmanT)));
 
     using Report::Fixed;
     if (!t || !interval) {

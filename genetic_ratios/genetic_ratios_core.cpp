@@ -104,7 +104,7 @@ MdlStats::Outcome<Fit> TestFit(const RatioCounts& counts) {
         fit.chi = Stored(static_cast<double>(term) + fit.chi);
         if (!std::isfinite(fit.chi))
             return Refusal{"Chi-squared is too large to be computed from these numbers."};
-        fit.phenotypes[at] = {observed, expected};
+        fit.phenotypes[at] = {observed, expected, predicted};
     }
     fit.shown = ResultTextsFor(counts.phenotypes, fit.chi);
     return fit;

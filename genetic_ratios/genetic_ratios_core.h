@@ -26,7 +26,8 @@ struct RatioCounts {
 // One phenotype as a chart draws it.
 struct Phenotype {
     float observed = 0;
-    float expected = 0; // the observed total shared out in proportion to the predicted term
+    float expected = 0;  // the observed total shared out in proportion to the predicted term
+    float predicted = 0; // the term of the ratio as read
     bool expectedBelowFive() const { return expected < 5; }
 };
 

@@ -1,9 +1,12 @@
 #include "genetic_ratios/genetic_ratios_report.h"
 
+#include "genetic_ratios/exact_goodness_of_fit.h"
+#include "stats/exact_figures.h"
 #include "stats/probabilities.h"
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace GeneticRatios {
 
@@ -39,6 +42,18 @@ Report::Table ReportOf(const Fit& fit) {
                                             .method = Method::ChiSquared}));
     table.rows.push_back(Report::Count(Statistic::DegreesOfFreedom, df));
     table.rows.push_back(Report::Known(Statistic::SmallestExpectedCount, {.value = smallest}));
+    std::vector<double> predicted;
+    std::vector<double> observed;
+    for (int i = 0; i < fit.phenotypeCount; ++i) {
+        predicted.push_back(fit.phenotypes[static_cast<std::size_t>(i)].predicted);
+        observed.push_back(fit.phenotypes[static_cast<std::size_t>(i)].observed);
+    }
+    table.rows.push_back(Report::LaterExact(
+        Statistic::ExactTest,
+        [predicted, observed](const MdlStats::KeepGoing& keepGoing) {
+            return ExactGoodnessOfFit(predicted, observed, keepGoing);
+        },
+        yates ? Method::ExactBinomial : Method::ExactMultinomial));
 
     table.sentence = {yates ? Report::SentenceKind::ChiSquaredYates
                             : Report::SentenceKind::ChiSquared,

@@ -1,6 +1,8 @@
 #include "one_sample/one_sample_report.h"
 
 #include "one_sample/one_sample_core.h"
+#include "one_sample/shapiro_wilk.h"
+#include "stats/exact_figures.h"
 #include "stats/probabilities.h"
 
 #include <algorithm>
@@ -76,6 +78,10 @@ Report::Table ReportOf(const Result& described) {
         rows.push_back(Report::Lacking(Statistic::Skewness, Report::Missing::NoSpread));
         rows.push_back(Report::Lacking(Statistic::Kurtosis, Report::Missing::NoSpread));
     }
+    // Quick at every size the test takes: at once.
+    const auto shapiroWilk = ShapiroWilk(values, MdlStats::AlwaysKeepGoing);
+    rows.push_back(Report::Known(Statistic::ShapiroWilkW,
+                                 Report::ExactFigures(*shapiroWilk, Method::ShapiroWilkRoyston)));
     return table;
 }
 

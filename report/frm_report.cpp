@@ -467,6 +467,39 @@ QString frmReport::methodOf(const Report::Figures& figures) {
     case M::WoolfWithHalfAdded:
         method = tr("Woolf's interval, 0.5 added to every cell because a cell is 0");
         break;
+    case M::FisherExact:
+        method = tr("Fisher's exact test, two-sided");
+        break;
+    case M::FreemanHalton:
+        method = tr("Freeman\u2013Halton extension of Fisher's exact test, two-sided");
+        break;
+    case M::ExactBinomial:
+        method = tr("Exact binomial test against the predicted ratio, two-sided");
+        break;
+    case M::ExactMultinomial:
+        method = tr("Exact multinomial test against the predicted ratio, two-sided");
+        break;
+    case M::MonteCarloTables:
+        method = tr("Monte Carlo, 1,000,000 tables");
+        break;
+    case M::MonteCarloSamples:
+        method = tr("Monte Carlo, 1,000,000 samples");
+        break;
+    case M::MannWhitneyExact:
+        method = tr("Exact permutation distribution, conditional on ties, two-sided");
+        break;
+    case M::MannWhitneyNormal:
+        method = tr("Normal approximation with continuity and tie corrections, two-sided");
+        break;
+    case M::SpearmanExact:
+        method = tr("Exact, from every order of the ranks, two-sided");
+        break;
+    case M::SpearmanT:
+        method = tr("t approximation with n \u2212 2 degrees of freedom, two-sided");
+        break;
+    case M::ShapiroWilkRoyston:
+        method = tr("Royston's algorithm (AS R94)");
+        break;
     }
     if (figures.pStandardError)
         method = tr("%1; standard error of p %2")
@@ -480,6 +513,16 @@ QString frmReport::missingOf(Report::Missing why) {
         return tr("no spread");
     case Report::Missing::NegativeCount:
         return tr("negative count");
+    case Report::Missing::TooFewValues:
+        return tr("too few values");
+    case Report::Missing::TooManyValues:
+        return tr("not applicable above 5,000 values");
+    case Report::Missing::NotWholeCounts:
+        return tr("counts not whole");
+    case Report::Missing::RatioTermNotPositive:
+        return tr("ratio term 0 or below");
+    case Report::Missing::TotalTooLarge:
+        return tr("total too large");
     case Report::Missing::NotDefined:
         break;
     }

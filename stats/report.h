@@ -77,10 +77,31 @@ enum class Method {
     ChiSquared,         // chi-squared
     Woolf,              // Woolf's interval
     WoolfWithHalfAdded, // Woolf's interval, 0.5 added to every cell (a cell is 0)
+    // The exact tests, and the estimates and approximations they fall back to.
+    FisherExact,        // Fisher's exact test (2 x 2), two-sided
+    FreemanHalton,      // the Freeman-Halton extension of Fisher's exact test, two-sided
+    ExactBinomial,      // exact binomial test, two-sided
+    ExactMultinomial,   // exact multinomial test, two-sided
+    MonteCarloTables,   // Monte Carlo, 1,000,000 tables with the margins fixed
+    MonteCarloSamples,  // Monte Carlo, 1,000,000 samples of the total under the ratio
+    MannWhitneyExact,   // exact permutation distribution given the ties, two-sided
+    MannWhitneyNormal,  // Normal approximation with continuity and tie corrections
+    SpearmanExact,      // exact, every order of the ranks, two-sided
+    SpearmanT,          // t approximation with n - 2 degrees of freedom
+    ShapiroWilkRoyston, // Royston's algorithm (AS R94)
 };
 
 // Why a row has no figures: the window writes it in a word or two in the row's cells.
-enum class Missing { NoSpread, NotDefined, NegativeCount };
+enum class Missing {
+    NoSpread,
+    NotDefined,
+    NegativeCount,
+    TooFewValues,
+    TooManyValues, // beyond the test's range
+    NotWholeCounts,
+    RatioTermNotPositive,
+    TotalTooLarge,
+};
 
 struct Interval {
     double lower = 0;

@@ -1,7 +1,11 @@
 #include "two_sample/t_test_report.h"
 
+#include "stats/exact_figures.h"
 #include "stats/probabilities.h"
+#include "two_sample/mann_whitney.h"
 #include "two_sample/t_test_core.h"
+
+#include <vector>
 
 #include <cassert>
 #include <cmath>
@@ -131,6 +135,12 @@ Report::Table ReportOf(const Result& compared) {
             rows.push_back(Report::Lacking(s, Report::Missing::NoSpread));
     }
     rows.push_back(VarianceRatioRow(a, b));
+    rows.push_back(Report::LaterExact(
+        Statistic::MannWhitneyU,
+        [one = std::vector<double>(compared.one.values.begin(), compared.one.values.end()),
+         two = std::vector<double>(compared.two.values.begin(), compared.two.values.end())](
+            const MdlStats::KeepGoing& keepGoing) { return MannWhitney(one, two, keepGoing); },
+        Method::MannWhitneyExact, Method::MannWhitneyNormal));
 
     const int decimals = Report::DecimalsFor(pooled.standardDeviation);
     using Report::Fixed;

@@ -158,6 +158,8 @@ private slots:
     void rowsInOrder();
     void missing_data();
     void missing();
+    void exactRows_data();
+    void exactRows();
     void sentence_data();
     void sentence();
     void texts_data();
@@ -280,8 +282,9 @@ void TestReportFigures::rowsInOrder_data() {
     using S = Statistic;
     QTest::newRow("one sample")
         << "setosa"
-        << std::vector{S::N,       S::Mean,    S::StandardDeviation, S::StandardError, S::Median,
-                       S::Minimum, S::Maximum, S::Skewness,          S::Kurtosis};
+        << std::vector{S::N,        S::Mean,        S::StandardDeviation, S::StandardError,
+                       S::Median,   S::Minimum,     S::Maximum,           S::Skewness,
+                       S::Kurtosis, S::ShapiroWilkW};
     QTest::newRow("t test") << "sleep"
                             << std::vector{S::NSample1,
                                            S::NSample2,
@@ -297,7 +300,8 @@ void TestReportFigures::rowsInOrder_data() {
                                            S::DifferenceOfMeansWelch,
                                            S::HedgesG,
                                            S::VarianceRatio};
-    QTest::newRow("correlation") << "setosa pairs" << std::vector{S::NPairs, S::R, S::RSquared};
+    QTest::newRow("correlation") << "setosa pairs"
+                                 << std::vector{S::NPairs, S::R, S::RSquared, S::SpearmansRho};
     QTest::newRow("two phenotypes") << "Mendel 3:1"
                                     << std::vector{S::N, S::ChiSquared, S::ChiSquaredWithoutYates,
                                                    S::DegreesOfFreedom, S::SmallestExpectedCount};
@@ -337,7 +341,7 @@ void TestReportFigures::missing_data() {
     const int noSpread = static_cast<int>(Missing::NoSpread);
     QTest::newRow("one sample, all equal")
         << 0 << std::vector<float>{2, 2, 2, 2} << std::vector<float>{}
-        << std::vector{S::Skewness, S::Kurtosis} << noSpread;
+        << std::vector{S::Skewness, S::Kurtosis, S::ShapiroWilkW} << noSpread;
     QTest::newRow("two samples, each all equal")
         << 1 << std::vector<float>{2, 2, 2, 2} << std::vector<float>{3, 3, 3, 3}
         << std::vector{S::TPooled,
@@ -366,6 +370,8 @@ void TestReportFigures::missing() {
         : analysis == 1 ? TwoSample::ReportOf(*TwoSample::Compare(Sample(one), Sample(two)))
                         : Grid({one, two});
     for (const Report::Row& row : table.rows) {
+        if (row.later)
+            continue;
         const bool expectLacking =
             std::find(lacking.begin(), lacking.end(), row.statistic) != lacking.end();
         const Report::Figures& f = row.figures;
@@ -377,6 +383,50 @@ void TestReportFigures::missing() {
             QVERIFY(f.value);
         }
     }
+}
+
+// The exact tests' rows, computed as the report window computes them (off its thread where the
+// row says so): R 4.2's shapiro.test, cor.test(method = "spearman", exact = FALSE) (setosa's
+// pairs are tied), binom.test and fisher.test; the multinomial and the tied Mann-Whitney p as
+// their own tests compute them independently in R.
+void TestReportFigures::exactRows_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<int>("statistic");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<double>("p");
+    QTest::addColumn<int>("method");
+    const double kNone = std::nan("");
+    using M = Report::Method;
+    const auto add = [](const char* table, Statistic s, double value, double p, M method) {
+        QTest::newRow(table) << table << static_cast<int>(s) << value << p
+                             << static_cast<int>(method);
+    };
+    add("setosa", Statistic::ShapiroWilkW, 0.9776985498, 0.4595131518, M::ShapiroWilkRoyston);
+    add("sleep", Statistic::MannWhitneyU, 25.5, 0.0658165364, M::MannWhitneyExact);
+    add("setosa pairs", Statistic::SpearmansRho, 0.7553374951, 2.316709641e-10, M::SpearmanT);
+    add("Mendel 9:3:3:1", Statistic::ExactTest, kNone, 0.9382220246, M::ExactMultinomial);
+    add("Mendel 3:1", Statistic::ExactTest, kNone, 0.6081553874, M::ExactBinomial);
+    add("black, brown", Statistic::FishersExactTest, kNone, 0.002219394588, M::FisherExact);
+    add("empty cell", Statistic::FishersExactTest, kNone, 0.1428571429, M::FisherExact);
+}
+
+void TestReportFigures::exactRows() {
+    QFETCH(QString, table);
+    QFETCH(int, statistic);
+    QFETCH(double, value);
+    QFETCH(double, p);
+    QFETCH(int, method);
+    const Report::Table report = Named(table);
+    const Report::Row* row = RowOf(report, static_cast<Statistic>(statistic));
+    QVERIFY(row != nullptr);
+    QVERIFY(row == &report.rows.back());
+    const std::optional<Report::Figures> figures =
+        row->later ? row->later(MdlStats::AlwaysKeepGoing) : row->figures;
+    QVERIFY(figures.has_value());
+    QCOMPARE(static_cast<int>(figures->method), method);
+    Agrees(figures->value, value, "value");
+    Agrees(figures->p, p, "p");
+    QVERIFY(!figures->pStandardError && !figures->missing);
 }
 
 void TestReportFigures::sentence_data() {

@@ -76,8 +76,16 @@ void TestReportWindow::opensShowsCopiesAndCloses_data() {
         << Example([](Program& p) -> Form& {
                return RunOneSample(p, {"2", "4", "4", "4", "5", "5", "7", "9"});
            })
-        << QStringList{"n",       "Mean",    "Standard deviation", "Standard error", "Median",
-                       "Minimum", "Maximum", "Skewness",           "Kurtosis"}
+        << QStringList{"n",
+                       "Mean",
+                       "Standard deviation",
+                       "Standard error",
+                       "Median",
+                       "Minimum",
+                       "Maximum",
+                       "Skewness",
+                       "Kurtosis",
+                       "Shapiro-Wilk W"}
         << "n\t8\t\t\t"
         << "Mean 5.0 \u00b1 2.1 (SD), range 2.0\u20139.0, n = 8; 95 % CI 3.2\u20136.8"
         << WindowNames::frmMeanHelp;
@@ -97,7 +105,8 @@ void TestReportWindow::opensShowsCopiesAndCloses_data() {
                                            "Degrees of freedom (Welch)",
                                            "Difference of means (Welch interval)",
                                            "Hedges' g",
-                                           "Variance ratio (F)"}
+                                           "Variance ratio (F)",
+                                           "Mann-Whitney U"}
                             << "n, sample 1\t4\t\t\t"
                             << "t(6) = \u22124.38, p = .005; difference \u22124.0 (95 % CI "
                                "\u22126.2 to \u22121.8); Hedges' g = \u22122.69 (95 % CI "
@@ -105,17 +114,19 @@ void TestReportWindow::opensShowsCopiesAndCloses_data() {
                             << WindowNames::frmtTestHelp;
     QTest::newRow("correlation") << Example([](Program& p) -> Form& {
         return RunCorrelation(p, {{"1", "2"}, {"2", "1"}, {"3", "4"}, {"4", "3"}, {"5", "5"}});
-    }) << QStringList{"n (pairs)", "r", "r squared"}
+    }) << QStringList{"n (pairs)", "r", "r squared", "Spearman's rho"}
                                  << "n (pairs)\t5\t\t\t"
                                  << "r = 0.80 (95 % CI \u22120.28 to 0.99), t(3) = 2.31, p = "
                                     ".104; n = 5 pairs"
                                  << WindowNames::frmCorrelationHelp;
-    QTest::newRow("genetic ratios") << Example([](Program& p) -> Form& {
-        return RunGeneticRatios(p, {"9", "3", "3", "1"}, {"315", "108", "101", "32"});
-    }) << QStringList{"n", "Chi-squared", "Degrees of freedom", "Smallest expected count"}
-                                    << "n\t556\t\t\t"
-                                    << "\u03c7\u00b2(3) = 0.47, p = .925; n = 556"
-                                    << WindowNames::frmGeneticsHelp;
+    QTest::newRow("genetic ratios")
+        << Example([](Program& p) -> Form& {
+               return RunGeneticRatios(p, {"9", "3", "3", "1"}, {"315", "108", "101", "32"});
+           })
+        << QStringList{"n", "Chi-squared", "Degrees of freedom", "Smallest expected count",
+                       "Exact test"}
+        << "n\t556\t\t\t"
+        << "\u03c7\u00b2(3) = 0.47, p = .925; n = 556" << WindowNames::frmGeneticsHelp;
     QTest::newRow("contingency table")
         << Example([](Program& p) -> Form& {
                return RunContingency(p, {{"1", "2"}, {"3", "4"}});
@@ -127,7 +138,8 @@ void TestReportWindow::opensShowsCopiesAndCloses_data() {
                        "Cram\u00e9r's V",
                        "Phi",
                        "Odds ratio",
-                       "Smallest expected count"}
+                       "Smallest expected count",
+                       "Fisher's exact test"}
         << "n\t10\t\t\t"
         << "\u03c7\u00b2(1) = 0.18 with Yates' correction, p = .673; n = 10; \u03c6 = \u22120.09"
         << WindowNames::frmContingencyHelp;
@@ -155,6 +167,7 @@ void TestReportWindow::opensShowsCopiesAndCloses() {
         both.sort();
         QCOMPARE(program.visibleWindows(), both);
         QCOMPARE(program.activeWindow(), QString(WindowNames::frmReport));
+        QTRY_VERIFY(!report.computing());
         QCOMPARE(Column(report.tblReport, 0), labels);
         QCOMPARE(ShownRows(report.tblReport).constFirst(), firstRow);
         QCOMPARE(report.lblSentence->text(), sentence);
