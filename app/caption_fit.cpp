@@ -45,9 +45,20 @@ int Advance(const QFont& font, const QString& text) {
     return static_cast<int>(std::ceil(QFontMetricsF(font).horizontalAdvance(text)));
 }
 
-// Where a label lays out its text: its contents less the indent on the side it aligns to.
-QRect TextArea(const QLabel* label, const QFont& font) {
-    const int indent = label->indent() >= 0      ? label->indent()
+// A first letter that reaches left of where it is set (the serif of a "T") would lose that
+// sliver at the label's edge: such a text is set in by as much. Otherwise the label's own.
+int IndentFor(const QLabel* label, const QFont& font) {
+    const QString text = label->text();
+    const double overhang =
+        text.isEmpty() ? 0.0 : -QFontMetricsF(font).tightBoundingRect(text).left();
+    return overhang > 0.0 ? static_cast<int>(std::ceil(overhang)) : -1;
+}
+
+// Where a label lays out its text: its contents less the indent on the side it aligns to, its
+// own or the one IndentFor gives.
+QRect TextArea(const QLabel* label, const QFont& font, bool ownIndent) {
+    const int own = ownIndent ? label->indent() : IndentFor(label, font);
+    const int indent = own >= 0                  ? own
                        : label->frameWidth() > 0 ? QFontMetrics(font).horizontalAdvance(u'x') / 2
                                                  : 0;
     const Qt::Alignment align = label->alignment();
@@ -56,20 +67,20 @@ QRect TextArea(const QLabel* label, const QFont& font) {
                                           -on(Qt::AlignBottom));
 }
 
-bool LabelFits(const QLabel* label, const QFont& font) {
+// The text as the label lays it out, wrapped at its width unless set not to, must lie within
+// the label: the wrapped lines, or the letters of a single line.
+bool LabelFits(const QLabel* label, const QFont& font, bool ownIndent) {
     const QString text = WithoutTrailingBlanks(label->text());
     if (text.isEmpty())
         return true;
-    const QRect area = TextArea(label, font);
     const QFontMetricsF metrics(font);
-    if (metrics.horizontalAdvance(text) <= area.width())
-        return true;
-    if (!label->wordWrap())
-        return false;
-    // Wrapped, each word must fit a line and the lines the label's height.
-    const QRectF laidOut =
-        metrics.boundingRect(area, int(label->alignment()) | Qt::TextWordWrap, text);
-    return laidOut.width() <= area.width() && laidOut.height() <= label->height();
+    const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
+    const QRectF laidOut = metrics.boundingRect(TextArea(label, font, ownIndent), flags, text);
+    const bool oneLine = laidOut.height() < metrics.height() + metrics.lineSpacing() / 2;
+    const QRectF letters = oneLine ? metrics.tightBoundingRect(text).translated(
+                                         laidOut.left(), laidOut.top() + metrics.ascent())
+                                   : laidOut;
+    return QRectF(label->rect()).contains(letters);
 }
 
 bool ButtonFits(const QAbstractButton* button, const QFont& font) {
@@ -121,7 +132,9 @@ std::vector<QFont> Narrower(const QFont& design) {
     return fonts;
 }
 
-using Fits = std::function<bool(const QFont&)>;
+// Whether the caption fits in the font given, laid out as the control is (own) or, for a label,
+// set in past the overhang of its first letter.
+using Fits = std::function<bool(const QFont&, bool own)>;
 
 class CaptionFit : public QObject {
 public:
@@ -140,11 +153,17 @@ public:
             design_ = control_->font();
         fitted_text_ = text;
         fitted_size_ = control_->size();
+        if (newFont || !designSize_.isValid())
+            designSize_ = control_->size();
+        growOption();
         QFont chosen = design_;
-        if (!fits_(design_)) {
-            const std::vector<QFont> fonts = Narrower(design_);
-            const auto fitting = std::find_if(fonts.begin(), fonts.end(), fits_);
-            chosen = fitting != fonts.end() ? *fitting : fonts.empty() ? design_ : fonts.back();
+        const bool asLaidOut = fits_(design_, true);
+        if (!asLaidOut) {
+            std::vector<QFont> fonts = Narrower(design_);
+            fonts.insert(fonts.begin(), design_);
+            const auto fitting = std::find_if(fonts.begin(), fonts.end(),
+                                              [this](const QFont& f) { return fits_(f, false); });
+            chosen = fitting != fonts.end() ? *fitting : fonts.back();
         }
         fitted_ = true;
         fitted_font_ = chosen;
@@ -152,6 +171,8 @@ public:
             KeepChildrenFonts();
             control_->setFont(chosen);
         }
+        if (auto* label = qobject_cast<QLabel*>(control_); label != nullptr && !asLaidOut)
+            label->setIndent(IndentFor(label, chosen));
     }
 
 protected:
@@ -162,6 +183,36 @@ protected:
     }
 
 private:
+    // An option too long for its place first takes the free room to its right on its container
+    // (up to the next control beside it, or the container's edge), as wide as its text needs.
+    void growOption() {
+        auto* option = qobject_cast<QAbstractButton*>(control_);
+        if (option == nullptr || qobject_cast<QPushButton*>(control_) != nullptr)
+            return;
+        if (control_->size() != designSize_)
+            control_->resize(designSize_);
+        if (fits_(design_, true))
+            return;
+        const QRect place = control_->geometry();
+        int limit = control_->parentWidget()->width() - 2;
+        for (const QWidget* other :
+             control_->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            const QRect there = other->geometry();
+            if (other == control_ || !other->isVisibleTo(control_->parentWidget()) ||
+                there.left() <= place.right() || there.bottom() < place.top() ||
+                there.top() > place.bottom())
+                continue;
+            limit = std::min(limit, there.left() - 1);
+        }
+        const int needed = Advance(design_, Drawn(option->text())) + 2;
+        for (int width = place.width() + 1; width <= limit - place.left(); ++width) {
+            control_->resize(width, place.height());
+            if (fits_(design_, true) || width >= place.width() + needed)
+                break;
+        }
+        fitted_size_ = control_->size();
+    }
+
     QString Caption() const {
         if (const auto* label = qobject_cast<const QLabel*>(control_))
             return label->text();
@@ -186,20 +237,22 @@ private:
     QFont fitted_font_;
     QString fitted_text_;
     QSize fitted_size_;
+    QSize designSize_;
 };
 
 } // namespace
 
 void KeepCaptionWhole(QLabel* label) {
-    new CaptionFit(label, [label](const QFont& font) { return LabelFits(label, font); });
+    new CaptionFit(label,
+                   [label](const QFont& font, bool own) { return LabelFits(label, font, own); });
 }
 
 void KeepCaptionWhole(QAbstractButton* button) {
-    new CaptionFit(button, [button](const QFont& font) { return ButtonFits(button, font); });
+    new CaptionFit(button, [button](const QFont& font, bool) { return ButtonFits(button, font); });
 }
 
 void KeepCaptionWhole(QGroupBox* frame) {
-    new CaptionFit(frame, [frame](const QFont& font) { return FrameFits(frame, font); });
+    new CaptionFit(frame, [frame](const QFont& font, bool) { return FrameFits(frame, font); });
 }
 
 void FitCaptions(const QWidget* window) {

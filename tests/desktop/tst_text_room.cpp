@@ -1,11 +1,13 @@
-// Nothing the windows show is cut off, at the scale factor this run was started with
-// (QT_SCALE_FACTOR: the test runs at 1, 1.5 and 2): every caption, label, option, button and
+// Nothing the windows show is cut off, at the scale factor and in the language this run was
+// started with (QT_SCALE_FACTOR: the test runs at 1, 1.5 and 2; LANG: in each of the program's
+// languages): every caption, label, option, button and
 // frame title fits the room its control gives it, every help line fits its window, and every
 // result box shows its whole text from its first character, whatever figure it is given.
 
 #include "app/caption_fit.h"
 #include "app/controls.h"
 #include "app/form.h"
+#include "app/interface_language.h"
 #include "app/result_box_fit.h"
 #include "app/window_names.h"
 #include "help/help_window.h"
@@ -212,6 +214,18 @@ const std::map<QString, QStringList>& VerdictCaptions() {
     return kCaptions;
 }
 
+// A verdict as the window shows it in the language of the run: the results windows write their
+// verdicts in their own context or in the one their analyses share.
+QString Translated(const Form& results, const QString& verdict) {
+    const QByteArray source = verdict.toUtf8();
+    for (const QByteArray& context : {results.objectName().toUtf8(), QByteArray("ResultsTexts")}) {
+        const QString text = QCoreApplication::translate(context.constData(), source.constData());
+        if (text != verdict)
+            return text;
+    }
+    return verdict;
+}
+
 QStringList ResultsFaults(Form& results) {
     QStringList faults = CaptionFaults(results);
     for (const QLabel* label : results.findChildren<QLabel*>()) {
@@ -220,7 +234,7 @@ QStringList ResultsFaults(Form& results) {
             name.chop(1);
         if (const auto captions = VerdictCaptions().find(name); captions != VerdictCaptions().end())
             for (const QString& caption : captions->second)
-                faults << LabelFaults(label, caption);
+                faults << LabelFaults(label, Translated(results, caption));
     }
     return faults;
 }
@@ -304,6 +318,7 @@ Q_DECLARE_METATYPE(Analysis)
 class TestTextRoom : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { InstallSystemLanguage(); }
     void captionsFitTheirControls();
     void helpLinesFitTheirWindows();
     void resultBoxesShowTheirWholeText_data();
