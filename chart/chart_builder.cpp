@@ -12,7 +12,6 @@
 #include <QPainter>
 #include <QPen>
 #include <QPolygonF>
-#include <QValueAxis>
 
 #include <algorithm>
 #include <cmath>
@@ -24,38 +23,12 @@ namespace {
 
 using Points = std::vector<Point>;
 
-QList<QPointF> ToQt(const Points& points) {
-    QList<QPointF> list;
-    list.reserve(static_cast<qsizetype>(points.size()));
-    for (const Point& p : points)
-        list.append({p.x, p.y});
-    return list;
-}
+// The property of a number axis that holds one unit of it as drawn, in the data's units.
+constexpr char kUnitProperty[] = "dataUnit";
 
-// The smallest of 1, 2 and 5 times a power of ten that is at least `raw`, and never below
-// `floor`: the step between ticks.
-double TickStep(double raw, double floor) {
-    if (!(raw > floor))
-        return floor;
-    const double power = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double step : {1.0, 2.0, 5.0})
-        if (step * power >= raw)
-            return step * power;
-    return 10 * power;
-}
-
-struct Range {
-    double low;
-    double high;
-};
-
-// The range of the coordinates with a margin of `share` of its width either side, so that
-// no mark sits on the frame; a single value gets a unit either side.
-Range Padded(double low, double high, double share = 0.05) {
-    if (!(high > low))
-        return {low - 1, high + 1};
-    const double margin = (high - low) * share;
-    return {low - margin, high + margin};
+// Counts from zero to a tenth above the highest.
+Range CountRange(double highest) {
+    return {0, std::max(1.0, highest * 1.1)};
 }
 
 enum class Marker { Circle, Square, Diamond };
@@ -114,27 +87,26 @@ public:
     // The chart, now the caller's.
     QChart* take() { return std::exchange(chart_, nullptr); }
 
-    QValueAxis* valueAxis(const QString& title, Qt::Alignment side, Range range) {
-        auto* axis = new QValueAxis;
+    // An axis of values over the range (of counts, from 0, when `counts`), its ticks at round
+    // steps labelled as the number rules write numbers. The series are drawn in units of the
+    // step, so that no range is too narrow or too wide for the chart's own arithmetic (denormal
+    // values, counts near the end of the single range). The range the axis covers.
+    Range numberAxis(const QString& title, Qt::Alignment side, Range range, bool counts = false) {
+        const AxisTicks ticks = TicksOver(range, counts);
+        auto* axis = new QCategoryAxis;
         addAxis(axis, title, side);
-        axis->setRange(range.low, range.high);
-        axis->applyNiceNumbers();
-        axis->setLabelFormat(QStringLiteral("%g"));
-        return axis;
-    }
-
-    // A count axis from 0, its ticks at whole numbers.
-    QValueAxis* countAxis(const QString& title, double highest) {
-        auto* axis = new QValueAxis;
-        addAxis(axis, title, Qt::AlignLeft);
-        const double top = std::max(1.0, highest * 1.1);
-        const double step = TickStep(top / 6, 1);
-        axis->setRange(0, std::ceil(top / step) * step);
-        axis->setTickType(QValueAxis::TicksDynamic);
-        axis->setTickAnchor(0);
-        axis->setTickInterval(step);
-        axis->setLabelFormat(QStringLiteral("%.0f"));
-        return axis;
+        axis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+        // Each label stands at the end of its stretch; the first stretch ends where the axis
+        // begins.
+        axis->setStartValue(static_cast<double>(ticks.first - 1));
+        for (std::size_t i = 0; i < ticks.labels.size(); ++i)
+            axis->append(QString::fromStdString(ticks.labels[i]),
+                         static_cast<double>(ticks.first) + static_cast<double>(i));
+        axis->setRange(static_cast<double>(ticks.first), static_cast<double>(ticks.last));
+        (side == Qt::AlignBottom ? scale_.x : scale_.y) = ticks.step;
+        axis->setProperty(kUnitProperty, ticks.step);
+        return {static_cast<double>(ticks.first) * ticks.step,
+                static_cast<double>(ticks.last) * ticks.step};
     }
 
     // Named stretches of the horizontal axis, one for each category, centred on 1, 2, 3 ...
@@ -152,7 +124,7 @@ public:
 
     void line(const Points& points, const char* name, const QPen& pen) {
         auto* series = new QLineSeries;
-        series->replace(ToQt(points));
+        series->replace(drawn(points));
         series->setPen(pen);
         add(series, name);
     }
@@ -163,7 +135,7 @@ public:
     void dots(const Points& points, const char* name, const QColor& colour, Marker shape,
               double size) {
         auto* series = new QLineSeries;
-        series->replace(ToQt(points));
+        series->replace(drawn(points));
         series->setPen(QPen(Qt::NoPen));
         series->setColor(colour);
         series->setMarkerSize(size);
@@ -178,9 +150,9 @@ public:
         for (Point& p : axis)
             p.y = 0;
         auto* upper = new QLineSeries;
-        upper->replace(ToQt(outline));
+        upper->replace(drawn(outline));
         auto* lower = new QLineSeries;
-        lower->replace(ToQt(axis));
+        lower->replace(drawn(axis));
         auto* series = new QAreaSeries(upper, lower);
         upper->setParent(series);
         lower->setParent(series);
@@ -200,6 +172,15 @@ public:
     }
 
 private:
+    // The points in the units the axes are drawn in.
+    QList<QPointF> drawn(const Points& points) const {
+        QList<QPointF> list;
+        list.reserve(static_cast<qsizetype>(points.size()));
+        for (const Point& p : points)
+            list.append({p.x / scale_.x, p.y / scale_.y});
+        return list;
+    }
+
     void addAxis(QAbstractAxis* axis, const QString& title, Qt::Alignment side) {
         axis->setTitleText(title);
         chart_->addAxis(axis, side);
@@ -213,6 +194,11 @@ private:
     }
 
     QChart* chart_;
+    // One unit of each axis as drawn, in the data's own units: 1 on a category axis.
+    struct {
+        double x = 1;
+        double y = 1;
+    } scale_;
 };
 
 QPen Pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine) {
@@ -242,8 +228,12 @@ void DrawOneSample(Builder& chart, const OneSampleChart& data) {
         return;
     const double width = bins.front().high - bins.front().low;
     const bool spread = sample.sd > 0 && std::isfinite(sample.sd);
-    const double from =
+    double from =
         spread ? std::min(bins.front().low, sample.mean - 3 * sample.sd) : bins.front().low;
+    // A sample without a value below zero is drawn from zero up: the curve's tail below is left
+    // out, and only an interval reaching below zero takes the axis there.
+    if (bins.front().low >= 0)
+        from = std::max(from, std::min(0.0, sample.interval95.low));
     const double to =
         spread ? std::max(bins.back().high, sample.mean + 3 * sample.sd) : bins.back().high;
     const Points curve = NormalCurve(sample.mean, sample.sd, sample.values.size(), width, from, to);
@@ -255,11 +245,12 @@ void DrawOneSample(Builder& chart, const OneSampleChart& data) {
     for (const Point& p : curve)
         highest = std::max(highest, p.y);
 
-    chart.valueAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Value")), Qt::AlignBottom,
-                    Padded(from, to, 0.02));
-    const QValueAxis* counts =
-        chart.countAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Number of values")), highest);
-    const double top = counts->max();
+    chart.numberAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Value")), Qt::AlignBottom,
+                     Padded(from, to, 0.02));
+    const double top = chart
+                           .numberAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Number of values")),
+                                       Qt::AlignLeft, CountRange(highest), true)
+                           .high;
 
     if (DrawsDots(sample.values.size())) {
         chart.dots(DotStacks(sample.values, bins), SeriesName::kValues, Palette::kSkyBlue,
@@ -290,8 +281,8 @@ void DrawTTest(Builder& chart, const TTestChart& data) {
     }
     chart.categoryAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Sample")),
                        {ChartText(SeriesName::kSample1), ChartText(SeriesName::kSample2)});
-    chart.valueAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Value")), Qt::AlignLeft,
-                    Padded(low, high));
+    chart.numberAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Value")), Qt::AlignLeft,
+                     Padded(low, high));
 
     const char* names[] = {SeriesName::kSample1, SeriesName::kSample2};
     const QColor colours[] = {Palette::kSkyBlue, Palette::kOrange};
@@ -333,13 +324,12 @@ void DrawCorrelation(Builder& chart, const CorrelationChart& data) {
     }
     if (pairs.empty())
         return;
+    // The axes cover the pairs; the line is cut where it leaves them.
     const Points line = LineAcross(data.pairs, data.slope, data.intercept);
-    for (const Point& end : line)
-        y = {std::min(y.low, end.y), std::max(y.high, end.y)};
-    chart.valueAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "X")), Qt::AlignBottom,
-                    Padded(x.low, x.high));
-    chart.valueAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Y")), Qt::AlignLeft,
-                    Padded(y.low, y.high));
+    chart.numberAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "X")), Qt::AlignBottom,
+                     Padded(x.low, x.high));
+    chart.numberAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Y")), Qt::AlignLeft,
+                     Padded(y.low, y.high));
     chart.dots(pairs, SeriesName::kPairs, Palette::kSkyBlue, Marker::Circle,
                pairs.size() > 1000 ? 6 : 11);
     if (!line.empty())
@@ -378,7 +368,8 @@ void DrawGeneticRatios(Builder& chart, const GeneticRatiosChart& data) {
         labels.push_back(phenotype.label);
     }
     chart.categoryAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Phenotype")), Labels(labels));
-    chart.countAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Count")), bars.highest);
+    chart.numberAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Count")), Qt::AlignLeft,
+                     CountRange(bars.highest), true);
     bars.draw(chart);
 }
 
@@ -390,7 +381,8 @@ void DrawContingency(Builder& chart, const ContingencyChart& data) {
         labels.push_back(std::to_string(cell.row) + ", " + std::to_string(cell.column));
     }
     chart.categoryAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Cell (row, column)")), Labels(labels));
-    chart.countAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Count")), bars.highest);
+    chart.numberAxis(ChartText(QT_TRANSLATE_NOOP("Chart", "Count")), Qt::AlignLeft,
+                     CountRange(bars.highest), true);
     bars.draw(chart);
 }
 
@@ -407,6 +399,17 @@ struct Draw {
 
 QString ChartText(const char* text) {
     return QCoreApplication::translate("Chart", text);
+}
+
+QList<QPointF> InDataUnits(QList<QPointF> drawn, const QAbstractSeries& series) {
+    QPointF unit(1, 1);
+    // attachedAxes() only reads, but is not declared const.
+    for (const QAbstractAxis* axis : const_cast<QAbstractSeries&>(series).attachedAxes())
+        if (const QVariant step = axis->property(kUnitProperty); step.isValid())
+            (axis->orientation() == Qt::Horizontal ? unit.rx() : unit.ry()) = step.toDouble();
+    for (QPointF& p : drawn)
+        p = {p.x() * unit.x(), p.y() * unit.y()};
+    return drawn;
 }
 
 QChart* BuildChart(const ChartData& data) {

@@ -5,7 +5,11 @@
 #include <QColor>
 #include <QtGlobal>
 
+#include <QList>
+#include <QPointF>
+
 QT_BEGIN_NAMESPACE
+class QAbstractSeries;
 class QChart;
 QT_END_NAMESPACE
 
@@ -46,5 +50,10 @@ QString ChartText(const char* text);
 
 // The chart of the data, titled, its axes named, its series in the legend. The caller owns it.
 QChart* BuildChart(const ChartData& data);
+
+// Points of the series (or of the outline of its area) in the data's own units: a number axis
+// draws its values in units of its tick step, so that no range is too narrow or too wide for
+// the chart's arithmetic.
+QList<QPointF> InDataUnits(QList<QPointF> drawn, const QAbstractSeries& series);
 
 } // namespace Chart

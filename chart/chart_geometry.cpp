@@ -1,5 +1,7 @@
 #include "chart/chart_geometry.h"
 
+#include "stats/number_rules.h"
+
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -168,6 +170,38 @@ std::vector<Point> DotColumn(const std::vector<double>& values, double centre, d
             dots.push_back({first + step * i, value});
     }
     return dots;
+}
+
+Range Padded(double low, double high, double share) {
+    if (!(high > low))
+        return {low - 1, high + 1};
+    const double margin = (high - low) * share;
+    Range padded{low - margin, high + margin};
+    if (low >= 0)
+        padded.low = std::max(padded.low, 0.0);
+    if (high <= 0)
+        padded.high = std::min(padded.high, 0.0);
+    return padded;
+}
+
+AxisTicks TicksOver(Range range, bool counts) {
+    constexpr double kTicksAimedAt = 6;
+    // Seven significant digits tell apart ticks a millionth of the largest value apart.
+    const double largest = std::max(std::abs(range.low), std::abs(range.high));
+    double step = std::max((range.high - range.low) / kTicksAimedAt, largest * 1e-6);
+    if (counts)
+        step = std::max(step, 1.0);
+    step = step > 0 && std::isfinite(step) ? RoundWidth(step) : 1;
+    if (counts && step != std::floor(step))
+        step = RoundWidth(step * 1.01); // 2.5 counts is no count: 5
+
+    AxisTicks ticks;
+    ticks.step = step;
+    ticks.first = static_cast<long long>(std::floor(range.low / step));
+    ticks.last = std::max(static_cast<long long>(std::ceil(range.high / step)), ticks.first + 1);
+    for (long long k = ticks.first; k <= ticks.last; ++k)
+        ticks.labels.push_back(NumberRules::SignificantText(static_cast<double>(k) * step, 7));
+    return ticks;
 }
 
 } // namespace Chart

@@ -3,6 +3,7 @@
 #include "chart/chart_data.h"
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 // The points the charts are drawn from, worked out without Qt so that they can be checked
@@ -78,5 +79,28 @@ std::vector<Point> IntervalMark(const Interval& interval, double centre, double 
 
 // A sample's dots in a column at `centre`: equal values side by side, `step` apart, centred.
 std::vector<Point> DotColumn(const std::vector<double>& values, double centre, double step);
+
+// The range a set of coordinates is drawn over, with a margin of `share` of its width either side
+// so that no mark sits on the frame; a single value gets a unit either side. The margin never
+// takes the range across zero: coordinates that are all at or above zero are drawn from zero
+// or above, all at or below zero up to zero or below.
+struct Range {
+    double low = 0;
+    double high = 0;
+    bool operator==(const Range&) const = default;
+};
+Range Padded(double low, double high, double share = 0.05);
+
+// The ticks of an axis over a range: at first·step, (first + 1)·step ... last·step, covering
+// the range, about six of them, the step 1, 2, 2.5 or 5 times a power of ten (at least 1 for
+// an axis of counts), each labelled as the number rules write numbers, 7 significant digits,
+// plain or in exponent form ("0.25", "1.5E+38", "1E-40"). Neighbouring labels always differ.
+struct AxisTicks {
+    long long first = 0;
+    long long last = 0;
+    double step = 1;
+    std::vector<std::string> labels; // first to last
+};
+AxisTicks TicksOver(Range range, bool counts = false);
 
 } // namespace Chart

@@ -17,13 +17,16 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QImage>
+#include <QLineEdit>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
+#include <QSettings>
 #include <QStandardPaths>
+#include <QStyle>
 #include <QVBoxLayout>
 
 namespace {
@@ -43,12 +46,60 @@ FormLook ChartLook() {
             .clientTopLeft = {}};
 }
 
-// Where the first chart of a run is offered to go: the user's pictures folder, or home;
-// never the folder the program happened to be started in.
+// Where a chart is offered to go while no chart of the run has been saved, or the folder of the
+// last one has gone: the user's pictures folder, else their home folder, else the root of the
+// file system; never the folder the program happened to be started in, which a file dialog
+// falls back to for a folder that does not exist (a home pointing nowhere).
 QString FirstFolder() {
-    const QString pictures = QStandardPaths::writableLocation(QStandardPaths::PicturesLocation);
-    return !pictures.isEmpty() && QDir(pictures).exists() ? pictures : QDir::homePath();
+    for (const QString& folder :
+         {QStandardPaths::writableLocation(QStandardPaths::PicturesLocation), QDir::homePath()})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return folder;
+    return QDir::rootPath();
 }
+
+// What a chart is written as: the suffix of the dialog's filter and of the file.
+QString SuffixOfFilter(const QString& filter) {
+    return filter.contains(QStringLiteral("*.pdf")) ? QStringLiteral("pdf") : QStringLiteral("png");
+}
+
+// Qt's own file dialog, which keeps its history in a settings file shared by every Qt program
+// (~/.config/QtProject.conf), read at its opening and rewritten at its closing. The program
+// keeps no settings: the settings path is pointed below a file that is no folder, where no
+// settings file can be read or made, so the dialog remembers only what this run told it.
+void KeepQtSettingsOutOfFiles() {
+    const QString nowhere = QStringLiteral("/dev/null");
+    for (const QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+        for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+            QSettings::setPath(format, scope, nowhere);
+}
+
+// The file dialog of "Save chart...": the filter chosen decides what the chart is written as,
+// and the name gets its suffix (leaves with the PDF filter is leaves.pdf), before the dialog
+// asks whether to replace a file of that name.
+class ChartSaveDialog final : public QFileDialog {
+public:
+    ChartSaveDialog(QWidget* parent, const QString& suggested)
+        : QFileDialog(parent, frmChart::tr("Save chart"), suggested,
+                      frmChart::tr(kChartFileFilters)) {
+        setOption(QFileDialog::DontUseNativeDialog);
+        setAcceptMode(QFileDialog::AcceptSave);
+        setDefaultSuffix(SuffixOfFilter(selectedNameFilter()));
+        connect(this, &QFileDialog::filterSelected, this,
+                [this](const QString& filter) { setDefaultSuffix(SuffixOfFilter(filter)); });
+    }
+
+    void accept() override {
+        const QString suffix = SuffixOfFilter(selectedNameFilter());
+        setDefaultSuffix(suffix);
+        const QStringList files = selectedFiles();
+        auto* typed = findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (typed != nullptr && files.size() == 1 && !QFileInfo(files.front()).isDir() &&
+            QFileInfo(files.front()).suffix().compare(suffix, Qt::CaseInsensitive) != 0)
+            typed->setText(typed->text() + u'.' + suffix);
+        QFileDialog::accept();
+    }
+};
 
 // Tells the dialog's files apart by their names and kinds alone. The standard provider reads
 // the first bytes of a file to name its type, and some files never answer a read (most under
@@ -67,15 +118,32 @@ public:
 };
 
 QString ChooseWithDialog(QWidget* parent, const QString& suggested) {
+    KeepQtSettingsOutOfFiles();
     NameOnlyFileIcons icons;
-    QFileDialog dialog(parent, frmChart::tr("Save chart"), suggested,
-                       frmChart::tr(kChartFileFilters));
+    ChartSaveDialog dialog(parent, suggested);
     dialog.setIconProvider(&icons);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setDefaultSuffix(QStringLiteral("png"));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     return dialog.selectedFiles().constFirst();
+}
+
+// The chart as an image at print resolution: 300 dots to the inch at its size on the screen,
+// where a logical pixel is a 96th of an inch.
+QImage PrintImage(QChartView* view) {
+    constexpr double kPrintDotsPerInch = 300;
+    constexpr double kScreenDotsPerInch = 96;
+    constexpr double kScale = kPrintDotsPerInch / kScreenDotsPerInch;
+    constexpr double kInchesPerMetre = 1 / 0.0254;
+    QImage image((QSizeF(view->size()) * kScale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDotsPerMeterX(qRound(kPrintDotsPerInch * kInchesPerMetre));
+    image.setDotsPerMeterY(qRound(kPrintDotsPerInch * kInchesPerMetre));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    view->render(&painter, QRectF(image.rect()), view->viewport()->rect());
+    painter.end();
+    return image;
 }
 
 bool IsPdfPath(const QString& path) {
@@ -102,8 +170,7 @@ bool WritePdf(QChartView* view, QIODevice* device) {
 frmChart::frmChart(WindowModel& model)
     : Form(model, ChartLook()), chartView(new QChartView(client())),
       cmdSaveChart(new QPushButton(tr("&Save chart..."), client())),
-      cmdClose(new QPushButton(tr("&Close"), client())), choosePath_(ChooseWithDialog),
-      folder_(FirstFolder()) {
+      cmdClose(new QPushButton(tr("&Close"), client())), choosePath_(ChooseWithDialog) {
     chartView->setObjectName(QStringLiteral("chartView"));
     chartView->setRenderHint(QPainter::Antialiasing);
     chartView->setFocusPolicy(Qt::NoFocus);
@@ -141,10 +208,28 @@ frmChart::frmChart(WindowModel& model)
     setFocusOrder({cmdClose, cmdSaveChart});
     setWayOut(cmdClose);
 
-    // Never larger than the screen can show, and no larger at first than it has room for.
+    // Never larger than the screen can show, and no larger at first than it has room for with
+    // its title bar, whatever the scale: the chart gives way first, down to the buttons' row.
+    client()->setMinimumSize(QSize());
     const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
     setMaximumSize(room);
-    resize(size().boundedTo(room));
+    const QSize titleBar(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));
+    resize(size().boundedTo(room - titleBar).expandedTo(minimumSizeHint()));
+}
+
+void frmChart::showEvent(QShowEvent* event) {
+    Form::showEvent(event);
+    // Its frame known now, the window is brought wholly onto the screen.
+    const QRect room = screen()->availableGeometry();
+    const QRect outer = frameGeometry();
+    const QSize frame = outer.size() - size();
+    resize(size().boundedTo(room.size() - frame).expandedTo(minimumSize()));
+    QRect placed(outer.topLeft(), size() + frame);
+    placed.moveLeft(
+        std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())));
+    placed.moveTop(
+        std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
+    move(placed.topLeft());
 }
 
 void frmChart::setData(const Chart::ChartData& chart) {
@@ -156,11 +241,14 @@ void frmChart::setData(const Chart::ChartData& chart) {
 }
 
 void frmChart::copyChart() const {
-    QGuiApplication::clipboard()->setImage(chartView->grab().toImage());
+    QGuiApplication::clipboard()->setImage(PrintImage(chartView));
 }
 
 void frmChart::cmdSaveChart_Click() {
-    const QString path = choosePath_(this, QDir(folder_).filePath(QStringLiteral("chart.png")));
+    // The folder of the last chart saved, while it is there.
+    const QString folder =
+        !folder_.isEmpty() && QFileInfo(folder_).isDir() ? folder_ : FirstFolder();
+    const QString path = choosePath_(this, QDir(folder).filePath(QStringLiteral("chart.png")));
     if (path.isEmpty())
         return;
     const QString error = saveTo(path);
@@ -174,11 +262,15 @@ void frmChart::cmdClose_Click() {
 }
 
 QString frmChart::saveTo(const QString& path) const {
+    // A device or a named pipe would be written into, or replaced by a file: only a new file or
+    // a file of data is written.
+    if (const QFileInfo target(path); target.exists() && !target.isFile())
+        return tr("it is not a file that a chart can replace");
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return file.errorString();
-    const bool written = IsPdfPath(path) ? WritePdf(chartView, &file)
-                                         : chartView->grab().toImage().save(&file, "PNG");
+    const bool written =
+        IsPdfPath(path) ? WritePdf(chartView, &file) : PrintImage(chartView).save(&file, "PNG");
     if (!written) {
         QString reason = file.error() != QFileDevice::NoError ? file.errorString()
                                                               : tr("the chart could not be drawn");

@@ -43,6 +43,9 @@ public:
     // description, or an empty text when the chart was written.
     QString saveTo(const QString& path) const;
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     PathChooser choosePath_;
     QString folder_;

@@ -11,6 +11,7 @@ using namespace Chart;
 
 Q_DECLARE_METATYPE(std::vector<double>)
 Q_DECLARE_METATYPE(std::vector<Chart::Bin>)
+Q_DECLARE_METATYPE(Chart::Range)
 
 namespace {
 
@@ -168,6 +169,61 @@ private slots:
         QFETCH(QString, title);
         QFETCH(QString, expected);
         QCOMPARE(title, expected);
+    }
+
+    // A margin never takes an axis across zero: a positive sample is drawn from zero or above.
+    void paddingStopsAtZero_data() {
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::addColumn<double>("paddedLow");
+        QTest::addColumn<double>("paddedHigh");
+        QTest::newRow("positive, far from zero") << 100.0 << 200.0 << 95.0 << 205.0;
+        QTest::newRow("positive, near zero") << 1e4 << 1e6 << 0.0 << 1.0495e6;
+        QTest::newRow("negative, near zero") << -10.0 << -0.1 << -10.495 << 0.0;
+        QTest::newRow("across zero") << -1.0 << 1.0 << -1.1 << 1.1;
+    }
+    void paddingStopsAtZero() {
+        QFETCH(double, low);
+        QFETCH(double, high);
+        QFETCH(double, paddedLow);
+        QFETCH(double, paddedHigh);
+        const Range padded = Padded(low, high);
+        QCOMPARE(padded.low, paddedLow);
+        QCOMPARE(padded.high, paddedHigh);
+    }
+
+    // Every tick labelled in the number rules' forms, at the extremes of the single range too.
+    void ticksAreLabelledAsTheNumberRulesWriteNumbers_data() {
+        QTest::addColumn<Range>("range");
+        QTest::addColumn<bool>("counts");
+        QTest::addColumn<QStringList>("labels");
+        QTest::newRow("values") << Range{0.8, 11.2} << false
+                                << QStringList{"0", "2", "4", "6", "8", "10", "12"};
+        QTest::newRow("fractions")
+            << Range{-0.31, 0.3} << false << QStringList{"-0.4", "-0.2", "0", "0.2", "0.4"};
+        // Counts step by whole numbers: 5, not 2.5.
+        QTest::newRow("counts") << Range{0, 13.2} << true << QStringList{"0", "5", "10", "15"};
+        QTest::newRow("counts near the end of the single range")
+            << Range{0, 3.3e38} << true << QStringList{"0", "1E+38", "2E+38", "3E+38", "4E+38"};
+        QTest::newRow("denormal values")
+            << Range{0, 1e-40} << false
+            << QStringList{"0", "2E-41", "4E-41", "6E-41", "8E-41", "1E-40"};
+        // Neighbouring ticks a millionth of the largest value apart still read apart.
+        QTest::newRow("a narrow range far from zero")
+            << Range{1e6, 1e6 + 0.5} << false << QStringList{"1000000", "1000002"};
+    }
+    void ticksAreLabelledAsTheNumberRulesWriteNumbers() {
+        QFETCH(Range, range);
+        QFETCH(bool, counts);
+        QFETCH(QStringList, labels);
+        const AxisTicks ticks = TicksOver(range, counts);
+        QStringList made;
+        for (const std::string& label : ticks.labels)
+            made << QString::fromStdString(label);
+        QCOMPARE(made, labels);
+        QCOMPARE(ticks.last - ticks.first + 1, static_cast<long long>(labels.size()));
+        QVERIFY(static_cast<double>(ticks.first) * ticks.step <= range.low);
+        QVERIFY(static_cast<double>(ticks.last) * ticks.step >= range.high);
     }
 };
 

@@ -14,6 +14,7 @@
 #include <QAbstractFileIconProvider>
 #include <QAction>
 #include <QApplication>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QClipboard>
@@ -31,6 +32,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace Chart;
@@ -93,11 +95,12 @@ QStringList AxisTitles(const QChart* chart) {
     return titles;
 }
 
+// The points of the series, in the data's own units.
 template <class Series> QList<QPointF> PointsOf(const QChart* chart, const QString& name) {
     for (QAbstractSeries* series : chart->series())
         if (series->name() == name)
             if (auto* xy = qobject_cast<Series*>(series))
-                return xy->points();
+                return InDataUnits(xy->points(), *xy);
     return {};
 }
 
@@ -269,8 +272,11 @@ private slots:
         Keyboard::Press(Qt::Key_C, Qt::ControlModifier);
         const QImage image = QGuiApplication::clipboard()->image();
         const QChartView* view = f.chart().chartView;
+        // At print resolution: 300 dots to the inch at its size on the screen.
         QVERIFY(!image.isNull());
-        QCOMPARE(image.size(), view->size() * view->devicePixelRatio());
+        QCOMPARE(image.size(), (QSizeF(view->size()) * 300 / 96).toSize());
+        QVERIFY(image.width() >= 1900);
+        QCOMPARE(image.dotsPerMeterX(), qRound(300 / 0.0254));
         Keyboard::Press(Qt::Key_Escape);
         QCOMPARE(VisibleWindows(), QStringList{kProbeName});
     }
@@ -409,6 +415,166 @@ private slots:
         QVERIFY(asked);
         QCOMPARE(f.answerer.messages, QStringList());
     }
+
+    // The real dialog: the filter chosen decides the format and the suffix, and Qt's shared
+    // settings file is neither read nor written.
+    void theSaveDialogWritesWhatItsFilterSaysAndNothingElse_data() {
+        QTest::addColumn<QString>("filter");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<QByteArray>("header");
+        const QByteArray png("\x89PNG\r\n\x1a\n");
+        const QByteArray pdf("%PDF-");
+        QTest::newRow("PNG, no suffix") << "PNG image (*.png)"
+                                        << "leaves"
+                                        << "leaves.png" << png;
+        QTest::newRow("PDF, no suffix") << "PDF document (*.pdf)"
+                                        << "leaves"
+                                        << "leaves.pdf" << pdf;
+        QTest::newRow("PDF, its suffix") << "PDF document (*.pdf)"
+                                         << "leaves.PDF"
+                                         << "leaves.PDF" << pdf;
+        QTest::newRow("PDF, another suffix") << "PDF document (*.pdf)"
+                                             << "leaves.png"
+                                             << "leaves.png.pdf" << pdf;
+    }
+    void theSaveDialogWritesWhatItsFilterSaysAndNothingElse() {
+        QFETCH(QString, filter);
+        QFETCH(QString, typed);
+        QFETCH(QString, written);
+        QFETCH(QByteArray, header);
+        // A settings file another Qt program left, naming a folder of its own.
+        const QString config = configHome_.filePath("QtProject.conf");
+        QFile settings(config);
+        QVERIFY(settings.open(QIODevice::WriteOnly));
+        settings.write("[FileDialog]\nhistory=file:///elsewhere-pellacor-test\n"
+                       "lastVisited=file:///elsewhere-pellacor-test\n");
+        settings.close();
+        const QByteArray before = Head(config, 4096);
+        QTemporaryDir folder;
+
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        QStringList history{"no file dialog"};
+        QTimer user;
+        user.setSingleShot(true);
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (dialog == nullptr)
+                return;
+            history = dialog->history();
+            dialog->setDirectory(folder.path());
+            dialog->selectNameFilter(filter);
+            dialog->findChild<QLineEdit*>("fileNameEdit")->setText(typed);
+            static_cast<QDialog*>(dialog)->accept(); // as the Save button does
+        });
+        user.start(200);
+        Click(f.chart().cmdSaveChart);
+
+        QCOMPARE(f.answerer.messages, QStringList());
+        QCOMPARE(QDir(folder.path()).entryList(QDir::Files), QStringList{written});
+        QCOMPARE(Head(folder.filePath(written), static_cast<int>(header.size())), header);
+        QVERIFY(!history.join(u' ').contains("elsewhere-pellacor-test"));
+        QCOMPARE(Head(config, 4096), before);
+        QCOMPARE(QDir(configHome_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+                 QStringList{"QtProject.conf"});
+    }
+
+    // "Replace?" answered yes over a device or a named pipe replaces nothing.
+    void onlyANewOrARegularFileIsWritten() {
+        QTemporaryDir folder;
+        const QString pipe = folder.filePath("chart.png");
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        for (const QString& path : {pipe, QStringLiteral("/dev/null"), folder.path()}) {
+            f.chart().setPathChooser([&](QWidget*, const QString&) { return path; });
+            Click(f.chart().cmdSaveChart);
+        }
+        QCOMPARE(f.answerer.messages,
+                 QStringList({"The chart was not saved to " + pipe +
+                                  ": it is not a file that a chart can replace.",
+                              "The chart was not saved to /dev/null: it is not a file that a "
+                              "chart can replace.",
+                              "The chart was not saved to " + folder.path() +
+                                  ": it is not a file that a chart can replace."}));
+        QVERIFY(QFileInfo(pipe).exists() && !QFileInfo(pipe).isFile());
+        QCOMPARE(
+            QDir(folder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::System),
+            QStringList{"chart.png"});
+    }
+
+    // With a home that is not there, the offer never falls back to the start-up folder.
+    void aMissingHomeIsNeverTheWorkingFolder() {
+        const QByteArray home = qgetenv("HOME");
+        qputenv("HOME", "/nonexistent-pellacor-home");
+        QTemporaryDir startedIn;
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(startedIn.path());
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        QString offered;
+        f.chart().setPathChooser([&](QWidget*, const QString& suggested) {
+            offered = suggested;
+            return QString();
+        });
+        Click(f.chart().cmdSaveChart);
+        QDir::setCurrent(before);
+        qputenv("HOME", home);
+        QCOMPARE(offered, QDir(QDir::rootPath()).filePath("chart.png"));
+    }
+
+    // However small the screen is in logical pixels, the window and its buttons stay on it.
+    void fitsTheScreenWhateverTheScale() {
+        Fixture f;
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        frmChart& chart = f.chart();
+        const QRect room = chart.screen()->availableGeometry();
+        QVERIFY(chart.minimumSize().width() <= chart.maximumSize().width());
+        QVERIFY(chart.minimumSize().height() <= chart.maximumSize().height());
+        const auto shown = [](const QRect& r) {
+            return QStringLiteral("%1x%2 at %3,%4")
+                .arg(r.width())
+                .arg(r.height())
+                .arg(r.x())
+                .arg(r.y());
+        };
+        QVERIFY2(room.contains(chart.frameGeometry()),
+                 qPrintable(shown(chart.frameGeometry()) + " on " + shown(room)));
+        for (const QPushButton* button : {chart.cmdSaveChart, chart.cmdClose})
+            QVERIFY(chart.rect().contains(QRect(button->mapTo(&chart, QPoint()), button->size())));
+        Click(chart.cmdClose);
+    }
+
+    // Positive data, with a margin or a Normal curve reaching below zero, keep their axes at or
+    // above zero.
+    void positiveDataIsDrawnFromZeroUp_data() {
+        QTest::addColumn<ChartData>("data");
+        QTest::newRow("one sample, its curve below zero")
+            << ChartData{OneSampleChart{{{1, 1, 1, 2, 30}, 7, 12.7, {0.5, 22.8}}}};
+        QTest::newRow("pairs near zero") << ChartData{
+            CorrelationChart{{{1e4, 1}, {5e5, 40}, {1e6, 90}, {2e5, 3}}, 0.9, 9e-5, 0}};
+    }
+    void positiveDataIsDrawnFromZeroUp() {
+        QFETCH(ChartData, data);
+        Fixture f;
+        f.chart().setData(data);
+        for (QAbstractAxis* axis : f.chart().chartView->chart()->axes()) {
+            auto* ticks = qobject_cast<QCategoryAxis*>(axis);
+            QVERIFY(ticks != nullptr);
+            QCOMPARE(ticks->categoriesLabels().constFirst(), QString("0"));
+            QCOMPARE(ticks->min(), ticks->endValue("0"));
+        }
+    }
+
+    void initTestCase() {
+        // Qt's settings of this run go to a folder of the test's own, where they can be seen.
+        QVERIFY(configHome_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(configHome_.path()));
+    }
+
+private:
+    QTemporaryDir configHome_;
 };
 
 QTEST_MAIN(TestChartWindow)

@@ -79,7 +79,7 @@ QList<QPointF> Points(const QChart* chart, const QString& name) {
     for (QAbstractSeries* series : chart->series())
         if (series->name() == name)
             if (const auto* line = qobject_cast<QLineSeries*>(series))
-                points += line->points();
+                points += Chart::InDataUnits(line->points(), *line);
     return points;
 }
 
@@ -91,7 +91,7 @@ QMap<int, double> BarHeights(const QChart* chart, const QString& name) {
         if (area == nullptr || series->name() != name)
             continue;
         // Each bar is four points of the outline: foot, top left, top right, foot.
-        const QList<QPointF> outline = area->upperSeries()->points();
+        const QList<QPointF> outline = Chart::InDataUnits(area->upperSeries()->points(), *area);
         for (qsizetype i = 0; i + 3 < outline.size(); i += 4) {
             const double centre = (outline[i].x() + outline[i + 3].x()) / 2;
             heights[static_cast<int>(std::lround(centre))] = outline[i + 1].y();
@@ -242,7 +242,7 @@ private slots:
             const auto* bars = qobject_cast<QAreaSeries*>(series);
             if (bars == nullptr)
                 continue;
-            const QList<QPointF> outline = bars->upperSeries()->points();
+            const QList<QPointF> outline = Chart::InDataUnits(bars->upperSeries()->points(), *bars);
             for (qsizetype i = 0; i + 3 < outline.size(); i += 4) {
                 const double low = outline[i].x();
                 const double high = outline[i + 3].x();
