@@ -18,6 +18,11 @@ namespace {
 constexpr int kCancelWidth = 1215;
 constexpr int kCancelHeight = 495;
 
+// The page's lines below its heading, in the interface's language.
+QStringList BodyLines(const HelpPage& page) {
+    return HelpWindow::tr(page.text).split(u'\n');
+}
+
 // The page as laid out, grown where its text needs more room than the layout gives it, as a
 // translated page may: wider for its widest line, taller so that its last line stays above the
 // band; the band and the Cancel button move with the edge below them. A page that fits keeps its
@@ -26,10 +31,11 @@ HelpPage WithRoomForText(HelpPage page) {
     const QFontMetrics metrics(QApplication::font());
     const int lineHeight = metrics.lineSpacing();
     int widest = (page.headingColumn - 1) * metrics.averageCharWidth() +
-                 metrics.horizontalAdvance(page.heading);
+                 metrics.horizontalAdvance(HelpWindow::tr(page.heading));
     int lastLineBottom = 2 * lineHeight + metrics.height(); // the heading, after an empty line
-    for (std::size_t i = 0; i < page.body.size(); ++i) {
-        const QString text = page.body[i];
+    const QStringList body = BodyLines(page);
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        const QString& text = body[i];
         if (text.trimmed().isEmpty())
             continue;
         widest = std::max(
@@ -58,11 +64,6 @@ FormLook HelpLook(const HelpPage& page) {
             .border = FormLook::Border::Resizable,
             .placement = FormLook::Placement::DesktopDefault,
             .clientTopLeft = {}};
-}
-
-// The page's lines below its heading, in the interface's language.
-QStringList BodyLines(const HelpPage& page) {
-    return HelpWindow::tr(page.text).split(u'\n');
 }
 
 // The heading and the paragraphs as plain lines, without the blanks the layout prints.
