@@ -1,6 +1,7 @@
 // How long a chart of a full sample takes, on the platform it runs on (make bench runs it
 // offscreen): from the request, the chart's data handed to the chart window and the window
-// shown, to the window painted; the first showing (the window is made then) and the rounds
+// shown, to the window painted; the first chart of the run (the chart library is loaded and the
+// window made then) and the rounds
 // after, for the most values or pairs a sample holds. Figures only, nothing is asserted.
 //
 //   bench_chart [--values N] [--rounds N]
@@ -10,11 +11,11 @@
 #include "app/window_names.h"
 #include "bench/paint_watch.h"
 #include "chart/chart_data.h"
-#include "chart/frm_chart.h"
+#include "chart/chart_form.h"
+#include "chart/chart_library.h"
 #include "program/register_windows.h"
 
 #include <QApplication>
-#include <QChartView>
 #include <QEventLoop>
 #include <QTimer>
 
@@ -96,7 +97,12 @@ double MsToPaintedChart(WindowModel& model, const ChartData& data) {
         elapsed = MillisecondsSince(start);
         loop.quit();
     });
-    model.windowAs<frmChart>(WindowNames::frmChart).setData(data);
+    // As the results windows' "Show chart" asks for it.
+    if (const QString error = LoadChartLibrary(); !error.isEmpty()) {
+        std::fprintf(stderr, "bench_chart: %s\n", qPrintable(error));
+        std::_Exit(2);
+    }
+    model.windowAs<ChartForm>(WindowNames::frmChart).setData(data);
     model.show(WindowNames::frmChart);
     if (elapsed < 0) {
         QTimer::singleShot(10000, &loop, &QEventLoop::quit);

@@ -168,7 +168,7 @@ bool WritePdf(QChartView* view, QIODevice* device) {
 } // namespace
 
 frmChart::frmChart(WindowModel& model)
-    : Form(model, ChartLook()), chartView(new QChartView(client())),
+    : ChartForm(model, ChartLook()), chartView(new QChartView(client())),
       cmdSaveChart(new QPushButton(tr("&Save chart..."), client())),
       cmdClose(new QPushButton(tr("&Close"), client())), choosePath_(ChooseWithDialog) {
     chartView->setObjectName(QStringLiteral("chartView"));

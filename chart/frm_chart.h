@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/form.h"
 #include "chart/chart_data.h"
+#include "chart/chart_form.h"
 
 #include <QString>
 
@@ -14,7 +14,7 @@ class QPushButton;
 // was asked for from, which stays visible and takes no input meanwhile. Close and Esc return
 // there. Ctrl+C copies the chart as an image; "Save chart..." writes it as PNG or PDF, the
 // only files the program writes, and only to where the user chooses.
-class frmChart : public Form {
+class frmChart : public ChartForm {
     Q_OBJECT
 public:
     explicit frmChart(WindowModel& model);
@@ -23,10 +23,8 @@ public:
     QPushButton* cmdSaveChart;
     QPushButton* cmdClose;
 
-    // Draws the chart of this data in place of the one before.
-    void setData(const Chart::ChartData& chart);
-    // The kind of the chart shown: the index of its data in Chart::ChartData.
-    std::size_t shownKind() const { return shown_.index(); }
+    void setData(const Chart::ChartData& chart) override;
+    std::size_t shownKind() const override { return shown_.index(); }
 
     void cmdSaveChart_Click();
     void cmdClose_Click();

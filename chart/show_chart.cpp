@@ -3,7 +3,9 @@
 #include "app/form.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
-#include "chart/frm_chart.h"
+#include "app/message.h"
+#include "chart/chart_form.h"
+#include "chart/chart_library.h"
 
 #include <QAction>
 #include <QCoreApplication>
@@ -14,7 +16,9 @@ QAction* AddShowChartAction(Form& results, WindowModel& model, ChartSource data)
     show->setShortcut(kShowChartShortcut);
     show->setShortcutVisibleInContextMenu(true);
     QObject::connect(show, &QAction::triggered, &results, [&model, data = std::move(data)] {
-        model.windowAs<frmChart>(WindowNames::frmChart).setData(data());
+        if (const QString error = LoadChartLibrary(); !error.isEmpty())
+            return ShowMessage(QStringLiteral("Charts cannot be shown: %1").arg(error));
+        model.windowAs<ChartForm>(WindowNames::frmChart).setData(data());
         // Shown over the results window, which is not hidden: the chart's Close returns there.
         model.show(WindowNames::frmChart);
     });

@@ -4,7 +4,8 @@
 #include "app/help_key.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
-#include "chart/frm_chart.h"
+#include "chart/chart_form.h"
+#include "chart/chart_library.h"
 #include "help/help_windows.h"
 #include "program/analyses.h"
 #include "report/frm_report.h"
@@ -28,7 +29,7 @@ std::unique_ptr<Form> MakeSwitchboard(WindowModel& model) {
 }
 
 // The help window of the analysis whose chart is shown.
-QString HelpOfChart(const frmChart& chart) {
+QString HelpOfChart(const ChartForm& chart) {
     return QString::fromUtf8(Analyses().at(chart.shownKind()).choice.helpWindow);
 }
 
@@ -52,7 +53,7 @@ void RegisterWindows(WindowModel& model) {
             page.name, [&page](WindowModel& m) { return std::make_unique<HelpWindow>(m, page); });
 
     model.registerWindow(WindowNames::frmChart, [](WindowModel& m) {
-        auto chart = std::make_unique<frmChart>(m);
+        std::unique_ptr<ChartForm> chart = MakeChartWindow(m);
         OfferHelpKey(*chart, m, [shown = chart.get()] { return HelpOfChart(*shown); });
         return chart;
     });

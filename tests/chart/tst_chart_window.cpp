@@ -5,6 +5,7 @@
 #include "app/window_names.h"
 #include "chart/chart_builder.h"
 #include "chart/chart_geometry.h"
+#include "chart/chart_library.h"
 #include "chart/frm_chart.h"
 #include "chart/show_chart.h"
 #include "tests/support/gui_test.h"
@@ -66,6 +67,7 @@ public:
 
 struct Fixture {
     Fixture() {
+        UseBuiltChartLibrary();
         model.registerWindow(kProbeName,
                              [](WindowModel& m) { return std::make_unique<ProbeResults>(m); });
         model.registerWindow(WindowNames::frmChart,
@@ -130,6 +132,20 @@ Q_DECLARE_METATYPE(Chart::ChartData)
 class TestChartWindow : public QObject {
     Q_OBJECT
 private slots:
+    // First of all: once the library has loaded it stays loaded for the run.
+    void aMissingChartLibraryIsReportedAndTheResultsStay() {
+        Fixture f;
+        SetChartLibraryPath(QStringLiteral("/nonexistent/libpellacor_charts.so"));
+        ProbeResults& probe = f.probe();
+        Keyboard::Press(Qt::Key_G, Qt::ControlModifier);
+        QCOMPARE(f.answerer.messages.size(), 1);
+        QVERIFY2(f.answerer.messages.constFirst().startsWith("Charts cannot be shown: "),
+                 qPrintable(f.answerer.messages.constFirst()));
+        QVERIFY(!f.model.isCreated(WindowNames::frmChart));
+        QCOMPARE(VisibleWindows(), QStringList{kProbeName});
+        QCOMPARE(QApplication::activeModalWidget(), &probe);
+    }
+
     void opensOverTheResultsAndClosesBackToThemUnchanged_data() {
         QTest::addColumn<Opening>("opening");
         QTest::addColumn<Closing>("closing");

@@ -4,6 +4,7 @@
 #include "app/frm_switchboard.h"
 #include "app/startup.h"
 #include "app/window_names.h"
+#include "chart/chart_library.h"
 #include "program/register_windows.h"
 
 #include <QAbstractButton>
@@ -39,10 +40,15 @@ void MessageAnswerer::answerOpenBox() {
     }
 }
 
+void UseBuiltChartLibrary() {
+    SetChartLibraryPath(QStringLiteral(PELLACOR_CHART_LIBRARY));
+}
+
 Program::Program() {
     static bool configured = false;
     if (!configured) {
         ConfigureApplication(*qApp);
+        UseBuiltChartLibrary();
         configured = true;
     }
     RegisterWindows(model);

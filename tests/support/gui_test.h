@@ -33,6 +33,10 @@ private:
 // The program's visible top-level windows, by name, sorted.
 QStringList VisibleWindows();
 
+// The chart library as this build made it: the test programs lie elsewhere in the build folder
+// than the program, which looks for it beside itself.
+void UseBuiltChartLibrary();
+
 // The whole program, started on its main window, with Exit recorded instead of ending
 // the test process.
 class Program {
