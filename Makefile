@@ -38,7 +38,7 @@ PACKAGE_PACKAGES := $(PACKAGES) file
 # a window manager to drive the windows on, Clang with its sanitizer runtimes, the static
 # analysers, and hardening-check (devscripts).
 TEST_PACKAGES := $(PACKAGE_PACKAGES) desktop-file-utils appstream xvfb xauth x11-utils openbox \
-                 xdotool clang libclang-rt-14-dev llvm clang-tidy cppcheck devscripts
+                 xdotool clang libclang-rt-14-dev llvm clang-tidy clang-format cppcheck devscripts
 # What `make bench` alone needs beyond the program: the X client library for Python, callgrind.
 BENCH_PACKAGES := xvfb python3-xlib valgrind
 
@@ -49,7 +49,7 @@ configure = if test -f $(1)/CMakeCache.txt; then cmake -S . -B $(1) $(2) >/dev/n
 
 .PHONY: all deps test-deps configure-shipped build program run test test-plain test-sanitize sanitize-build analyze \
         test-shipped fuzz bench screenshots package package-check fresh-check dist translations \
-        format clean
+        format format-check clean
 
 all: build
 
@@ -74,10 +74,11 @@ program: configure-shipped
 run: program
 	$(BUILD_DIR)/program/pellacor
 
-# Four stages: the suite built with warnings as errors; the suite again under the sanitizers,
-# with every fuzz target for FUZZ_TEST_SECONDS; clang-tidy and cppcheck over the sources; the
-# program as shipped, packed and checked with hardening-check.
-test: test-plain test-sanitize analyze test-shipped
+# The sources as `make format` leaves them, then four stages: the suite built with warnings as
+# errors; the suite again under the sanitizers, with every fuzz target for FUZZ_TEST_SECONDS;
+# clang-tidy and cppcheck over the sources; the program as shipped, packed and checked with
+# hardening-check.
+test: format-check test-plain test-sanitize analyze test-shipped
 
 test-plain: test-deps
 	@$(call configure,$(TEST_DIR),-DCMAKE_BUILD_TYPE=Debug -DBUILD_TESTING=ON \
@@ -149,10 +150,18 @@ translations: deps
 	    -DPELLACOR_HARDENING=ON)
 	cmake --build $(BUILD_DIR) --target update_translations
 
+# The project's own sources: those of the folders in tools/source-folders, the one list that
+# formatting and static analysis share.
+SOURCES = $(shell find $$(cat tools/source-folders) -name '*.cpp' -o -name '*.h')
+
 format:
 	@tools/install-deps clang-format
-	clang-format -i $$(find app stats one_sample two_sample correlation genetic_ratios \
-	    contingency help report program tools tests fuzz bench -name '*.cpp' -o -name '*.h')
+	clang-format -i $(SOURCES)
+
+# Fails on any source that `make format` would change; the first step of `make test`.
+format-check:
+	@tools/install-deps clang-format
+	clang-format --dry-run -Werror $(SOURCES)
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SAN_DIR)

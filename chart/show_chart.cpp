@@ -1,9 +1,9 @@
 #include "chart/show_chart.h"
 
 #include "app/form.h"
+#include "app/message.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
-#include "app/message.h"
 #include "chart/chart_form.h"
 #include "chart/chart_library.h"
 

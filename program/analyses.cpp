@@ -16,6 +16,7 @@
 
 #include <QCoreApplication>
 
+#include <array>
 #include <variant>
 
 namespace {
@@ -32,7 +33,7 @@ template <class Kind, std::size_t index = 0> constexpr std::size_t ChartKind() {
         return ChartKind<Kind, index + 1>();
 }
 
-constexpr std::array<Analysis, 5> kAnalyses = {{
+constexpr auto kAnalyses = std::to_array<Analysis>({
     {.choice = {.option = QT_TRANSLATE_NOOP("frmSwitchboard", "Mean and standard deviation"),
                 .optionWidth = 2415,
                 .helpEntry = "mnuMeanandStandardDeviation",
@@ -83,7 +84,7 @@ constexpr std::array<Analysis, 5> kAnalyses = {{
      .chartKind = ChartKind<Chart::GeneticRatiosChart>(),
      .makeEntry = Make<frmGeneticRatios>,
      .makeResults = Make<frmGenRatiosResults>},
-}};
+});
 
 // One order everywhere: the kinds of chart data stand in the order of the analyses.
 static_assert([] {
@@ -95,13 +96,13 @@ static_assert([] {
 
 } // namespace
 
-const std::array<Analysis, 5>& Analyses() {
+std::span<const Analysis> Analyses() {
     return kAnalyses;
 }
 
-const std::array<AnalysisChoice, 5>& AnalysisChoices() {
-    static constexpr std::array<AnalysisChoice, 5> kChoices = [] {
-        std::array<AnalysisChoice, 5> made{};
+std::span<const AnalysisChoice> AnalysisChoices() {
+    static constexpr std::array kChoices = [] {
+        std::array<AnalysisChoice, kAnalyses.size()> made{};
         for (std::size_t i = 0; i < made.size(); ++i)
             made[i] = kAnalyses[i].choice;
         return made;

@@ -2,9 +2,9 @@
 
 #include "app/analysis_choice.h"
 
-#include <array>
 #include <cstddef>
 #include <memory>
+#include <span>
 
 class Form;
 class WindowModel;
@@ -22,7 +22,7 @@ struct Analysis {
 // The table of the analyses, each once, in the order in which the main window lists them. The
 // main window, the registration of the windows, their F1 key, the chart window's help and the
 // tests that go through every analysis all take it from here.
-const std::array<Analysis, 5>& Analyses();
+std::span<const Analysis> Analyses();
 
 // What the main window is handed: the choices of the table, in its order.
-const std::array<AnalysisChoice, 5>& AnalysisChoices();
+std::span<const AnalysisChoice> AnalysisChoices();

@@ -30,7 +30,7 @@ std::unique_ptr<Form> MakeSwitchboard(WindowModel& model) {
 
 // The help window of the analysis whose chart is shown.
 QString HelpOfChart(const ChartForm& chart) {
-    return QString::fromUtf8(Analyses().at(chart.shownKind()).choice.helpWindow);
+    return QString::fromUtf8(Analyses()[chart.shownKind()].choice.helpWindow);
 }
 
 } // namespace

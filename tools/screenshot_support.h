@@ -46,7 +46,7 @@ template <class Entry> Entry& OpenAnalysis(WindowModel& model, std::size_t optio
     auto& switchboard = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
     switchboard.OptChoice.at(option)->setChecked(true);
     switchboard.cmdOK->click();
-    return model.windowAs<Entry>(QString::fromUtf8(Analyses().at(option).choice.entryWindow));
+    return model.windowAs<Entry>(QString::fromUtf8(Analyses()[option].choice.entryWindow));
 }
 
 // Each analysis renders its windows, starting and ending on the main window.

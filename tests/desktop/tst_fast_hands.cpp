@@ -54,7 +54,7 @@ Counted CountedBy(Program& program, std::size_t option) {
 }
 
 QString EntryWindow(std::size_t option) {
-    return QString::fromUtf8(Analyses().at(option).choice.entryWindow);
+    return QString::fromUtf8(Analyses()[option].choice.entryWindow);
 }
 
 // Each value typed where the focus is, the boxes of a pair one Tab apart, and entered with

@@ -134,7 +134,7 @@ void TestSoak::memoryDoesNotGrowWithValuesEntered() {
     QFETCH(int, option);
     Program program;
     const QString name =
-        QString::fromUtf8(Analyses().at(static_cast<std::size_t>(option)).choice.entryWindow);
+        QString::fromUtf8(Analyses()[static_cast<std::size_t>(option)].choice.entryWindow);
     program.openAnalysis<Form>(static_cast<std::size_t>(option), name);
     QList<QLineEdit*> boxes;
     QPushButton* enter = nullptr;
