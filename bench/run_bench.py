@@ -39,8 +39,8 @@ try:
 except ImportError:
     sys.exit("run_bench.py needs python3-xlib (make bench installs it)")
 
-TARGET_WALL_RATIO = 1.2
-TARGET_INSTRUCTION_RATIO = 1.15
+TARGET_WALL_RATIO = 1.1
+TARGET_INSTRUCTION_RATIO = 1.03
 TARGET_MEMORY_RATIO = 1.1
 TARGET_LANGUAGE_RATIO = 1.02
 LAUNCH_TIMEOUT_S = 20
