@@ -161,7 +161,8 @@ format:
 # Fails on any source that `make format` would change; the first step of `make test`.
 format-check:
 	@tools/install-deps clang-format
-	clang-format --dry-run -Werror $(SOURCES)
+	@clang-format --dry-run -Werror $(SOURCES)
+	@echo "format-check: $(words $(SOURCES)) files, each as make format leaves it"
 
 clean:
 	rm -rf $(BUILD_DIR) $(TEST_DIR) $(SAN_DIR)
