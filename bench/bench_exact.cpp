@@ -84,10 +84,12 @@ Values Spread(int n, int step, int modulus, double divisor, double offset, bool 
 
 int main() {
     std::printf("Exact tests, one thread (median of the runs; figures only):\n");
+    // One standard deviation from independence, where the two tails to sum are longest.
     for (const double total : {20.0, 1e4, 1e6, 1e9}) {
         const double quarter = std::floor(total / 4);
+        const double off = std::ceil(std::sqrt(total) / 4);
         Fisher("Fisher 2 x 2, total " + std::to_string(static_cast<long>(total)),
-               {{quarter, quarter}, {quarter, quarter}}, 1, 21);
+               {{quarter + off, quarter - off}, {quarter - off, quarter + off}}, 1, 21);
     }
     // The slowest tables of total 100 a random search of 4 x 4 tables found: far in the tail.
     Fisher("Freeman-Halton 4 x 4, total 100, p 6e-13",

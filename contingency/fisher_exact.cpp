@@ -25,7 +25,7 @@ constexpr int kMaxSide = 4;
 // The network packs a node's row totals into 16 bits each.
 constexpr long kMaxNetworkTotal = 65535;
 // Paths kept at once, a bound on memory: past it the enumeration gives way as for its budget.
-constexpr std::size_t kMaxKeptPaths = 6'000'000;
+constexpr std::size_t kMaxKeptPaths = 2'000'000;
 // Partial sums of log-factorials closer than this are one path: far inside the tolerance.
 constexpr double kSamePast = 1e-9;
 // How often a long computation reports its progress.

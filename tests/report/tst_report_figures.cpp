@@ -395,7 +395,6 @@ void TestReportFigures::exactRows_data() {
     QTest::addColumn<double>("value");
     QTest::addColumn<double>("p");
     QTest::addColumn<int>("method");
-    const double kNone = std::nan("");
     using M = Report::Method;
     const auto add = [](const char* table, Statistic s, double value, double p, M method) {
         QTest::newRow(table) << table << static_cast<int>(s) << value << p
