@@ -123,7 +123,7 @@ public:
 
     void setCount(int count);
     // The count, shown as the text given (which says it and what goes with it).
-    void setCount(int count, const QString& shown);
+    void setCount(int count, const QString& text);
     // After a paste: the count, and the labels (quoted) it passed over, if any.
     void notePassedOver(const std::string& labels);
     Unit unit() const { return unit_; }

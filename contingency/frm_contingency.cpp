@@ -115,8 +115,8 @@ frmContingency::frmContingency(WindowModel& model)
                    box(13),   box(14),     box(15),    box(16),   cmdCalculate, cmdCancel,
                    optTwoRow, optThreeRow, optFourRow, optTwoCol, optThreeCol,  optFourCol});
     setWayOut(cmdCancel);
-    for (QLineEdit* box : txtInBox)
-        ReturnMovesOn(box);
+    for (QLineEdit* cell : txtInBox)
+        ReturnMovesOn(cell);
 
     connect(optTwoRow, &QRadioButton::clicked, this, &frmContingency::optTwoRow_Click);
     connect(optThreeRow, &QRadioButton::clicked, this, &frmContingency::optThreeRow_Click);

@@ -509,18 +509,29 @@ void TestContingency::pastedBlockFillsTheGridAndChoosesTheStates_data() {
     QTest::addColumn<QString>("rowChoice");
     QTest::addColumn<QString>("colChoice");
     QTest::addColumn<QList<int>>("shown");
+    QTest::addColumn<QString>("passedOver"); // what the window says of labels, if shown
     QTest::newRow("3 x 2 into box 1")
         << 1 << "20\t10\n5\t10\n20\t5" << Table{{"20", "10"}, {"5", "10"}, {"20", "5"}}
         << "Three states"
-        << "Two states" << QList<int>{1, 2, 5, 6, 9, 10};
+        << "Two states" << QList<int>{1, 2, 5, 6, 9, 10} << "";
     QTest::newRow("2 x 4 from a spreadsheet into box 6")
         << 6 << "10\t10\t10\t2\r\n10\t10\t10\t2\r\n"
         << Table{{"10", "10", "10", "2"}, {"10", "10", "10", "2"}} << "Two states"
-        << "Four states" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8};
+        << "Four states" << QList<int>{1, 2, 3, 4, 5, 6, 7, 8} << "";
     QTest::newRow("2 x 3 into a box the table leaves out, texts as pasted")
         << 16 << "1,024 -2 3e1\n+4 5. 6" << Table{{"1,024", "-2", "3e1"}, {"+4", "5.", "6"}}
         << "Two states"
-        << "Three states" << QList<int>{1, 2, 3, 5, 6, 7};
+        << "Three states" << QList<int>{1, 2, 3, 5, 6, 7} << "";
+    QTest::newRow("2 x 3 with the labels of its rows and columns")
+        << 1 << "\tBrown\tBlue\tHazel\r\nBlack\t68\t20\t15\r\nBrown\t119\t84\t54\r\n"
+        << Table{{"68", "20", "15"}, {"119", "84", "54"}} << "Two states"
+        << "Three states" << QList<int>{1, 2, 3, 5, 6, 7}
+        << "Passed over as labels: the first line and the first cell of each line";
+    QTest::newRow("4 x 2 under a line of labels")
+        << 1 << "Male Female\n1 2\n3 4\n5 6\n7 8"
+        << Table{{"1", "2"}, {"3", "4"}, {"5", "6"}, {"7", "8"}} << "Four states"
+        << "Two states" << QList<int>{1, 2, 5, 6, 9, 10, 13, 14}
+        << "Passed over as labels: the first line";
 }
 
 void TestContingency::pastedBlockFillsTheGridAndChoosesTheStates() {
@@ -530,6 +541,7 @@ void TestContingency::pastedBlockFillsTheGridAndChoosesTheStates() {
     QFETCH(QString, rowChoice);
     QFETCH(QString, colChoice);
     QFETCH(QList<int>, shown);
+    QFETCH(QString, passedOver);
     ContingencyRun s;
     s.fill(Filled(4, 4, "7"));
     QLineEdit* pastedInto = s.entry.txtInBox[static_cast<std::size_t>(into - 1)];
@@ -546,6 +558,9 @@ void TestContingency::pastedBlockFillsTheGridAndChoosesTheStates() {
             expected[(r - 1) * 4 + c - 1] = table[r - 1][c - 1];
     QCOMPARE(Texts(s.entry), expected);
     QCOMPARE(s.entry.focusWidget(), shown.contains(into) ? pastedInto : s.box(1, 1));
+    QCOMPARE(s.entry.lblPassedOver->isVisible() ? s.entry.lblPassedOver->text() : QString(),
+             passedOver);
+    QCOMPARE(ControlsOverlapping(s.entry.lblPassedOver), QStringList());
 }
 
 void TestContingency::pastedGridGivesTheResultsOfTheTypedGrid_data() {

@@ -84,6 +84,7 @@ private slots:
     void enterReadsTheLeadingNumber();
     void enterRefusesTextThatIsNotANumber_data();
     void enterRefusesTextThatIsNotANumber();
+    void enterNamesAFixedSpaceInANumber();
     void enterRefusesACommaThatGroupsNoThousands_data();
     void enterRefusesACommaThatGroupsNoThousands();
     void returnKeyEntersTheValue();
@@ -150,6 +151,9 @@ void TestOneSample::enterReadsTheLeadingNumber_data() {
     QTest::newRow("negative fraction") << "-2.5" << -2.5f;
     QTest::newRow("exponent") << "1E2" << 100.0f;
     QTest::newRow("blanks around") << " 42 " << 42.0f;
+    // As word processors and PDFs write the minus sign.
+    QTest::newRow("minus sign U+2212") << QStringLiteral("\u22122.5") << -2.5f;
+    QTest::newRow("minus sign in the exponent") << QStringLiteral("25e\u22121") << 2.5f;
 }
 
 void TestOneSample::enterReadsTheLeadingNumber() {
@@ -181,6 +185,18 @@ void TestOneSample::enterRefusesTextThatIsNotANumber() {
     QCOMPARE(s.input.focusWidget(), s.input.txtValue);
     QCOMPARE(s.input.N, std::int16_t(1));
     QCOMPARE(s.input.Sum1, 3.0f);
+}
+
+// A no-break or thin space between digit groups is named, not taken as "not a number".
+void TestOneSample::enterNamesAFixedSpaceInANumber() {
+    OneSampleRun s;
+    s.enter({QStringLiteral("1\u00a0024"), QStringLiteral("12\u2009345")});
+    QCOMPARE(s.program.answerer.messages,
+             (QStringList{"A number is written without spaces, and this one holds a no-break or "
+                          "fixed space (U+00A0). Try again.",
+                          "A number is written without spaces, and this one holds a no-break or "
+                          "fixed space (U+2009). Try again."}));
+    QCOMPARE(s.input.N, std::int16_t(0));
 }
 
 void TestOneSample::enterRefusesACommaThatGroupsNoThousands_data() {

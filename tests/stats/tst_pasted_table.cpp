@@ -15,17 +15,17 @@ Q_DECLARE_METATYPE(Pasted::Refusal)
 
 namespace QTest {
 // A refusal as a test failure shows it.
-template <> inline char* toString(const Pasted::Refusal& r) {
+template <> inline char* toString(const Pasted::Refusal& t) {
     return qstrdup(QStringLiteral("fault %1 at line %2 cell %3 (by cell %4) quoting %5, "
                                   "counts %6/%7, character %8")
-                       .arg(static_cast<int>(r.fault))
-                       .arg(r.place.line)
-                       .arg(r.place.cell)
-                       .arg(r.byCell)
-                       .arg(QString::fromStdString(r.quoted))
-                       .arg(r.count)
-                       .arg(r.expected)
-                       .arg(static_cast<uint>(r.character))
+                       .arg(static_cast<int>(t.fault))
+                       .arg(t.place.line)
+                       .arg(t.place.cell)
+                       .arg(t.byCell)
+                       .arg(QString::fromStdString(t.quoted))
+                       .arg(t.count)
+                       .arg(t.expected)
+                       .arg(static_cast<uint>(t.character))
                        .toUtf8()
                        .constData());
 }
