@@ -61,6 +61,7 @@ private slots:
     void opensShowsCopiesAndCloses();
     void aLongRowComputesAside();
     void closingStopsALongRow();
+    void endingTheProgramStopsALongRow();
 };
 
 void TestReportWindow::opensShowsCopiesAndCloses_data() {
@@ -263,6 +264,30 @@ void TestReportWindow::closingStopsALongRow() {
     QVERIFY(!program.visibleWindows().contains(WindowNames::frmReport));
     QTRY_VERIFY(stopped.load());
     QVERIFY(!report.computing());
+}
+
+// The program ends at once with a row still computing: the row is stopped, not waited for.
+void TestReportWindow::endingTheProgramStopsALongRow() {
+    std::atomic<bool> stopped{false};
+    {
+        Program program;
+        frmReport& report = ReportWindow(program);
+        report.setReport(
+            {Report::Analysis::TTest,
+             {{Report::Statistic::MannWhitneyU,
+               {},
+               false,
+               [&stopped](const MdlStats::KeepGoing& keepGoing) -> std::optional<Report::Figures> {
+                   while (keepGoing(0.1))
+                       QThread::msleep(5);
+                   stopped = true;
+                   return std::nullopt;
+               }}},
+             {Report::SentenceKind::TTestNoSpread, {"0"}}});
+        program.model.show(WindowNames::frmReport);
+        QVERIFY(report.computing());
+    }
+    QVERIFY(stopped.load());
 }
 
 QTEST_MAIN(TestReportWindow)
