@@ -13,6 +13,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QVariant>
 
 #include <algorithm>
 #include <cmath>
@@ -47,40 +48,81 @@ int Advance(const QFont& font, const QString& text) {
 
 // A first letter that reaches left of where it is set (the serif of a "T") would lose that
 // sliver at the label's edge: such a text is set in by as much. Otherwise the label's own.
+// The indent the window gave the label, learnt before the first fit changes it.
+int OwnIndent(const QLabel* label) {
+    const QVariant own = label->property("ownIndent");
+    return own.isValid() ? own.toInt() : label->indent();
+}
+
 int IndentFor(const QLabel* label, const QFont& font) {
     const QString text = label->text();
+    const int own = OwnIndent(label);
     const double overhang =
         text.isEmpty() ? 0.0 : -QFontMetricsF(font).tightBoundingRect(text).left();
-    return overhang > 0.0 ? static_cast<int>(std::ceil(overhang)) : -1;
+    if (overhang <= 0.0)
+        return own;
+    return std::max(own, 0) + static_cast<int>(std::ceil(overhang));
 }
 
 // Where a label lays out its text: its contents less the indent on the side it aligns to, its
 // own or the one IndentFor gives.
 QRect TextArea(const QLabel* label, const QFont& font, bool ownIndent) {
-    const int own = ownIndent ? label->indent() : IndentFor(label, font);
+    const int own = ownIndent ? OwnIndent(label) : IndentFor(label, font);
     const int indent = own >= 0                  ? own
                        : label->frameWidth() > 0 ? QFontMetrics(font).horizontalAdvance(u'x') / 2
                                                  : 0;
     const Qt::Alignment align = label->alignment();
     const auto on = [&](Qt::AlignmentFlag side) { return align.testFlag(side) ? indent : 0; };
-    return label->contentsRect().adjusted(on(Qt::AlignLeft), on(Qt::AlignTop), -on(Qt::AlignRight),
-                                          -on(Qt::AlignBottom));
+    // The label's whole rectangle: the margins a fit sets are its own outcome.
+    return label->rect().adjusted(on(Qt::AlignLeft), on(Qt::AlignTop), -on(Qt::AlignRight),
+                                  -on(Qt::AlignBottom));
+}
+
+// The part of the label no control in front of it covers: a result box stands over the end of
+// its label, and the label's text must end before the box begins.
+QRect Uncovered(const QLabel* label) {
+    QRect room = label->rect();
+    const QWidget* surface = label->parentWidget();
+    bool inFront = false;
+    for (const QObject* child : surface->children()) {
+        if (child == label) {
+            inFront = true;
+            continue;
+        }
+        const auto* front = qobject_cast<const QWidget*>(child);
+        if (!inFront || front == nullptr || !front->isVisibleTo(surface))
+            continue;
+        const QRect place = front->geometry().translated(-label->pos());
+        // A control that reaches over no more than a sliver at the label's foot covers no text.
+        if (place.intersected(room).height() < 3)
+            continue;
+        if (place.left() > room.left())
+            room.setRight(place.left() - 1); // a box after the label's text, on its line
+        else if (place.top() > room.top())
+            room.setBottom(place.top() - 1); // a box under the label's first line
+    }
+    return room;
 }
 
 // The text as the label lays it out, wrapped at its width unless set not to, must lie within
-// the label: the wrapped lines, or the letters of a single line.
+// the label and before any control in front of it: the wrapped lines, or the letters of a
+// single line.
 bool LabelFits(const QLabel* label, const QFont& font, bool ownIndent) {
     const QString text = WithoutTrailingBlanks(label->text());
     if (text.isEmpty())
         return true;
     const QFontMetricsF metrics(font);
     const int flags = int(label->alignment()) | (label->wordWrap() ? Qt::TextWordWrap : 0);
-    const QRectF laidOut = metrics.boundingRect(TextArea(label, font, ownIndent), flags, text);
+    const QRect room = Uncovered(label);
+    // Laid out as the label is, over its whole width; or as a fit sets it, within the room.
+    const QRect whole = TextArea(label, font, ownIndent);
+    const QRect area = ownIndent ? whole : whole.intersected(room);
+    const QRectF laidOut = metrics.boundingRect(area, flags, text);
     const bool oneLine = laidOut.height() < metrics.height() + metrics.lineSpacing() / 2;
     const QRectF letters = oneLine ? metrics.tightBoundingRect(text).translated(
                                          laidOut.left(), laidOut.top() + metrics.ascent())
                                    : laidOut;
-    return QRectF(label->rect()).contains(letters);
+    return QRectF(room).contains(letters);
 }
 
 bool ButtonFits(const QAbstractButton* button, const QFont& font) {
@@ -171,8 +213,15 @@ public:
             KeepChildrenFonts();
             control_->setFont(chosen);
         }
-        if (auto* label = qobject_cast<QLabel*>(control_); label != nullptr && !asLaidOut)
-            label->setIndent(IndentFor(label, chosen));
+        if (auto* label = qobject_cast<QLabel*>(control_)) {
+            if (!label->property("ownIndent").isValid() || newFont)
+                label->setProperty("ownIndent", label->indent());
+            label->setIndent(asLaidOut ? OwnIndent(label) : IndentFor(label, chosen));
+            // A text set anew wraps before the controls in front of the label, not under them.
+            const QRect room = asLaidOut ? label->rect() : Uncovered(label);
+            label->setContentsMargins(0, 0, label->width() - 1 - room.right(),
+                                      label->height() - 1 - room.bottom());
+        }
     }
 
 protected:

@@ -5,107 +5,107 @@
     <name>Chart</name>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>Number of values</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Werte</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichprobe</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Phenotype</source>
-        <translation type="unfinished"></translation>
+        <translation>Phänotyp</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl</translation>
     </message>
     <message>
         <source>Cell (row, column)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zelle (Zeile, Spalte)</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte</translation>
     </message>
     <message>
         <source>Normal curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Normalverteilungskurve</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>95% confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>95-%-Konfidenzintervall</translation>
     </message>
     <message>
         <source>Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichprobe 1</translation>
     </message>
     <message>
         <source>Sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichprobe 2</translation>
     </message>
     <message>
         <source>Mean and 95% confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert und 95-%-Konfidenzintervall</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paare</translation>
     </message>
     <message>
         <source>Least-squares line</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausgleichsgerade</translation>
     </message>
     <message>
         <source>Observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtet</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet</translation>
     </message>
     <message>
         <source>Expected, below 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet, unter 5</translation>
     </message>
     <message>
         <source>Mean and standard deviation: mean = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert und Standardabweichung: Mittelwert = %1</translation>
     </message>
     <message>
         <source>t test: t = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>t-Test: t = %1</translation>
     </message>
     <message>
         <source>Correlation coefficient: r = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrelationskoeffizient: r = %1</translation>
     </message>
     <message>
         <source>Genetic ratios: chi-squared = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltungsverhältnisse: Chi-Quadrat = %1</translation>
     </message>
     <message>
         <source>Contingency table: chi-squared = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontingenztafel: Chi-Quadrat = %1</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>undefiniert</translation>
     </message>
 </context>
 <context>
@@ -218,15 +218,15 @@
     <name>HelpWindow</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>General Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menü der allgemeinen Hilfe</translation>
     </message>
     <message>
         <source>General Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemeine Hilfe</translation>
     </message>
     <message>
         <source> Taxonomy is concerned with the, theoretically infinate, population
@@ -247,15 +247,34 @@
    certain at p.01 (less than 1% chance of a more deviant sample) and the
    program reports if this level is achieved.  The probabilities are obtained
    from tables held in the program.</source>
-        <translation type="unfinished"></translation>
+        <translation> Die Taxonomie befasst sich mit der theoretisch unendlichen Population eines
+   Taxons im Gelände, muss aber meist mit der kleinen Stichprobe davon
+   arbeiten, die in Herbarien aufbewahrt wird. Stichproben schwanken
+   unvermeidlich, weil bei ihrer Sammlung der Zufall mitspielt, und ihre
+   Deutung muss das berücksichtigen.
+
+ Die Statistik behandelt die Beziehung zwischen Stichproben und ihrer
+   hypothetischen Grundgesamtheit und drückt sie als die Wahrscheinlichkeit
+   aus, eine solche Stichprobe zufällig aus der Grundgesamtheit zu ziehen.
+   Eine geringe Wahrscheinlichkeit bedeutet, dass die Stichprobe signifikant
+   von der Erwartung abweicht.
+
+ Üblicherweise gilt p.05, also eine Wahrscheinlichkeit von unter 5 %, eine
+   noch stärker abweichende Stichprobe zu ziehen, als Grenze zwischen Annahme
+   und Ablehnung; auf diesem Niveau liefert die Stichprobe keinen soliden
+   Beleg dafür, dass die Hypothese zutrifft, und man schließt, dass sie
+   falsch ist. Sicherer ist der Schluss bei p.01 (unter 1 %
+   Wahrscheinlichkeit einer stärker abweichenden Stichprobe); das Programm
+   meldet, ob dieses Niveau erreicht ist. Die Wahrscheinlichkeiten stammen
+   aus Tabellen im Programm.</translation>
     </message>
     <message>
         <source>Mean and Standard Deviation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe: Mittelwert und Standardabweichung</translation>
     </message>
     <message>
         <source>Mean and standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert und Standardabweichung</translation>
     </message>
     <message>
         <source> A variable numerical character can be described mathematically by its
@@ -279,15 +298,37 @@
    being reported.
 
  See also the t test for comparing the means of two samples.</source>
-        <translation type="unfinished"></translation>
+        <translation> Ein variables zahlenmäßiges Merkmal lässt sich mathematisch durch seinen
+   Mittelwert und seine Standardabweichung beschreiben. Letztere ist ein Maß
+   der Streuung; sie ist ein etwas abstrakter Begriff, doch etwa 95 % der
+   Beobachtungen liegen innerhalb von 2 Standardabweichungen beiderseits des
+   Mittelwerts.
+
+ Freiheitsgrade sind ein weiterer abstrakter Begriff. Sie geben die Zahl der
+   unabhängigen Beobachtungen an, die in die Berechnung eingehen - hier 1
+   weniger als die tatsächliche Anzahl.
+
+ Wegen der Unwägbarkeiten des Zufalls kann eine kleine Stichprobe von
+   Herbarbelegen den Mittelwert nur schätzen. Wie verlässlich die Schätzung
+   ist, zeigt das Konfidenzintervall - der Spielraum beiderseits der
+   Schätzung, der mit einer gegebenen Wahrscheinlichkeit den Mittelwert der
+   Grundgesamtheit enthält.
+
+ Die Berechnung setzt voraus, dass mindestens 4 Messungen vorliegen, dass
+   die Belege zufällig ausgewählt sind und dass ihre Streuung einer
+   Normalverteilungskurve (Glockenkurve) folgt. Letzteres wird durch
+   Berechnung von Schiefe und Kurtosis (Abflachung/Zuspitzung) geprüft;
+   signifikante Abweichungen von der Normalverteilung werden gemeldet.
+
+ Siehe auch den t-Test zum Vergleich der Mittelwerte zweier Stichproben.</translation>
     </message>
     <message>
         <source>t Test Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfemenü zum t-Test</translation>
     </message>
     <message>
         <source>t Test Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe zum t-Test</translation>
     </message>
     <message>
         <source> Can the difference between two samples be ascribed
@@ -301,15 +342,26 @@
  A low probability for the calculated value of t implies that 
    the sample represent different populations.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Lässt sich der Unterschied zwischen zwei Stichproben allein
+   dem Zufall zuschreiben?
+
+ Das Programm berechnet eine Größe t, um festzustellen, ob
+   der beobachtete Unterschied der Stichprobenmittelwerte ein
+   wahrscheinliches Ergebnis wäre, wenn beide Stichproben
+   zufällig aus derselben Grundgesamtheit gezogen wären.
+
+ Eine geringe Wahrscheinlichkeit für den berechneten Wert von
+   t bedeutet, dass die Stichproben verschiedene
+   Grundgesamtheiten vertreten.
+</translation>
     </message>
     <message>
         <source>Correlation Coefficient Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfemenü zum Korrelationskoeffizienten</translation>
     </message>
     <message>
         <source>Correlation coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrelationskoeffizient</translation>
     </message>
     <message>
         <source> The relation between two numerical characters is measured by
@@ -323,15 +375,26 @@
    uncorrelated population. This possibility is tested,
    and significant departures from zero correlation are reported.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Die Beziehung zwischen zwei zahlenmäßigen Merkmalen wird durch
+   ihren Korrelationskoeffizienten gemessen. Er reicht von 1
+   (vollständige Korrelation) über 0 (völlig unabhängig) bis -1
+   (umgekehrte Korrelation: die größeren Werte des einen Merkmals
+   gehen mit den kleineren des anderen einher).
+
+ Es ist möglich, dass der berechnete Koeffizient nur die
+   Zufallsschwankung einer Stichprobe aus einer unkorrelierten
+   Grundgesamtheit widerspiegelt. Diese Möglichkeit wird geprüft;
+   signifikante Abweichungen von der Korrelation null werden
+   gemeldet.
+</translation>
     </message>
     <message>
         <source>Genetic Ratios Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfemenü zu den Spaltungsverhältnissen</translation>
     </message>
     <message>
         <source>Genetic Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltungsverhältnisse</translation>
     </message>
     <message>
         <source> Chi-squared is used to compare predicted genetic ratios
@@ -342,15 +405,22 @@
    the limits expected by chance. Yates&apos; correction is
    applied when Degrees of Freedom = 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Mit Chi-Quadrat werden erwartete Spaltungsverhältnisse
+   (etwa 4 Phänotypen, die 9:3:3:1 aufspalten) mit den
+   beobachteten Phänotyp-Häufigkeiten verglichen.
+
+ Die Erwartung wird angenommen, wenn die Abweichungen
+   innerhalb der zufallsbedingten Grenzen liegen. Bei
+   Freiheitsgrade = 1 wird die Yates-Korrektur angewandt.
+</translation>
     </message>
     <message>
         <source>Contingency Table Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfemenü zur Kontingenztafel</translation>
     </message>
     <message>
         <source>Contingency table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontingenztafel</translation>
     </message>
     <message>
         <source> Correlation between two multistate characters is assessed by means
@@ -370,7 +440,24 @@
    warns if any are &lt; 1, or more than 20% are &lt; 5. Yates&apos; correction
    is applied when Degrees of Freedom = 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Die Korrelation zwischen zwei mehrstufigen Merkmalen wird mit einer
+   Kontingenztafel beurteilt. Das ist eine Tafel (meist 2x2), deren
+   Zeilen die Ausprägungen des einen und deren Spalten die des
+   anderen Merkmals sind. Jede Zelle enthält die Zahl der Belege mit
+   dieser Kombination von Ausprägungen.
+
+ Chi-Quadrat misst den Unterschied zwischen den in die Tafel
+   eingegebenen beobachteten Anzahlen und denen, die bei völliger
+   Unabhängigkeit der Merkmale zu erwarten wären. Es ist null, wenn
+   beide übereinstimmen, doch muss für die Zufallsschwankung der
+   Stichprobe ein gewisser Spielraum gelten. Auf Korrelation wird
+   geschlossen, wenn dieser Spielraum signifikant überschritten wird.
+
+ Die Ergebnisse sind unzuverlässig, wenn die erwarteten Werte sehr
+   klein sind: Das Programm warnt, wenn einer &lt; 1 ist oder mehr als
+   20 % &lt; 5 sind. Bei Freiheitsgrade = 1 wird die Yates-Korrektur
+   angewandt.
+</translation>
     </message>
 </context>
 <context>
@@ -566,716 +653,784 @@
     <name>ShowChart</name>
     <message>
         <source>Show chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm anzeigen</translation>
     </message>
 </context>
 <context>
     <name>frmChart</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Datei</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern</translation>
     </message>
     <message>
         <source>&amp;Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm &amp;speichern...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Copy chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm kopieren</translation>
     </message>
     <message>
         <source>Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramm speichern...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>The chart was not saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Diagramm wurde nicht unter %1 gespeichert: %2.</translation>
     </message>
     <message>
         <source>the chart could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>das Diagramm konnte nicht gezeichnet werden</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG-Bild (*.png);;PDF-Dokument (*.pdf)</translation>
+    </message>
+    <message>
+        <source>it is not a file that a chart can replace</source>
+        <translation>das ist keine Datei, die ein Diagramm ersetzen kann</translation>
     </message>
 </context>
 <context>
     <name>frmContingency</name>
     <message>
         <source>Row %1 Col %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 Spalte %2</translation>
     </message>
     <message>
         <source>Contingency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontingenztafel</translation>
     </message>
     <message>
         <source>Character 1 - Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkmal 1 - Zeilen</translation>
     </message>
     <message>
         <source>Two states</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwei Ausprägungen</translation>
     </message>
     <message>
         <source>Three states</source>
-        <translation type="unfinished"></translation>
+        <translation>Drei Ausprägungen</translation>
     </message>
     <message>
         <source>Four states</source>
-        <translation type="unfinished"></translation>
+        <translation>Vier Ausprägungen</translation>
     </message>
     <message>
         <source>Character 2 - Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkmal 2 - Spalten</translation>
     </message>
     <message>
         <source>Enter observed values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtete Werte eingeben:</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;rechnen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Row %1 Col %2 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 Spalte %2 muss einen Zahlenwert enthalten</translation>
     </message>
 </context>
 <context>
     <name>frmContingencyResults</name>
     <message>
         <source>Test independencies of 2 qualitative characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Unabhängigkeitstest zweier qualitativer Merkmale in einer Stichprobe</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Freiheitsgrade = </translation>
     </message>
     <message>
         <source>Chi-squared = </source>
-        <translation type="unfinished"></translation>
+        <translation>Chi-Quadrat = </translation>
     </message>
     <message>
         <source>The characters are correlated; probability of independence less than p.01</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Merkmale sind korreliert; Wahrscheinlichkeit der Unabhängigkeit unter p.01</translation>
     </message>
     <message>
         <source>WARNING - Expected values too small - results unreliable</source>
-        <translation type="unfinished"></translation>
+        <translation>WARNUNG - Erwartete Werte zu klein - Ergebnisse unzuverlässig</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
     <name>frmCorrelation</name>
     <message>
         <source>Both boxes must contain numbers. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beide Felder müssen Zahlen enthalten. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Calculate correlation between two measured characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrelation zweier in einer Stichprobe gemessener Merkmale berechnen</translation>
     </message>
     <message>
         <source>Correlation Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrelationskoeffizient</translation>
     </message>
     <message>
         <source>X and Y must have 4 values each</source>
-        <translation type="unfinished"></translation>
+        <translation>X und Y brauchen je 4 Werte</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eingeben</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;rechnen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>frmGenRatiosResults</name>
     <message>
         <source>Compare phenotype counts with a theoretical ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Phänotyp-Anzahlen mit einem theoretischen Verhältnis vergleichen</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Freiheitsgrade = </translation>
     </message>
     <message>
         <source>Chi-squared = </source>
-        <translation type="unfinished"></translation>
+        <translation>Chi-Quadrat = </translation>
     </message>
     <message>
         <source>Observed numbers do not differ significantly from prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Die beobachteten Anzahlen weichen nicht signifikant von der Erwartung ab</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
 </context>
 <context>
     <name>frmGeneticRatios</name>
     <message>
         <source>Genetic Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Spaltungsverhältnisse</translation>
     </message>
     <message>
         <source>How many phenotypes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie viele Phänotypen?</translation>
     </message>
     <message>
         <source>Enter predicted ratios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartete Verhältnisse eingeben:</translation>
     </message>
     <message>
         <source>Enter observed numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtete Anzahlen eingeben:</translation>
     </message>
     <message>
         <source>Predicted box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erwartet-Feld %1</translation>
     </message>
     <message>
         <source>Observed box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beobachtet-Feld %1</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;rechnen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Predicted box %1 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Erwartet-Feld %1 muss einen Zahlenwert enthalten</translation>
     </message>
     <message>
         <source>The number in predicted box %1 is too large to be used. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl im Erwartet-Feld %1 ist zu groß, um verwendet zu werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Observed box %1 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Beobachtet-Feld %1 muss einen Zahlenwert enthalten</translation>
     </message>
     <message>
         <source>The number in observed box %1 is too large to be used. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Zahl im Beobachtet-Feld %1 ist zu groß, um verwendet zu werden. Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
     <name>frmInput</name>
     <message>
         <source>Statistics for one character in one sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik eines Merkmals in einer Stichprobe</translation>
     </message>
     <message>
         <source>Mean and Standard Deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert und Standardabweichung</translation>
     </message>
     <message>
         <source>You must enter 4 values</source>
-        <translation type="unfinished"></translation>
+        <translation>Sie müssen 4 Werte eingeben</translation>
     </message>
     <message>
         <source>Enter values one at a time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte einzeln eingeben:</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eingeben</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;rechnen</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>frmReport</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht</translation>
     </message>
     <message>
         <source>Co&amp;py report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht ko&amp;pieren</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Copy report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht kopieren</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kennwert</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Wert</translation>
     </message>
     <message>
         <source>95 % CI lower</source>
-        <translation type="unfinished"></translation>
+        <translation>95-%-KI untere Grenze</translation>
     </message>
     <message>
         <source>95 % CI upper</source>
-        <translation type="unfinished"></translation>
+        <translation>95-%-KI obere Grenze</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung</translation>
     </message>
     <message>
         <source>Standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfehler</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Median</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Skewness</source>
-        <translation type="unfinished"></translation>
+        <translation>Schiefe</translation>
     </message>
     <message>
         <source>Kurtosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtosis</translation>
     </message>
     <message>
         <source>Shapiro-Wilk W</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapiro-Wilk-W</translation>
     </message>
     <message>
         <source>n, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>n, Stichprobe 1</translation>
     </message>
     <message>
         <source>n, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>n, Stichprobe 2</translation>
     </message>
     <message>
         <source>Mean, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert, Stichprobe 1</translation>
     </message>
     <message>
         <source>Mean, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert, Stichprobe 2</translation>
     </message>
     <message>
         <source>Standard deviation, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung, Stichprobe 1</translation>
     </message>
     <message>
         <source>Standard deviation, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung, Stichprobe 2</translation>
     </message>
     <message>
         <source>Difference of means</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwertdifferenz</translation>
     </message>
     <message>
         <source>t (pooled)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (gepoolt)</translation>
     </message>
     <message>
         <source>Degrees of freedom (pooled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiheitsgrade (gepoolt)</translation>
     </message>
     <message>
         <source>t (Welch)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (Welch)</translation>
     </message>
     <message>
         <source>Degrees of freedom (Welch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiheitsgrade (Welch)</translation>
     </message>
     <message>
         <source>Difference of means (Welch interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwertdifferenz (Welch-Intervall)</translation>
     </message>
     <message>
         <source>Hedges&apos; g</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedges&apos; g</translation>
     </message>
     <message>
         <source>Variance ratio (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Varianzverhältnis (F)</translation>
     </message>
     <message>
         <source>Mann-Whitney U</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann-Whitney-U</translation>
     </message>
     <message>
         <source>n (pairs)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (Paare)</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>r squared</source>
-        <translation type="unfinished"></translation>
+        <translation>r im Quadrat</translation>
     </message>
     <message>
         <source>Spearman&apos;s rho</source>
-        <translation type="unfinished"></translation>
+        <translation>Spearmans Rho</translation>
     </message>
     <message>
         <source>Chi-squared</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi-Quadrat</translation>
     </message>
     <message>
         <source>Chi-squared without Yates&apos; correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi-Quadrat ohne Yates-Korrektur</translation>
     </message>
     <message>
         <source>Degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>Freiheitsgrade</translation>
     </message>
     <message>
         <source>Cramér&apos;s V</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramérs V</translation>
     </message>
     <message>
         <source>Phi</source>
-        <translation type="unfinished"></translation>
+        <translation>Phi</translation>
     </message>
     <message>
         <source>Odds ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Odds Ratio</translation>
     </message>
     <message>
         <source>Smallest expected count</source>
-        <translation type="unfinished"></translation>
+        <translation>Kleinste erwartete Häufigkeit</translation>
     </message>
     <message>
         <source>Exact test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exakter Test</translation>
     </message>
     <message>
         <source>Fisher&apos;s exact test</source>
-        <translation type="unfinished"></translation>
+        <translation>Exakter Test nach Fisher</translation>
     </message>
     <message>
         <source>t interval with n − 1 degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>t-Intervall mit n − 1 Freiheitsgraden</translation>
     </message>
     <message>
         <source>Normal z test of the coefficient over its standard error, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Normaler z-Test des Koeffizienten geteilt durch seinen Standardfehler, zweiseitig</translation>
     </message>
     <message>
         <source>Student&apos;s t, pooled variance, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Student-t, gepoolte Varianz, zweiseitig</translation>
     </message>
     <message>
         <source>Welch&apos;s t, Welch–Satterthwaite degrees of freedom, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Welch-t, Freiheitsgrade nach Welch–Satterthwaite, zweiseitig</translation>
     </message>
     <message>
         <source>Interval from the noncentral t distribution of the pooled t, with Hedges&apos; small-sample correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall aus der nichtzentralen t-Verteilung des gepoolten t, mit Hedges&apos; Korrektur für kleine Stichproben</translation>
     </message>
     <message>
         <source>F test of the variances, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>F-Test der Varianzen, zweiseitig</translation>
     </message>
     <message>
         <source>Interval by Fisher&apos;s z; p from t = r √(df / (1 − r²)), two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervall über Fishers z; p aus t = r √(df / (1 − r²)), zweiseitig</translation>
     </message>
     <message>
         <source>Chi-squared with Yates&apos; correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi-Quadrat mit Yates-Korrektur</translation>
     </message>
     <message>
         <source>Chi-squared, without correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi-Quadrat, ohne Korrektur</translation>
     </message>
     <message>
         <source>Woolf&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Woolf-Intervall</translation>
     </message>
     <message>
         <source>Woolf&apos;s interval, 0.5 added to every cell because a cell is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Woolf-Intervall, 0.5 zu jeder Zelle addiert, weil eine Zelle 0 ist</translation>
     </message>
     <message>
         <source>%1; standard error of p %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; Standardfehler von p %2</translation>
     </message>
     <message>
         <source>no spread</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Streuung</translation>
     </message>
     <message>
         <source>negative count</source>
-        <translation type="unfinished"></translation>
+        <translation>negative Anzahl</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>nicht definiert</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3–%4, n = %5; 95 % CI %6–%7</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert %1 ± %2 (SD), Spannweite %3–%4, n = %5; 95-%-KI %6–%7</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3 to %4, n = %5; 95 % CI %6 to %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert %1 ± %2 (SD), Spannweite %3 bis %4, n = %5; 95-%-KI %6 bis %7</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6); Hedges&apos; g = %7 (95 % CI %8 to %9)</source>
-        <translation type="unfinished"></translation>
+        <translation>t(%1) = %2, p %3; Differenz %4 (95-%-KI %5 bis %6); Hedges&apos; g = %7 (95-%-KI %8 bis %9)</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>t(%1) = %2, p %3; Differenz %4 (95-%-KI %5 bis %6)</translation>
     </message>
     <message>
         <source>Difference of means %1; t is not defined: the values within each sample are all equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwertdifferenz %1; t ist nicht definiert: die Werte innerhalb jeder Stichprobe sind alle gleich</translation>
     </message>
     <message>
         <source>r = %1 (95 % CI %2 to %3), t(%4) = %5, p %6; n = %7 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>r = %1 (95-%-KI %2 bis %3), t(%4) = %5, p %6; n = %7 Paare</translation>
     </message>
     <message>
         <source>r = %1, n = %2 pairs: every pair lies on one straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>r = %1, n = %2 Paare: alle Paare liegen auf einer Geraden</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2, p %3; n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2 mit Yates-Korrektur, p %3; n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4; Cramér&apos;s V = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2, p %3; n = %4; Cramérs V = %5</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4; φ = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2 mit Yates-Korrektur, p %3; n = %4; φ = %5</translation>
     </message>
     <message>
         <source>Show report</source>
-        <translation type="unfinished"></translation>
+        <translation>Bericht anzeigen</translation>
+    </message>
+    <message>
+        <source>Fisher&apos;s exact test, two-sided</source>
+        <translation>Exakter Test nach Fisher, zweiseitig</translation>
+    </message>
+    <message>
+        <source>Freeman–Halton extension of Fisher&apos;s exact test, two-sided</source>
+        <translation>Freeman–Halton-Erweiterung des exakten Tests nach Fisher, zweiseitig</translation>
+    </message>
+    <message>
+        <source>Exact binomial test against the predicted ratio, two-sided</source>
+        <translation>Exakter Binomialtest gegen das erwartete Verhältnis, zweiseitig</translation>
+    </message>
+    <message>
+        <source>Exact multinomial test against the predicted ratio, two-sided</source>
+        <translation>Exakter Multinomialtest gegen das erwartete Verhältnis, zweiseitig</translation>
+    </message>
+    <message>
+        <source>Monte Carlo, 1,000,000 tables</source>
+        <translation>Monte Carlo, 1 000 000 Tafeln</translation>
+    </message>
+    <message>
+        <source>Monte Carlo, 1,000,000 samples</source>
+        <translation>Monte Carlo, 1 000 000 Stichproben</translation>
+    </message>
+    <message>
+        <source>Exact permutation distribution, conditional on ties, two-sided</source>
+        <translation>Exakte Permutationsverteilung, bedingt auf Bindungen, zweiseitig</translation>
+    </message>
+    <message>
+        <source>Normal approximation with continuity and tie corrections, two-sided</source>
+        <translation>Normalapproximation mit Stetigkeits- und Bindungskorrektur, zweiseitig</translation>
+    </message>
+    <message>
+        <source>Exact, from every order of the ranks, two-sided</source>
+        <translation>Exakt, aus allen Anordnungen der Ränge, zweiseitig</translation>
+    </message>
+    <message>
+        <source>t approximation with n − 2 degrees of freedom, two-sided</source>
+        <translation>t-Approximation mit n − 2 Freiheitsgraden, zweiseitig</translation>
+    </message>
+    <message>
+        <source>Royston&apos;s algorithm (AS R94)</source>
+        <translation>Algorithmus von Royston (AS R94)</translation>
+    </message>
+    <message>
+        <source>too few values</source>
+        <translation>zu wenige Werte</translation>
+    </message>
+    <message>
+        <source>not applicable above 5,000 values</source>
+        <translation>nicht anwendbar über 5000 Werte</translation>
+    </message>
+    <message>
+        <source>counts not whole</source>
+        <translation>Anzahlen nicht ganzzahlig</translation>
+    </message>
+    <message>
+        <source>ratio term 0 or below</source>
+        <translation>Verhältnisglied 0 oder kleiner</translation>
+    </message>
+    <message>
+        <source>total too large</source>
+        <translation>Summe zu groß</translation>
     </message>
 </context>
 <context>
     <name>frmResultsCorrCoeff</name>
     <message>
         <source>Correlation between two measured characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Korrelation zweier in einer Stichprobe gemessener Merkmale</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Freiheitsgrade = </translation>
     </message>
     <message>
         <source>Correlation coefficient = </source>
-        <translation type="unfinished"></translation>
+        <translation>Korrelationskoeffizient = </translation>
     </message>
     <message>
         <source>Correlation does not differ significantly from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Korrelation unterscheidet sich nicht signifikant von null</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Number of pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Paare</translation>
     </message>
 </context>
 <context>
     <name>frmResultsMeanStandard</name>
     <message>
         <source>Statistics for a character measured in one sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistik eines in einer Stichprobe gemessenen Merkmals</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Degrees of freedom  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Freiheitsgrade = </translation>
     </message>
     <message>
         <source>Mean  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert =</translation>
     </message>
     <message>
         <source>Standard deviation  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardabweichung =</translation>
     </message>
     <message>
         <source>Standard error of mean  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfehler des Mittelwerts = </translation>
     </message>
     <message>
         <source>95 % confidence interval of mean  = </source>
-        <translation type="unfinished"></translation>
+        <translation>95-%-Konfidenzintervall des Mittelwerts = </translation>
     </message>
     <message>
         <source>99 % confidence interval of mean  =</source>
-        <translation type="unfinished"></translation>
+        <translation>99-%-Konfidenzintervall des Mittelwerts =</translation>
     </message>
     <message>
         <source>Skewness  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Schiefe = </translation>
     </message>
     <message>
         <source>does not differ significantly from Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>weicht nicht signifikant von der Normalverteilung ab</translation>
     </message>
     <message>
         <source>Kurtosis  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtosis = </translation>
     </message>
     <message>
         <source>&amp;E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
 </context>
 <context>
     <name>frmSamples</name>
     <message>
         <source>Means of a character measured in two samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwerte eines in zwei Stichproben gemessenen Merkmals</translation>
     </message>
     <message>
         <source>t Test</source>
-        <translation type="unfinished"></translation>
+        <translation>t-Test</translation>
     </message>
     <message>
         <source>Samples 1 and 2 must have at least 4 values</source>
-        <translation type="unfinished"></translation>
+        <translation>Stichprobe 1 und 2 brauchen je mindestens 4 Werte</translation>
     </message>
     <message>
         <source>Enter values for Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte für Stichprobe 1 eingeben</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eingeben</translation>
     </message>
     <message>
         <source>&amp;Calculate values for Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte für Stichprobe 1 be&amp;rechnen</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Enter values for Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte für Stichprobe %1 eingeben</translation>
     </message>
     <message>
         <source>Calculate values for Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Werte für Stichprobe %1 berechnen</translation>
     </message>
 </context>
 <context>
@@ -1361,51 +1516,51 @@
     <name>frmtTestResults</name>
     <message>
         <source>Compare means of a character measured in two samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwerte eines in zwei Stichproben gemessenen Merkmals vergleichen</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Degrees of freedom =  </source>
-        <translation type="unfinished"></translation>
+        <translation>Freiheitsgrade =  </translation>
     </message>
     <message>
         <source>Mean of first sample = </source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert der ersten Stichprobe = </translation>
     </message>
     <message>
         <source>Mean of second sample = </source>
-        <translation type="unfinished"></translation>
+        <translation>Mittelwert der zweiten Stichprobe = </translation>
     </message>
     <message>
         <source>Difference between sample means = </source>
-        <translation type="unfinished"></translation>
+        <translation>Differenz der Stichprobenmittelwerte = </translation>
     </message>
     <message>
         <source>Standard error of difference between means = </source>
-        <translation type="unfinished"></translation>
+        <translation>Standardfehler der Mittelwertdifferenz = </translation>
     </message>
     <message>
         <source>t = </source>
-        <translation type="unfinished"></translation>
+        <translation>t = </translation>
     </message>
     <message>
         <source>There is no significant difference between sample means</source>
-        <translation type="unfinished"></translation>
+        <translation>Zwischen den Stichprobenmittelwerten besteht kein signifikanter Unterschied</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>nA</source>
-        <translation type="unfinished"></translation>
+        <translation>nA</translation>
     </message>
     <message>
         <source>nB</source>
-        <translation type="unfinished"></translation>
+        <translation>nB</translation>
     </message>
 </context>
 </TS>

@@ -5,107 +5,107 @@
     <name>Chart</name>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Number of values</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de valores</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Phenotype</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenotipo</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Frecuencia</translation>
     </message>
     <message>
         <source>Cell (row, column)</source>
-        <translation type="unfinished"></translation>
+        <translation>Celda (fila, columna)</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source>Normal curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva normal</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>95% confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de confianza del 95%</translation>
     </message>
     <message>
         <source>Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra 1</translation>
     </message>
     <message>
         <source>Sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra 2</translation>
     </message>
     <message>
         <source>Mean and 95% confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Media e intervalo de confianza del 95%</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares</translation>
     </message>
     <message>
         <source>Least-squares line</source>
-        <translation type="unfinished"></translation>
+        <translation>Recta de mínimos cuadrados</translation>
     </message>
     <message>
         <source>Observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Observado</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Expected, below 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado, menor que 5</translation>
     </message>
     <message>
         <source>Mean and standard deviation: mean = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media y desviación estándar: media = %1</translation>
     </message>
     <message>
         <source>t test: t = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba t: t = %1</translation>
     </message>
     <message>
         <source>Correlation coefficient: r = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de correlación: r = %1</translation>
     </message>
     <message>
         <source>Genetic ratios: chi-squared = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporciones genéticas: chi cuadrado = %1</translation>
     </message>
     <message>
         <source>Contingency table: chi-squared = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de contingencia: chi cuadrado = %1</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>indefinido</translation>
     </message>
 </context>
 <context>
@@ -218,15 +218,15 @@
     <name>HelpWindow</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>General Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de ayuda general</translation>
     </message>
     <message>
         <source>General Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda general</translation>
     </message>
     <message>
         <source> Taxonomy is concerned with the, theoretically infinate, population
@@ -247,15 +247,32 @@
    certain at p.01 (less than 1% chance of a more deviant sample) and the
    program reports if this level is achieved.  The probabilities are obtained
    from tables held in the program.</source>
-        <translation type="unfinished"></translation>
+        <translation> La taxonomía se ocupa de la población, teóricamente infinita, de un taxón en
+   el campo, pero normalmente debe trabajar con la pequeña muestra de ella
+   conservada en los herbarios. Las muestras varían inevitablemente por el
+   elemento de azar que interviene en su recolección, y su interpretación
+   debe tenerlo en cuenta.
+
+ La estadística estudia la relación entre las muestras y su hipotética
+   población de origen, y la expresa como la probabilidad de extraer al azar
+   una muestra así de esa población. Una probabilidad baja indica que la
+   muestra difiere significativamente de lo esperado.
+
+ Por convención, p.05, que significa que la probabilidad de obtener una
+   muestra más desviada es inferior al 5%, se toma como límite entre
+   aceptación y rechazo; a este nivel la muestra no ofrece pruebas sólidas de
+   que la hipótesis sea cierta, y se infiere que es falsa. La inferencia es
+   más segura a p.01 (menos del 1% de probabilidad de una muestra más
+   desviada), y el programa indica si se alcanza este nivel. Las
+   probabilidades se obtienen de tablas incluidas en el programa.</translation>
     </message>
     <message>
         <source>Mean and Standard Deviation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda: media y desviación estándar</translation>
     </message>
     <message>
         <source>Mean and standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Media y desviación estándar</translation>
     </message>
     <message>
         <source> A variable numerical character can be described mathematically by its
@@ -279,15 +296,36 @@
    being reported.
 
  See also the t test for comparing the means of two samples.</source>
-        <translation type="unfinished"></translation>
+        <translation> Un carácter numérico variable puede describirse matemáticamente por su
+   media y su desviación estándar. Esta última es una medida de la
+   dispersión; es un concepto algo abstracto, pero alrededor del 95% de las
+   observaciones quedarán a menos de 2 desviaciones estándar a cada lado de
+   la media.
+
+ Los grados de libertad son otro concepto abstracto. Representan el número
+   de observaciones independientes que entran en los cálculos; en este caso,
+   1 menos que el número real.
+
+ Por los azares del muestreo, una muestra pequeña de ejemplares de herbario
+   solo puede dar una estimación de la media. Su fiabilidad puede juzgarse
+   por el intervalo de confianza: el margen a cada lado de la estimación que
+   tiene una probabilidad dada de contener la media de la población.
+
+ El cálculo supone que se hacen al menos 4 mediciones, que los ejemplares se
+   eligen al azar y que su dispersión se ajusta a una curva normal (en forma
+   de campana). Esto último se comprueba calculando la asimetría y la
+   curtosis (aplanamiento/apuntamiento), y se informa de las desviaciones
+   significativas respecto de la normal.
+
+ Véase también la prueba t para comparar las medias de dos muestras.</translation>
     </message>
     <message>
         <source>t Test Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de ayuda de la prueba t</translation>
     </message>
     <message>
         <source>t Test Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de la prueba t</translation>
     </message>
     <message>
         <source> Can the difference between two samples be ascribed
@@ -301,15 +339,25 @@
  A low probability for the calculated value of t implies that 
    the sample represent different populations.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> ¿Puede atribuirse la diferencia entre dos muestras solo al
+   azar?
+
+ El programa calcula una cantidad t para determinar si la
+   diferencia observada entre las medias muestrales es un
+   resultado probable si ambas muestras se hubieran extraído
+   al azar de la misma población.
+
+ Una probabilidad baja para el valor calculado de t indica
+   que las muestras representan poblaciones distintas.
+</translation>
     </message>
     <message>
         <source>Correlation Coefficient Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de ayuda del coeficiente de correlación</translation>
     </message>
     <message>
         <source>Correlation coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de correlación</translation>
     </message>
     <message>
         <source> The relation between two numerical characters is measured by
@@ -323,15 +371,26 @@
    uncorrelated population. This possibility is tested,
    and significant departures from zero correlation are reported.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> La relación entre dos caracteres numéricos se mide con su
+   coeficiente de correlación. Este varía de 1 (correlación
+   perfecta), pasando por 0 (totalmente independientes), a -1
+   (correlación inversa: los valores mayores de un carácter se
+   corresponden con los menores del otro).
+
+ Es posible que el coeficiente calculado no represente más que la
+   variación aleatoria de una muestra extraída de una población
+   no correlacionada. Esta posibilidad se comprueba, y se informa
+   de las desviaciones significativas respecto de la correlación
+   nula.
+</translation>
     </message>
     <message>
         <source>Genetic Ratios Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de ayuda de las proporciones genéticas</translation>
     </message>
     <message>
         <source>Genetic Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporciones genéticas</translation>
     </message>
     <message>
         <source> Chi-squared is used to compare predicted genetic ratios
@@ -342,15 +401,23 @@
    the limits expected by chance. Yates&apos; correction is
    applied when Degrees of Freedom = 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> El chi cuadrado sirve para comparar las proporciones
+   genéticas previstas (por ejemplo, 4 fenotipos que
+   segregan en 9:3:3:1) con las frecuencias de fenotipos
+   observadas.
+
+ La previsión se acepta si las discrepancias quedan dentro
+   de los límites esperables por azar. Se aplica la
+   corrección de Yates cuando los grados de libertad = 1.
+</translation>
     </message>
     <message>
         <source>Contingency Table Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menú de ayuda de la tabla de contingencia</translation>
     </message>
     <message>
         <source>Contingency table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de contingencia</translation>
     </message>
     <message>
         <source> Correlation between two multistate characters is assessed by means
@@ -370,7 +437,24 @@
    warns if any are &lt; 1, or more than 20% are &lt; 5. Yates&apos; correction
    is applied when Degrees of Freedom = 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> La correlación entre dos caracteres multiestado se evalúa mediante
+   una tabla de contingencia. Es una tabla (normalmente de 2x2) en la
+   que los estados de un carácter son las filas y los del otro, las
+   columnas. Cada celda contiene el número de ejemplares que
+   presentan esa combinación de estados.
+
+ El chi cuadrado mide la diferencia entre los números observados
+   introducidos en la tabla y los que se esperarían si los caracteres
+   fueran totalmente independientes. Es cero si coinciden, pero hay
+   que admitir cierto margen para la variación aleatoria de la
+   muestra. Se infiere correlación si este margen se supera
+   significativamente.
+
+ Los resultados no son fiables si los valores esperados son muy
+   bajos: el programa avisa si alguno es &lt; 1 o si más del 20% son &lt;
+   5. Se aplica la corrección de Yates cuando los grados de libertad
+   = 1.
+</translation>
     </message>
 </context>
 <context>
@@ -566,716 +650,784 @@
     <name>ShowChart</name>
     <message>
         <source>Show chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar gráfico</translation>
     </message>
 </context>
 <context>
     <name>frmChart</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpeta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo %1</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico</translation>
     </message>
     <message>
         <source>&amp;Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar gráfico...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Copy chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar gráfico</translation>
     </message>
     <message>
         <source>Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar gráfico...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>The chart was not saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>El gráfico no se guardó en %1: %2.</translation>
     </message>
     <message>
         <source>the chart could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>no se pudo dibujar el gráfico</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagen PNG (*.png);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>it is not a file that a chart can replace</source>
+        <translation>no es un archivo que un gráfico pueda reemplazar</translation>
     </message>
 </context>
 <context>
     <name>frmContingency</name>
     <message>
         <source>Row %1 Col %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1 Col %2</translation>
     </message>
     <message>
         <source>Contingency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabla de contingencia</translation>
     </message>
     <message>
         <source>Character 1 - Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter 1 - Filas</translation>
     </message>
     <message>
         <source>Two states</source>
-        <translation type="unfinished"></translation>
+        <translation>Dos estados</translation>
     </message>
     <message>
         <source>Three states</source>
-        <translation type="unfinished"></translation>
+        <translation>Tres estados</translation>
     </message>
     <message>
         <source>Four states</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuatro estados</translation>
     </message>
     <message>
         <source>Character 2 - Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Carácter 2 - Columnas</translation>
     </message>
     <message>
         <source>Enter observed values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los valores observados:</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alcular</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Row %1 Col %2 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>Fila %1 Col %2 debe tener un valor numérico</translation>
     </message>
 </context>
 <context>
     <name>frmContingencyResults</name>
     <message>
         <source>Test independencies of 2 qualitative characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba de independencia de 2 caracteres cualitativos en una muestra</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Grados de libertad = </translation>
     </message>
     <message>
         <source>Chi-squared = </source>
-        <translation type="unfinished"></translation>
+        <translation>Chi cuadrado = </translation>
     </message>
     <message>
         <source>The characters are correlated; probability of independence less than p.01</source>
-        <translation type="unfinished"></translation>
+        <translation>Los caracteres están correlacionados; probabilidad de independencia menor que p.01</translation>
     </message>
     <message>
         <source>WARNING - Expected values too small - results unreliable</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA - Valores esperados demasiado pequeños - resultados poco fiables</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>frmCorrelation</name>
     <message>
         <source>Both boxes must contain numbers. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ambas casillas deben contener números. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Calculate correlation between two measured characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular la correlación entre dos caracteres medidos en una muestra</translation>
     </message>
     <message>
         <source>Correlation Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de correlación</translation>
     </message>
     <message>
         <source>X and Y must have 4 values each</source>
-        <translation type="unfinished"></translation>
+        <translation>X e Y deben tener 4 valores cada una</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Introducir</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alcular</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>frmGenRatiosResults</name>
     <message>
         <source>Compare phenotype counts with a theoretical ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar las frecuencias de fenotipos con una proporción teórica</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Grados de libertad = </translation>
     </message>
     <message>
         <source>Chi-squared = </source>
-        <translation type="unfinished"></translation>
+        <translation>Chi cuadrado = </translation>
     </message>
     <message>
         <source>Observed numbers do not differ significantly from prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Los números observados no difieren significativamente de lo previsto</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
 </context>
 <context>
     <name>frmGeneticRatios</name>
     <message>
         <source>Genetic Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporciones genéticas</translation>
     </message>
     <message>
         <source>How many phenotypes?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Cuántos fenotipos?</translation>
     </message>
     <message>
         <source>Enter predicted ratios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca las proporciones previstas:</translation>
     </message>
     <message>
         <source>Enter observed numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los números observados:</translation>
     </message>
     <message>
         <source>Predicted box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla prevista %1</translation>
     </message>
     <message>
         <source>Observed box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Casilla observada %1</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alcular</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Predicted box %1 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla prevista %1 debe tener un valor numérico</translation>
     </message>
     <message>
         <source>The number in predicted box %1 is too large to be used. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de la casilla prevista %1 es demasiado grande para usarlo. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>Observed box %1 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>La casilla observada %1 debe tener un valor numérico</translation>
     </message>
     <message>
         <source>The number in observed box %1 is too large to be used. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>El número de la casilla observada %1 es demasiado grande para usarlo. Inténtelo de nuevo.</translation>
     </message>
 </context>
 <context>
     <name>frmInput</name>
     <message>
         <source>Statistics for one character in one sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística de un carácter en una muestra</translation>
     </message>
     <message>
         <source>Mean and Standard Deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>Media y desviación estándar</translation>
     </message>
     <message>
         <source>You must enter 4 values</source>
-        <translation type="unfinished"></translation>
+        <translation>Debe introducir 4 valores</translation>
     </message>
     <message>
         <source>Enter values one at a time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los valores de uno en uno:</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Introducir</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncelar</translation>
     </message>
 </context>
 <context>
     <name>frmReport</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Informe</translation>
     </message>
     <message>
         <source>Co&amp;py report</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar informe</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Copy report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar informe</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadístico</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>95 % CI lower</source>
-        <translation type="unfinished"></translation>
+        <translation>IC 95 % inferior</translation>
     </message>
     <message>
         <source>95 % CI upper</source>
-        <translation type="unfinished"></translation>
+        <translation>IC 95 % superior</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar</translation>
     </message>
     <message>
         <source>Standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Error estándar</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Skewness</source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetría</translation>
     </message>
     <message>
         <source>Kurtosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Curtosis</translation>
     </message>
     <message>
         <source>Shapiro-Wilk W</source>
-        <translation type="unfinished"></translation>
+        <translation>W de Shapiro-Wilk</translation>
     </message>
     <message>
         <source>n, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>n, muestra 1</translation>
     </message>
     <message>
         <source>n, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>n, muestra 2</translation>
     </message>
     <message>
         <source>Mean, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Media, muestra 1</translation>
     </message>
     <message>
         <source>Mean, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Media, muestra 2</translation>
     </message>
     <message>
         <source>Standard deviation, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar, muestra 1</translation>
     </message>
     <message>
         <source>Standard deviation, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar, muestra 2</translation>
     </message>
     <message>
         <source>Difference of means</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de medias</translation>
     </message>
     <message>
         <source>t (pooled)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (varianza combinada)</translation>
     </message>
     <message>
         <source>Degrees of freedom (pooled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados de libertad (varianza combinada)</translation>
     </message>
     <message>
         <source>t (Welch)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (Welch)</translation>
     </message>
     <message>
         <source>Degrees of freedom (Welch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados de libertad (Welch)</translation>
     </message>
     <message>
         <source>Difference of means (Welch interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de medias (intervalo de Welch)</translation>
     </message>
     <message>
         <source>Hedges&apos; g</source>
-        <translation type="unfinished"></translation>
+        <translation>g de Hedges</translation>
     </message>
     <message>
         <source>Variance ratio (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón de varianzas (F)</translation>
     </message>
     <message>
         <source>Mann-Whitney U</source>
-        <translation type="unfinished"></translation>
+        <translation>U de Mann-Whitney</translation>
     </message>
     <message>
         <source>n (pairs)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (pares)</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>r squared</source>
-        <translation type="unfinished"></translation>
+        <translation>r al cuadrado</translation>
     </message>
     <message>
         <source>Spearman&apos;s rho</source>
-        <translation type="unfinished"></translation>
+        <translation>rho de Spearman</translation>
     </message>
     <message>
         <source>Chi-squared</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi cuadrado</translation>
     </message>
     <message>
         <source>Chi-squared without Yates&apos; correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi cuadrado sin corrección de Yates</translation>
     </message>
     <message>
         <source>Degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>Grados de libertad</translation>
     </message>
     <message>
         <source>Cramér&apos;s V</source>
-        <translation type="unfinished"></translation>
+        <translation>V de Cramér</translation>
     </message>
     <message>
         <source>Phi</source>
-        <translation type="unfinished"></translation>
+        <translation>Phi</translation>
     </message>
     <message>
         <source>Odds ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razón de momios (odds ratio)</translation>
     </message>
     <message>
         <source>Smallest expected count</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor frecuencia esperada</translation>
     </message>
     <message>
         <source>Exact test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba exacta</translation>
     </message>
     <message>
         <source>Fisher&apos;s exact test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba exacta de Fisher</translation>
     </message>
     <message>
         <source>t interval with n − 1 degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo t con n − 1 grados de libertad</translation>
     </message>
     <message>
         <source>Normal z test of the coefficient over its standard error, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba z normal del coeficiente dividido por su error estándar, bilateral</translation>
     </message>
     <message>
         <source>Student&apos;s t, pooled variance, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>t de Student, varianza combinada, bilateral</translation>
     </message>
     <message>
         <source>Welch&apos;s t, Welch–Satterthwaite degrees of freedom, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>t de Welch, grados de libertad de Welch–Satterthwaite, bilateral</translation>
     </message>
     <message>
         <source>Interval from the noncentral t distribution of the pooled t, with Hedges&apos; small-sample correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo a partir de la distribución t no central del t combinado, con la corrección de Hedges para muestras pequeñas</translation>
     </message>
     <message>
         <source>F test of the variances, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba F de las varianzas, bilateral</translation>
     </message>
     <message>
         <source>Interval by Fisher&apos;s z; p from t = r √(df / (1 − r²)), two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo por la z de Fisher; p a partir de t = r √(df / (1 − r²)), bilateral</translation>
     </message>
     <message>
         <source>Chi-squared with Yates&apos; correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi cuadrado con corrección de Yates</translation>
     </message>
     <message>
         <source>Chi-squared, without correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Chi cuadrado, sin corrección</translation>
     </message>
     <message>
         <source>Woolf&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de Woolf</translation>
     </message>
     <message>
         <source>Woolf&apos;s interval, 0.5 added to every cell because a cell is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de Woolf, sumando 0.5 a cada celda porque una celda es 0</translation>
     </message>
     <message>
         <source>%1; standard error of p %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; error estándar de p %2</translation>
     </message>
     <message>
         <source>no spread</source>
-        <translation type="unfinished"></translation>
+        <translation>sin dispersión</translation>
     </message>
     <message>
         <source>negative count</source>
-        <translation type="unfinished"></translation>
+        <translation>frecuencia negativa</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>no definido</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3–%4, n = %5; 95 % CI %6–%7</source>
-        <translation type="unfinished"></translation>
+        <translation>Media %1 ± %2 (DE), rango %3–%4, n = %5; IC del 95 % %6–%7</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3 to %4, n = %5; 95 % CI %6 to %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Media %1 ± %2 (DE), rango de %3 a %4, n = %5; IC del 95 % de %6 a %7</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6); Hedges&apos; g = %7 (95 % CI %8 to %9)</source>
-        <translation type="unfinished"></translation>
+        <translation>t(%1) = %2, p %3; diferencia %4 (IC del 95 % de %5 a %6); g de Hedges = %7 (IC del 95 % de %8 a %9)</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>t(%1) = %2, p %3; diferencia %4 (IC del 95 % de %5 a %6)</translation>
     </message>
     <message>
         <source>Difference of means %1; t is not defined: the values within each sample are all equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia de medias %1; t no está definido: los valores de cada muestra son todos iguales</translation>
     </message>
     <message>
         <source>r = %1 (95 % CI %2 to %3), t(%4) = %5, p %6; n = %7 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>r = %1 (IC del 95 % de %2 a %3), t(%4) = %5, p %6; n = %7 pares</translation>
     </message>
     <message>
         <source>r = %1, n = %2 pairs: every pair lies on one straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>r = %1, n = %2 pares: todos los pares están sobre una misma recta</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2, p %3; n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2 con corrección de Yates, p %3; n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4; Cramér&apos;s V = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2, p %3; n = %4; V de Cramér = %5</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4; φ = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2 con corrección de Yates, p %3; n = %4; φ = %5</translation>
     </message>
     <message>
         <source>Show report</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar informe</translation>
+    </message>
+    <message>
+        <source>Fisher&apos;s exact test, two-sided</source>
+        <translation>Prueba exacta de Fisher, bilateral</translation>
+    </message>
+    <message>
+        <source>Freeman–Halton extension of Fisher&apos;s exact test, two-sided</source>
+        <translation>Extensión de Freeman–Halton de la prueba exacta de Fisher, bilateral</translation>
+    </message>
+    <message>
+        <source>Exact binomial test against the predicted ratio, two-sided</source>
+        <translation>Prueba binomial exacta frente a la proporción prevista, bilateral</translation>
+    </message>
+    <message>
+        <source>Exact multinomial test against the predicted ratio, two-sided</source>
+        <translation>Prueba multinomial exacta frente a la proporción prevista, bilateral</translation>
+    </message>
+    <message>
+        <source>Monte Carlo, 1,000,000 tables</source>
+        <translation>Monte Carlo, 1 000 000 tablas</translation>
+    </message>
+    <message>
+        <source>Monte Carlo, 1,000,000 samples</source>
+        <translation>Monte Carlo, 1 000 000 muestras</translation>
+    </message>
+    <message>
+        <source>Exact permutation distribution, conditional on ties, two-sided</source>
+        <translation>Distribución de permutación exacta, condicionada a los empates, bilateral</translation>
+    </message>
+    <message>
+        <source>Normal approximation with continuity and tie corrections, two-sided</source>
+        <translation>Aproximación normal con correcciones de continuidad y de empates, bilateral</translation>
+    </message>
+    <message>
+        <source>Exact, from every order of the ranks, two-sided</source>
+        <translation>Exacta, a partir de todos los órdenes de los rangos, bilateral</translation>
+    </message>
+    <message>
+        <source>t approximation with n − 2 degrees of freedom, two-sided</source>
+        <translation>Aproximación t con n − 2 grados de libertad, bilateral</translation>
+    </message>
+    <message>
+        <source>Royston&apos;s algorithm (AS R94)</source>
+        <translation>Algoritmo de Royston (AS R94)</translation>
+    </message>
+    <message>
+        <source>too few values</source>
+        <translation>demasiado pocos valores</translation>
+    </message>
+    <message>
+        <source>not applicable above 5,000 values</source>
+        <translation>no aplicable con más de 5000 valores</translation>
+    </message>
+    <message>
+        <source>counts not whole</source>
+        <translation>frecuencias no enteras</translation>
+    </message>
+    <message>
+        <source>ratio term 0 or below</source>
+        <translation>término de la proporción 0 o menor</translation>
+    </message>
+    <message>
+        <source>total too large</source>
+        <translation>total demasiado grande</translation>
     </message>
 </context>
 <context>
     <name>frmResultsCorrCoeff</name>
     <message>
         <source>Correlation between two measured characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlación entre dos caracteres medidos en una muestra</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Grados de libertad = </translation>
     </message>
     <message>
         <source>Correlation coefficient = </source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de correlación = </translation>
     </message>
     <message>
         <source>Correlation does not differ significantly from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>La correlación no difiere significativamente de cero</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Number of pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pares</translation>
     </message>
 </context>
 <context>
     <name>frmResultsMeanStandard</name>
     <message>
         <source>Statistics for a character measured in one sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Estadística de un carácter medido en una muestra</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Degrees of freedom  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Grados de libertad = </translation>
     </message>
     <message>
         <source>Mean  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Media =</translation>
     </message>
     <message>
         <source>Standard deviation  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Desviación estándar =</translation>
     </message>
     <message>
         <source>Standard error of mean  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Error estándar de la media = </translation>
     </message>
     <message>
         <source>95 % confidence interval of mean  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de confianza del 95 % de la media = </translation>
     </message>
     <message>
         <source>99 % confidence interval of mean  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de confianza del 99 % de la media =</translation>
     </message>
     <message>
         <source>Skewness  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Asimetría = </translation>
     </message>
     <message>
         <source>does not differ significantly from Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>no difiere significativamente de la normal</translation>
     </message>
     <message>
         <source>Kurtosis  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Curtosis = </translation>
     </message>
     <message>
         <source>&amp;E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
 </context>
 <context>
     <name>frmSamples</name>
     <message>
         <source>Means of a character measured in two samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Medias de un carácter medido en dos muestras</translation>
     </message>
     <message>
         <source>t Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Prueba t</translation>
     </message>
     <message>
         <source>Samples 1 and 2 must have at least 4 values</source>
-        <translation type="unfinished"></translation>
+        <translation>Las muestras 1 y 2 deben tener al menos 4 valores</translation>
     </message>
     <message>
         <source>Enter values for Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los valores de la muestra 1</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Introducir</translation>
     </message>
     <message>
         <source>&amp;Calculate values for Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular los valores de la muestra 1</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
         <source>Enter values for Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Introduzca los valores de la muestra %1</translation>
     </message>
     <message>
         <source>Calculate values for Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular los valores de la muestra %1</translation>
     </message>
 </context>
 <context>
@@ -1361,51 +1513,51 @@
     <name>frmtTestResults</name>
     <message>
         <source>Compare means of a character measured in two samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar las medias de un carácter medido en dos muestras</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Degrees of freedom =  </source>
-        <translation type="unfinished"></translation>
+        <translation>Grados de libertad =  </translation>
     </message>
     <message>
         <source>Mean of first sample = </source>
-        <translation type="unfinished"></translation>
+        <translation>Media de la primera muestra = </translation>
     </message>
     <message>
         <source>Mean of second sample = </source>
-        <translation type="unfinished"></translation>
+        <translation>Media de la segunda muestra = </translation>
     </message>
     <message>
         <source>Difference between sample means = </source>
-        <translation type="unfinished"></translation>
+        <translation>Diferencia entre las medias muestrales = </translation>
     </message>
     <message>
         <source>Standard error of difference between means = </source>
-        <translation type="unfinished"></translation>
+        <translation>Error estándar de la diferencia entre medias = </translation>
     </message>
     <message>
         <source>t = </source>
-        <translation type="unfinished"></translation>
+        <translation>t = </translation>
     </message>
     <message>
         <source>There is no significant difference between sample means</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay diferencia significativa entre las medias muestrales</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>nA</source>
-        <translation type="unfinished"></translation>
+        <translation>nA</translation>
     </message>
     <message>
         <source>nB</source>
-        <translation type="unfinished"></translation>
+        <translation>nB</translation>
     </message>
 </context>
 </TS>

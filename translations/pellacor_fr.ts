@@ -5,107 +5,107 @@
     <name>Chart</name>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>Number of values</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de valeurs</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Phenotype</source>
-        <translation type="unfinished"></translation>
+        <translation>Phénotype</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Effectif</translation>
     </message>
     <message>
         <source>Cell (row, column)</source>
-        <translation type="unfinished"></translation>
+        <translation>Cellule (ligne, colonne)</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs</translation>
     </message>
     <message>
         <source>Normal curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbe normale</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>95% confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de confiance à 95 %</translation>
     </message>
     <message>
         <source>Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon 1</translation>
     </message>
     <message>
         <source>Sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillon 2</translation>
     </message>
     <message>
         <source>Mean and 95% confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne et intervalle de confiance à 95 %</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Paires</translation>
     </message>
     <message>
         <source>Least-squares line</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite des moindres carrés</translation>
     </message>
     <message>
         <source>Observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Observé</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendu</translation>
     </message>
     <message>
         <source>Expected, below 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Attendu, inférieur à 5</translation>
     </message>
     <message>
         <source>Mean and standard deviation: mean = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne et écart type : moyenne = %1</translation>
     </message>
     <message>
         <source>t test: t = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Test t : t = %1</translation>
     </message>
     <message>
         <source>Correlation coefficient: r = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de corrélation : r = %1</translation>
     </message>
     <message>
         <source>Genetic ratios: chi-squared = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions génétiques : khi-deux = %1</translation>
     </message>
     <message>
         <source>Contingency table: chi-squared = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de contingence : khi-deux = %1</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>indéfini</translation>
     </message>
 </context>
 <context>
@@ -218,15 +218,15 @@
     <name>HelpWindow</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>General Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu d&apos;aide générale</translation>
     </message>
     <message>
         <source>General Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide générale</translation>
     </message>
     <message>
         <source> Taxonomy is concerned with the, theoretically infinate, population
@@ -247,15 +247,33 @@
    certain at p.01 (less than 1% chance of a more deviant sample) and the
    program reports if this level is achieved.  The probabilities are obtained
    from tables held in the program.</source>
-        <translation type="unfinished"></translation>
+        <translation> La taxonomie s&apos;intéresse à la population, théoriquement infinie, d&apos;un taxon
+   dans la nature, mais doit le plus souvent travailler sur le petit
+   échantillon conservé dans les herbiers. Les échantillons varient
+   inévitablement en raison de la part de hasard de leur récolte, et leur
+   interprétation doit en tenir compte.
+
+ La statistique étudie la relation entre les échantillons et leur population
+   d&apos;origine hypothétique, et l&apos;exprime par la probabilité de tirer au hasard
+   un tel échantillon de cette population. Une faible probabilité indique que
+   l&apos;échantillon diffère significativement de ce qui était attendu.
+
+ Par convention, p.05, qui signifie que la probabilité de tirer un
+   échantillon plus déviant est inférieure à 5 %, sert de limite entre
+   acceptation et rejet ; à ce niveau, l&apos;échantillon n&apos;apporte aucune preuve
+   solide que l&apos;hypothèse est vraie, et l&apos;on en conclut qu&apos;elle est fausse.
+   La conclusion est plus sûre à p.01 (moins de 1 % de chances d&apos;un
+   échantillon plus déviant), et le programme indique si ce niveau est
+   atteint. Les probabilités proviennent de tables contenues dans le
+   programme.</translation>
     </message>
     <message>
         <source>Mean and Standard Deviation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide : moyenne et écart type</translation>
     </message>
     <message>
         <source>Mean and standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne et écart type</translation>
     </message>
     <message>
         <source> A variable numerical character can be described mathematically by its
@@ -279,15 +297,35 @@
    being reported.
 
  See also the t test for comparing the means of two samples.</source>
-        <translation type="unfinished"></translation>
+        <translation> Un caractère numérique variable peut être décrit mathématiquement par sa
+   moyenne et son écart type. Ce dernier mesure la dispersion ; c&apos;est une
+   notion assez abstraite, mais environ 95 % des observations se situent à
+   moins de 2 écarts types de part et d&apos;autre de la moyenne.
+
+ Les degrés de liberté sont une autre notion abstraite. Ils représentent le
+   nombre d&apos;observations indépendantes qui entrent dans les calculs - ici, 1
+   de moins que le nombre réel.
+
+ Du fait des aléas du hasard, un petit échantillon de spécimens d&apos;herbier ne
+   peut donner qu&apos;une estimation de la moyenne. Sa fiabilité se juge d&apos;après
+   l&apos;intervalle de confiance - la marge de part et d&apos;autre de l&apos;estimation
+   qui a une probabilité donnée de contenir la moyenne de la population.
+
+ Le calcul suppose qu&apos;au moins 4 mesures sont faites, que les spécimens sont
+   choisis au hasard et que leur dispersion suit une courbe normale (en
+   cloche). Ce dernier point est testé par le calcul de l&apos;asymétrie et de la
+   kurtosis (aplatissement/pointe), les écarts significatifs à la loi
+   normale étant signalés.
+
+ Voir aussi le test t pour comparer les moyennes de deux échantillons.</translation>
     </message>
     <message>
         <source>t Test Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu d&apos;aide du test t</translation>
     </message>
     <message>
         <source>t Test Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide du test t</translation>
     </message>
     <message>
         <source> Can the difference between two samples be ascribed
@@ -301,15 +339,26 @@
  A low probability for the calculated value of t implies that 
    the sample represent different populations.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> La différence entre deux échantillons peut-elle être
+   attribuée au seul hasard ?
+
+ Le programme calcule une grandeur t afin de déterminer si la
+   différence observée entre les moyennes des échantillons
+   est un résultat probable s&apos;ils avaient tous deux été tirés
+   au hasard de la même population.
+
+ Une faible probabilité pour la valeur calculée de t indique
+   que les échantillons représentent des populations
+   différentes.
+</translation>
     </message>
     <message>
         <source>Correlation Coefficient Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu d&apos;aide du coefficient de corrélation</translation>
     </message>
     <message>
         <source>Correlation coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de corrélation</translation>
     </message>
     <message>
         <source> The relation between two numerical characters is measured by
@@ -323,15 +372,25 @@
    uncorrelated population. This possibility is tested,
    and significant departures from zero correlation are reported.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> La relation entre deux caractères numériques se mesure par leur
+   coefficient de corrélation. Celui-ci va de 1 (corrélation
+   parfaite) à -1 (corrélation inverse, les plus grandes valeurs
+   d&apos;un caractère allant avec les plus petites de l&apos;autre), en
+   passant par 0 (totalement indépendants).
+
+ Il se peut que le coefficient calculé ne traduise que la
+   variation due au hasard dans un échantillon tiré d&apos;une
+   population non corrélée. Cette possibilité est testée, et les
+   écarts significatifs à une corrélation nulle sont signalés.
+</translation>
     </message>
     <message>
         <source>Genetic Ratios Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu d&apos;aide des proportions génétiques</translation>
     </message>
     <message>
         <source>Genetic Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions génétiques</translation>
     </message>
     <message>
         <source> Chi-squared is used to compare predicted genetic ratios
@@ -342,15 +401,22 @@
    the limits expected by chance. Yates&apos; correction is
    applied when Degrees of Freedom = 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> Le khi-deux sert à comparer des proportions génétiques
+   prévues (par exemple 4 phénotypes en ségrégation
+   9:3:3:1) aux fréquences de phénotypes observées.
+
+ La prévision est acceptée si les écarts restent dans les
+   limites attendues du hasard. La correction de Yates est
+   appliquée lorsque les degrés de liberté = 1.
+</translation>
     </message>
     <message>
         <source>Contingency Table Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu d&apos;aide du tableau de contingence</translation>
     </message>
     <message>
         <source>Contingency table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de contingence</translation>
     </message>
     <message>
         <source> Correlation between two multistate characters is assessed by means
@@ -370,7 +436,24 @@
    warns if any are &lt; 1, or more than 20% are &lt; 5. Yates&apos; correction
    is applied when Degrees of Freedom = 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> La corrélation entre deux caractères à plusieurs états s&apos;évalue au
+   moyen d&apos;un tableau de contingence. C&apos;est un tableau (généralement
+   2x2) dont les lignes sont les états d&apos;un caractère et les colonnes
+   ceux de l&apos;autre. Chaque cellule contient le nombre de spécimens
+   qui présentent cette combinaison d&apos;états.
+
+ Le khi-deux mesure l&apos;écart entre les effectifs observés saisis dans
+   le tableau et ceux attendus si les caractères étaient totalement
+   indépendants. Il est nul s&apos;ils sont identiques, mais il faut
+   admettre une certaine marge pour la variation due au hasard dans
+   l&apos;échantillon. On conclut à une corrélation si cette marge est
+   significativement dépassée.
+
+ Les résultats ne sont pas fiables si les valeurs attendues sont très
+   faibles : le programme avertit si l&apos;une d&apos;elles est &lt; 1, ou si
+   plus de 20 % sont &lt; 5. La correction de Yates est appliquée
+   lorsque les degrés de liberté = 1.
+</translation>
     </message>
 </context>
 <context>
@@ -566,716 +649,784 @@
     <name>ShowChart</name>
     <message>
         <source>Show chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le graphique</translation>
     </message>
 </context>
 <context>
     <name>frmChart</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier %1</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique</translation>
     </message>
     <message>
         <source>&amp;Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le graphique...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Copy chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le graphique</translation>
     </message>
     <message>
         <source>Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le graphique...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>The chart was not saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le graphique n&apos;a pas été enregistré dans %1 : %2.</translation>
     </message>
     <message>
         <source>the chart could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>le graphique n&apos;a pas pu être dessiné</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Image PNG (*.png);;Document PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>it is not a file that a chart can replace</source>
+        <translation>ce n&apos;est pas un fichier qu&apos;un graphique peut remplacer</translation>
     </message>
 </context>
 <context>
     <name>frmContingency</name>
     <message>
         <source>Row %1 Col %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 Col %2</translation>
     </message>
     <message>
         <source>Contingency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tableau de contingence</translation>
     </message>
     <message>
         <source>Character 1 - Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère 1 - Lignes</translation>
     </message>
     <message>
         <source>Two states</source>
-        <translation type="unfinished"></translation>
+        <translation>Deux états</translation>
     </message>
     <message>
         <source>Three states</source>
-        <translation type="unfinished"></translation>
+        <translation>Trois états</translation>
     </message>
     <message>
         <source>Four states</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatre états</translation>
     </message>
     <message>
         <source>Character 2 - Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractère 2 - Colonnes</translation>
     </message>
     <message>
         <source>Enter observed values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les valeurs observées :</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alculer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Row %1 Col %2 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1 Col %2 doit contenir une valeur numérique</translation>
     </message>
 </context>
 <context>
     <name>frmContingencyResults</name>
     <message>
         <source>Test independencies of 2 qualitative characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Test d&apos;indépendance de 2 caractères qualitatifs dans un échantillon</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de liberté = </translation>
     </message>
     <message>
         <source>Chi-squared = </source>
-        <translation type="unfinished"></translation>
+        <translation>Khi-deux = </translation>
     </message>
     <message>
         <source>The characters are correlated; probability of independence less than p.01</source>
-        <translation type="unfinished"></translation>
+        <translation>Les caractères sont corrélés ; probabilité d&apos;indépendance inférieure à p.01</translation>
     </message>
     <message>
         <source>WARNING - Expected values too small - results unreliable</source>
-        <translation type="unfinished"></translation>
+        <translation>AVERTISSEMENT - Valeurs attendues trop petites - résultats peu fiables</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>frmCorrelation</name>
     <message>
         <source>Both boxes must contain numbers. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les deux cases doivent contenir des nombres. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Calculate correlation between two measured characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer la corrélation entre deux caractères mesurés dans un échantillon</translation>
     </message>
     <message>
         <source>Correlation Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de corrélation</translation>
     </message>
     <message>
         <source>X and Y must have 4 values each</source>
-        <translation type="unfinished"></translation>
+        <translation>X et Y doivent compter 4 valeurs chacun</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saisir</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alculer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>frmGenRatiosResults</name>
     <message>
         <source>Compare phenotype counts with a theoretical ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer les effectifs de phénotypes à une proportion théorique</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de liberté = </translation>
     </message>
     <message>
         <source>Chi-squared = </source>
-        <translation type="unfinished"></translation>
+        <translation>Khi-deux = </translation>
     </message>
     <message>
         <source>Observed numbers do not differ significantly from prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Les effectifs observés ne diffèrent pas significativement de la prévision</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
 </context>
 <context>
     <name>frmGeneticRatios</name>
     <message>
         <source>Genetic Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Proportions génétiques</translation>
     </message>
     <message>
         <source>How many phenotypes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Combien de phénotypes ?</translation>
     </message>
     <message>
         <source>Enter predicted ratios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les proportions prévues :</translation>
     </message>
     <message>
         <source>Enter observed numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les effectifs observés :</translation>
     </message>
     <message>
         <source>Predicted box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Case prévue %1</translation>
     </message>
     <message>
         <source>Observed box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Case observée %1</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alculer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Predicted box %1 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>La case prévue %1 doit contenir une valeur numérique</translation>
     </message>
     <message>
         <source>The number in predicted box %1 is too large to be used. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de la case prévue %1 est trop grand pour être utilisé. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Observed box %1 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>La case observée %1 doit contenir une valeur numérique</translation>
     </message>
     <message>
         <source>The number in observed box %1 is too large to be used. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le nombre de la case observée %1 est trop grand pour être utilisé. Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
     <name>frmInput</name>
     <message>
         <source>Statistics for one character in one sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques d&apos;un caractère dans un échantillon</translation>
     </message>
     <message>
         <source>Mean and Standard Deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne et écart type</translation>
     </message>
     <message>
         <source>You must enter 4 values</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous devez saisir 4 valeurs</translation>
     </message>
     <message>
         <source>Enter values one at a time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les valeurs une à une :</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saisir</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
 </context>
 <context>
     <name>frmReport</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport</translation>
     </message>
     <message>
         <source>Co&amp;py report</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;pier le rapport</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Copy report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier le rapport</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistique</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeur</translation>
     </message>
     <message>
         <source>95 % CI lower</source>
-        <translation type="unfinished"></translation>
+        <translation>IC 95 % inférieur</translation>
     </message>
     <message>
         <source>95 % CI upper</source>
-        <translation type="unfinished"></translation>
+        <translation>IC 95 % supérieur</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type</translation>
     </message>
     <message>
         <source>Standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur standard</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximum</translation>
     </message>
     <message>
         <source>Skewness</source>
-        <translation type="unfinished"></translation>
+        <translation>Asymétrie</translation>
     </message>
     <message>
         <source>Kurtosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtosis</translation>
     </message>
     <message>
         <source>Shapiro-Wilk W</source>
-        <translation type="unfinished"></translation>
+        <translation>W de Shapiro-Wilk</translation>
     </message>
     <message>
         <source>n, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>n, échantillon 1</translation>
     </message>
     <message>
         <source>n, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>n, échantillon 2</translation>
     </message>
     <message>
         <source>Mean, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne, échantillon 1</translation>
     </message>
     <message>
         <source>Mean, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne, échantillon 2</translation>
     </message>
     <message>
         <source>Standard deviation, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type, échantillon 1</translation>
     </message>
     <message>
         <source>Standard deviation, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type, échantillon 2</translation>
     </message>
     <message>
         <source>Difference of means</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence des moyennes</translation>
     </message>
     <message>
         <source>t (pooled)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (variance commune)</translation>
     </message>
     <message>
         <source>Degrees of freedom (pooled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de liberté (variance commune)</translation>
     </message>
     <message>
         <source>t (Welch)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (Welch)</translation>
     </message>
     <message>
         <source>Degrees of freedom (Welch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de liberté (Welch)</translation>
     </message>
     <message>
         <source>Difference of means (Welch interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence des moyennes (intervalle de Welch)</translation>
     </message>
     <message>
         <source>Hedges&apos; g</source>
-        <translation type="unfinished"></translation>
+        <translation>g de Hedges</translation>
     </message>
     <message>
         <source>Variance ratio (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport des variances (F)</translation>
     </message>
     <message>
         <source>Mann-Whitney U</source>
-        <translation type="unfinished"></translation>
+        <translation>U de Mann-Whitney</translation>
     </message>
     <message>
         <source>n (pairs)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (paires)</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>r squared</source>
-        <translation type="unfinished"></translation>
+        <translation>r au carré</translation>
     </message>
     <message>
         <source>Spearman&apos;s rho</source>
-        <translation type="unfinished"></translation>
+        <translation>rho de Spearman</translation>
     </message>
     <message>
         <source>Chi-squared</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi-deux</translation>
     </message>
     <message>
         <source>Chi-squared without Yates&apos; correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi-deux sans correction de Yates</translation>
     </message>
     <message>
         <source>Degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de liberté</translation>
     </message>
     <message>
         <source>Cramér&apos;s V</source>
-        <translation type="unfinished"></translation>
+        <translation>V de Cramér</translation>
     </message>
     <message>
         <source>Phi</source>
-        <translation type="unfinished"></translation>
+        <translation>Phi</translation>
     </message>
     <message>
         <source>Odds ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapport des cotes</translation>
     </message>
     <message>
         <source>Smallest expected count</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus petit effectif attendu</translation>
     </message>
     <message>
         <source>Exact test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test exact</translation>
     </message>
     <message>
         <source>Fisher&apos;s exact test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test exact de Fisher</translation>
     </message>
     <message>
         <source>t interval with n − 1 degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle t à n − 1 degrés de liberté</translation>
     </message>
     <message>
         <source>Normal z test of the coefficient over its standard error, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Test z normal du coefficient rapporté à son erreur standard, bilatéral</translation>
     </message>
     <message>
         <source>Student&apos;s t, pooled variance, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>t de Student, variance commune, bilatéral</translation>
     </message>
     <message>
         <source>Welch&apos;s t, Welch–Satterthwaite degrees of freedom, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>t de Welch, degrés de liberté de Welch–Satterthwaite, bilatéral</translation>
     </message>
     <message>
         <source>Interval from the noncentral t distribution of the pooled t, with Hedges&apos; small-sample correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle tiré de la loi t non centrale du t à variance commune, avec la correction de Hedges pour petits échantillons</translation>
     </message>
     <message>
         <source>F test of the variances, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Test F des variances, bilatéral</translation>
     </message>
     <message>
         <source>Interval by Fisher&apos;s z; p from t = r √(df / (1 − r²)), two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle par le z de Fisher ; p tiré de t = r √(df / (1 − r²)), bilatéral</translation>
     </message>
     <message>
         <source>Chi-squared with Yates&apos; correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi-deux avec correction de Yates</translation>
     </message>
     <message>
         <source>Chi-squared, without correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Khi-deux, sans correction</translation>
     </message>
     <message>
         <source>Woolf&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de Woolf</translation>
     </message>
     <message>
         <source>Woolf&apos;s interval, 0.5 added to every cell because a cell is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de Woolf, 0.5 ajouté à chaque cellule parce qu&apos;une cellule vaut 0</translation>
     </message>
     <message>
         <source>%1; standard error of p %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ; erreur standard de p %2</translation>
     </message>
     <message>
         <source>no spread</source>
-        <translation type="unfinished"></translation>
+        <translation>aucune dispersion</translation>
     </message>
     <message>
         <source>negative count</source>
-        <translation type="unfinished"></translation>
+        <translation>effectif négatif</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>non défini</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3–%4, n = %5; 95 % CI %6–%7</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne %1 ± %2 (ET), étendue %3–%4, n = %5 ; IC à 95 % %6–%7</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3 to %4, n = %5; 95 % CI %6 to %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne %1 ± %2 (ET), étendue de %3 à %4, n = %5 ; IC à 95 % de %6 à %7</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6); Hedges&apos; g = %7 (95 % CI %8 to %9)</source>
-        <translation type="unfinished"></translation>
+        <translation>t(%1) = %2, p %3 ; différence %4 (IC à 95 % de %5 à %6) ; g de Hedges = %7 (IC à 95 % de %8 à %9)</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>t(%1) = %2, p %3 ; différence %4 (IC à 95 % de %5 à %6)</translation>
     </message>
     <message>
         <source>Difference of means %1; t is not defined: the values within each sample are all equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Différence des moyennes %1 ; t n&apos;est pas défini : les valeurs de chaque échantillon sont toutes égales</translation>
     </message>
     <message>
         <source>r = %1 (95 % CI %2 to %3), t(%4) = %5, p %6; n = %7 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>r = %1 (IC à 95 % de %2 à %3), t(%4) = %5, p %6 ; n = %7 paires</translation>
     </message>
     <message>
         <source>r = %1, n = %2 pairs: every pair lies on one straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>r = %1, n = %2 paires : toutes les paires sont sur une même droite</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2, p %3 ; n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2 avec correction de Yates, p %3 ; n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4; Cramér&apos;s V = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2, p %3 ; n = %4 ; V de Cramér = %5</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4; φ = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2 avec correction de Yates, p %3 ; n = %4 ; φ = %5</translation>
     </message>
     <message>
         <source>Show report</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le rapport</translation>
+    </message>
+    <message>
+        <source>Fisher&apos;s exact test, two-sided</source>
+        <translation>Test exact de Fisher, bilatéral</translation>
+    </message>
+    <message>
+        <source>Freeman–Halton extension of Fisher&apos;s exact test, two-sided</source>
+        <translation>Extension de Freeman–Halton du test exact de Fisher, bilatérale</translation>
+    </message>
+    <message>
+        <source>Exact binomial test against the predicted ratio, two-sided</source>
+        <translation>Test binomial exact par rapport à la proportion prévue, bilatéral</translation>
+    </message>
+    <message>
+        <source>Exact multinomial test against the predicted ratio, two-sided</source>
+        <translation>Test multinomial exact par rapport à la proportion prévue, bilatéral</translation>
+    </message>
+    <message>
+        <source>Monte Carlo, 1,000,000 tables</source>
+        <translation>Monte-Carlo, 1 000 000 tableaux</translation>
+    </message>
+    <message>
+        <source>Monte Carlo, 1,000,000 samples</source>
+        <translation>Monte-Carlo, 1 000 000 échantillons</translation>
+    </message>
+    <message>
+        <source>Exact permutation distribution, conditional on ties, two-sided</source>
+        <translation>Loi de permutation exacte, conditionnelle aux ex aequo, bilatérale</translation>
+    </message>
+    <message>
+        <source>Normal approximation with continuity and tie corrections, two-sided</source>
+        <translation>Approximation normale avec corrections de continuité et des ex aequo, bilatérale</translation>
+    </message>
+    <message>
+        <source>Exact, from every order of the ranks, two-sided</source>
+        <translation>Exacte, d&apos;après tous les ordres des rangs, bilatérale</translation>
+    </message>
+    <message>
+        <source>t approximation with n − 2 degrees of freedom, two-sided</source>
+        <translation>Approximation t à n − 2 degrés de liberté, bilatérale</translation>
+    </message>
+    <message>
+        <source>Royston&apos;s algorithm (AS R94)</source>
+        <translation>Algorithme de Royston (AS R94)</translation>
+    </message>
+    <message>
+        <source>too few values</source>
+        <translation>trop peu de valeurs</translation>
+    </message>
+    <message>
+        <source>not applicable above 5,000 values</source>
+        <translation>non applicable au-delà de 5000 valeurs</translation>
+    </message>
+    <message>
+        <source>counts not whole</source>
+        <translation>effectifs non entiers</translation>
+    </message>
+    <message>
+        <source>ratio term 0 or below</source>
+        <translation>terme de la proportion nul ou négatif</translation>
+    </message>
+    <message>
+        <source>total too large</source>
+        <translation>total trop grand</translation>
     </message>
 </context>
 <context>
     <name>frmResultsCorrCoeff</name>
     <message>
         <source>Correlation between two measured characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Corrélation entre deux caractères mesurés dans un échantillon</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de liberté = </translation>
     </message>
     <message>
         <source>Correlation coefficient = </source>
-        <translation type="unfinished"></translation>
+        <translation>Coefficient de corrélation = </translation>
     </message>
     <message>
         <source>Correlation does not differ significantly from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>La corrélation ne diffère pas significativement de zéro</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Number of pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de paires</translation>
     </message>
 </context>
 <context>
     <name>frmResultsMeanStandard</name>
     <message>
         <source>Statistics for a character measured in one sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques d&apos;un caractère mesuré dans un échantillon</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Degrees of freedom  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de liberté = </translation>
     </message>
     <message>
         <source>Mean  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne =</translation>
     </message>
     <message>
         <source>Standard deviation  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type =</translation>
     </message>
     <message>
         <source>Standard error of mean  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur standard de la moyenne = </translation>
     </message>
     <message>
         <source>95 % confidence interval of mean  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de confiance à 95 % de la moyenne = </translation>
     </message>
     <message>
         <source>99 % confidence interval of mean  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalle de confiance à 99 % de la moyenne =</translation>
     </message>
     <message>
         <source>Skewness  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Asymétrie = </translation>
     </message>
     <message>
         <source>does not differ significantly from Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>ne diffère pas significativement de la loi normale</translation>
     </message>
     <message>
         <source>Kurtosis  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Kurtosis = </translation>
     </message>
     <message>
         <source>&amp;E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
 </context>
 <context>
     <name>frmSamples</name>
     <message>
         <source>Means of a character measured in two samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyennes d&apos;un caractère mesuré dans deux échantillons</translation>
     </message>
     <message>
         <source>t Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Test t</translation>
     </message>
     <message>
         <source>Samples 1 and 2 must have at least 4 values</source>
-        <translation type="unfinished"></translation>
+        <translation>Les échantillons 1 et 2 doivent compter au moins 4 valeurs</translation>
     </message>
     <message>
         <source>Enter values for Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les valeurs de l&apos;échantillon 1</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Saisir</translation>
     </message>
     <message>
         <source>&amp;Calculate values for Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calculer les valeurs de l&apos;échantillon 1</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Enter values for Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez les valeurs de l&apos;échantillon %1</translation>
     </message>
     <message>
         <source>Calculate values for Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculer les valeurs de l&apos;échantillon %1</translation>
     </message>
 </context>
 <context>
@@ -1361,51 +1512,51 @@
     <name>frmtTestResults</name>
     <message>
         <source>Compare means of a character measured in two samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparer les moyennes d&apos;un caractère mesuré dans deux échantillons</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Degrees of freedom =  </source>
-        <translation type="unfinished"></translation>
+        <translation>Degrés de liberté =  </translation>
     </message>
     <message>
         <source>Mean of first sample = </source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne du premier échantillon = </translation>
     </message>
     <message>
         <source>Mean of second sample = </source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne du second échantillon = </translation>
     </message>
     <message>
         <source>Difference between sample means = </source>
-        <translation type="unfinished"></translation>
+        <translation>Différence entre les moyennes des échantillons = </translation>
     </message>
     <message>
         <source>Standard error of difference between means = </source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur standard de la différence entre moyennes = </translation>
     </message>
     <message>
         <source>t = </source>
-        <translation type="unfinished"></translation>
+        <translation>t = </translation>
     </message>
     <message>
         <source>There is no significant difference between sample means</source>
-        <translation type="unfinished"></translation>
+        <translation>Il n&apos;y a pas de différence significative entre les moyennes des échantillons</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>nA</source>
-        <translation type="unfinished"></translation>
+        <translation>nA</translation>
     </message>
     <message>
         <source>nB</source>
-        <translation type="unfinished"></translation>
+        <translation>nB</translation>
     </message>
 </context>
 </TS>

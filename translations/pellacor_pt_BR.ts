@@ -5,107 +5,107 @@
     <name>Chart</name>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>Number of values</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de valores</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Phenotype</source>
-        <translation type="unfinished"></translation>
+        <translation>Fenótipo</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>Contagem</translation>
     </message>
     <message>
         <source>Cell (row, column)</source>
-        <translation type="unfinished"></translation>
+        <translation>Célula (linha, coluna)</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores</translation>
     </message>
     <message>
         <source>Normal curve</source>
-        <translation type="unfinished"></translation>
+        <translation>Curva normal</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>95% confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de confiança de 95%</translation>
     </message>
     <message>
         <source>Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra 1</translation>
     </message>
     <message>
         <source>Sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Amostra 2</translation>
     </message>
     <message>
         <source>Mean and 95% confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Média e intervalo de confiança de 95%</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Pares</translation>
     </message>
     <message>
         <source>Least-squares line</source>
-        <translation type="unfinished"></translation>
+        <translation>Reta de mínimos quadrados</translation>
     </message>
     <message>
         <source>Observed</source>
-        <translation type="unfinished"></translation>
+        <translation>Observado</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado</translation>
     </message>
     <message>
         <source>Expected, below 5</source>
-        <translation type="unfinished"></translation>
+        <translation>Esperado, abaixo de 5</translation>
     </message>
     <message>
         <source>Mean and standard deviation: mean = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Média e desvio padrão: média = %1</translation>
     </message>
     <message>
         <source>t test: t = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste t: t = %1</translation>
     </message>
     <message>
         <source>Correlation coefficient: r = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de correlação: r = %1</translation>
     </message>
     <message>
         <source>Genetic ratios: chi-squared = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporções genéticas: qui-quadrado = %1</translation>
     </message>
     <message>
         <source>Contingency table: chi-squared = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de contingência: qui-quadrado = %1</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>indefinido</translation>
     </message>
 </context>
 <context>
@@ -218,15 +218,15 @@
     <name>HelpWindow</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>General Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de ajuda geral</translation>
     </message>
     <message>
         <source>General Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda geral</translation>
     </message>
     <message>
         <source> Taxonomy is concerned with the, theoretically infinate, population
@@ -247,15 +247,31 @@
    certain at p.01 (less than 1% chance of a more deviant sample) and the
    program reports if this level is achieved.  The probabilities are obtained
    from tables held in the program.</source>
-        <translation type="unfinished"></translation>
+        <translation> A taxonomia trata da população, teoricamente infinita, de um táxon no campo,
+   mas em geral precisa trabalhar com a pequena amostra dela preservada nos
+   herbários. As amostras variam inevitavelmente devido ao elemento de acaso
+   envolvido em sua coleta, e sua interpretação deve levar isso em conta.
+
+ A estatística trata da relação entre as amostras e sua hipotética população
+   de origem, expressando-a como a probabilidade de extrair ao acaso uma
+   amostra assim dessa população. Uma probabilidade baixa indica que a
+   amostra difere significativamente do esperado.
+
+ Por convenção, p.05, que significa que a chance de obter uma amostra mais
+   desviante é menor que 5%, é tomado como o limite entre aceitação e
+   rejeição; nesse nível a amostra não fornece evidência sólida de que a
+   hipótese seja verdadeira, e infere-se que ela é falsa. A inferência é mais
+   segura a p.01 (menos de 1% de chance de uma amostra mais desviante), e o
+   programa informa se esse nível é atingido. As probabilidades são obtidas
+   de tabelas contidas no programa.</translation>
     </message>
     <message>
         <source>Mean and Standard Deviation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda: média e desvio padrão</translation>
     </message>
     <message>
         <source>Mean and standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Média e desvio padrão</translation>
     </message>
     <message>
         <source> A variable numerical character can be described mathematically by its
@@ -279,15 +295,35 @@
    being reported.
 
  See also the t test for comparing the means of two samples.</source>
-        <translation type="unfinished"></translation>
+        <translation> Um caráter numérico variável pode ser descrito matematicamente por sua
+   média e seu desvio padrão. Este último é uma medida da dispersão; é um
+   conceito um tanto abstrato, mas cerca de 95% das observações ficarão a
+   até 2 desvios padrão de cada lado da média.
+
+ Os graus de liberdade são outro conceito abstrato. Representam o número de
+   observações independentes que entram nos cálculos - neste caso, 1 a menos
+   que o número real.
+
+ Pelos acasos da amostragem, uma amostra pequena de espécimes de herbário só
+   pode fornecer uma estimativa da média. Sua confiabilidade pode ser
+   avaliada pelo intervalo de confiança - a margem de cada lado da
+   estimativa que tem uma probabilidade dada de conter a média da população.
+
+ O cálculo supõe que sejam feitas pelo menos 4 medições, que os espécimes
+   sejam escolhidos ao acaso e que sua dispersão siga uma curva normal (em
+   forma de sino). Isso é verificado calculando a assimetria e a curtose
+   (achatamento/afunilamento), e os desvios significativos da normal são
+   informados.
+
+ Veja também o teste t para comparar as médias de duas amostras.</translation>
     </message>
     <message>
         <source>t Test Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de ajuda do teste t</translation>
     </message>
     <message>
         <source>t Test Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda do teste t</translation>
     </message>
     <message>
         <source> Can the difference between two samples be ascribed
@@ -301,15 +337,25 @@
  A low probability for the calculated value of t implies that 
    the sample represent different populations.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> A diferença entre duas amostras pode ser atribuída apenas ao
+   acaso?
+
+ O programa calcula uma quantidade t para determinar se a
+   diferença observada entre as médias amostrais é um
+   resultado provável caso ambas tenham sido extraídas ao
+   acaso da mesma população.
+
+ Uma probabilidade baixa para o valor calculado de t indica
+   que as amostras representam populações diferentes.
+</translation>
     </message>
     <message>
         <source>Correlation Coefficient Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de ajuda do coeficiente de correlação</translation>
     </message>
     <message>
         <source>Correlation coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de correlação</translation>
     </message>
     <message>
         <source> The relation between two numerical characters is measured by
@@ -323,15 +369,25 @@
    uncorrelated population. This possibility is tested,
    and significant departures from zero correlation are reported.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> A relação entre dois caracteres numéricos é medida por seu
+   coeficiente de correlação. Ele varia de 1 (correlação
+   perfeita), passando por 0 (totalmente independentes), até -1
+   (correlação inversa: os valores maiores de um caráter
+   correspondem aos menores do outro).
+
+ É possível que o coeficiente calculado represente apenas a
+   variação ao acaso de uma amostra extraída de uma população não
+   correlacionada. Essa possibilidade é testada, e os desvios
+   significativos da correlação zero são informados.
+</translation>
     </message>
     <message>
         <source>Genetic Ratios Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de ajuda das proporções genéticas</translation>
     </message>
     <message>
         <source>Genetic Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporções genéticas</translation>
     </message>
     <message>
         <source> Chi-squared is used to compare predicted genetic ratios
@@ -342,15 +398,22 @@
    the limits expected by chance. Yates&apos; correction is
    applied when Degrees of Freedom = 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> O qui-quadrado é usado para comparar proporções genéticas
+   previstas (como 4 fenótipos segregando em 9:3:3:1) com
+   as frequências de fenótipos observadas.
+
+ A previsão é aceita se as discrepâncias ficarem dentro dos
+   limites esperados pelo acaso. A correção de Yates é
+   aplicada quando os graus de liberdade = 1.
+</translation>
     </message>
     <message>
         <source>Contingency Table Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Menu de ajuda da tabela de contingência</translation>
     </message>
     <message>
         <source>Contingency table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de contingência</translation>
     </message>
     <message>
         <source> Correlation between two multistate characters is assessed by means
@@ -370,7 +433,24 @@
    warns if any are &lt; 1, or more than 20% are &lt; 5. Yates&apos; correction
    is applied when Degrees of Freedom = 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> A correlação entre dois caracteres multiestado é avaliada por meio
+   de uma tabela de contingência. É uma tabela (em geral 2x2) em que
+   os estados de um caráter são as linhas e os do outro, as colunas.
+   Cada célula contém o número de espécimes que apresentam essa
+   combinação de estados.
+
+ O qui-quadrado mede a diferença entre os números observados
+   inseridos na tabela e os esperados se os caracteres fossem
+   totalmente independentes. É zero se forem iguais, mas é preciso
+   admitir alguma margem para a variação ao acaso da amostra.
+   Infere-se correlação se essa margem for significativamente
+   excedida.
+
+ Os resultados não são confiáveis se os valores esperados forem muito
+   baixos: o programa avisa se algum for &lt; 1 ou se mais de 20% forem
+   &lt; 5. A correção de Yates é aplicada quando os graus de liberdade =
+   1.
+</translation>
     </message>
 </context>
 <context>
@@ -566,716 +646,784 @@
     <name>ShowChart</name>
     <message>
         <source>Show chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar gráfico</translation>
     </message>
 </context>
 <context>
     <name>frmChart</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasta</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo %1</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar gráfico</translation>
     </message>
     <message>
         <source>&amp;Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salvar gráfico...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Copy chart</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar gráfico</translation>
     </message>
     <message>
         <source>Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>Salvar gráfico...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>The chart was not saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>O gráfico não foi salvo em %1: %2.</translation>
     </message>
     <message>
         <source>the chart could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>não foi possível desenhar o gráfico</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imagem PNG (*.png);;Documento PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>it is not a file that a chart can replace</source>
+        <translation>não é um arquivo que um gráfico possa substituir</translation>
     </message>
 </context>
 <context>
     <name>frmContingency</name>
     <message>
         <source>Row %1 Col %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1 Col %2</translation>
     </message>
     <message>
         <source>Contingency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>Tabela de contingência</translation>
     </message>
     <message>
         <source>Character 1 - Row</source>
-        <translation type="unfinished"></translation>
+        <translation>Caráter 1 - Linhas</translation>
     </message>
     <message>
         <source>Two states</source>
-        <translation type="unfinished"></translation>
+        <translation>Dois estados</translation>
     </message>
     <message>
         <source>Three states</source>
-        <translation type="unfinished"></translation>
+        <translation>Três estados</translation>
     </message>
     <message>
         <source>Four states</source>
-        <translation type="unfinished"></translation>
+        <translation>Quatro estados</translation>
     </message>
     <message>
         <source>Character 2 - Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>Caráter 2 - Colunas</translation>
     </message>
     <message>
         <source>Enter observed values:</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira os valores observados:</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alcular</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Row %1 Col %2 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>Linha %1 Col %2 deve ter um valor numérico</translation>
     </message>
 </context>
 <context>
     <name>frmContingencyResults</name>
     <message>
         <source>Test independencies of 2 qualitative characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste de independência de 2 caracteres qualitativos em uma amostra</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Graus de liberdade = </translation>
     </message>
     <message>
         <source>Chi-squared = </source>
-        <translation type="unfinished"></translation>
+        <translation>Qui-quadrado = </translation>
     </message>
     <message>
         <source>The characters are correlated; probability of independence less than p.01</source>
-        <translation type="unfinished"></translation>
+        <translation>Os caracteres estão correlacionados; probabilidade de independência menor que p.01</translation>
     </message>
     <message>
         <source>WARNING - Expected values too small - results unreliable</source>
-        <translation type="unfinished"></translation>
+        <translation>AVISO - Valores esperados pequenos demais - resultados pouco confiáveis</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
 </context>
 <context>
     <name>frmCorrelation</name>
     <message>
         <source>Both boxes must contain numbers. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os dois campos devem conter números. Tente novamente.</translation>
     </message>
     <message>
         <source>Calculate correlation between two measured characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular a correlação entre dois caracteres medidos em uma amostra</translation>
     </message>
     <message>
         <source>Correlation Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de correlação</translation>
     </message>
     <message>
         <source>X and Y must have 4 values each</source>
-        <translation type="unfinished"></translation>
+        <translation>X e Y devem ter 4 valores cada</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserir</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alcular</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
 </context>
 <context>
     <name>frmGenRatiosResults</name>
     <message>
         <source>Compare phenotype counts with a theoretical ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar as contagens de fenótipos com uma proporção teórica</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Graus de liberdade = </translation>
     </message>
     <message>
         <source>Chi-squared = </source>
-        <translation type="unfinished"></translation>
+        <translation>Qui-quadrado = </translation>
     </message>
     <message>
         <source>Observed numbers do not differ significantly from prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>Os números observados não diferem significativamente do previsto</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
 </context>
 <context>
     <name>frmGeneticRatios</name>
     <message>
         <source>Genetic Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>Proporções genéticas</translation>
     </message>
     <message>
         <source>How many phenotypes?</source>
-        <translation type="unfinished"></translation>
+        <translation>Quantos fenótipos?</translation>
     </message>
     <message>
         <source>Enter predicted ratios:</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira as proporções previstas:</translation>
     </message>
     <message>
         <source>Enter observed numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira os números observados:</translation>
     </message>
     <message>
         <source>Predicted box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo previsto %1</translation>
     </message>
     <message>
         <source>Observed box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Campo observado %1</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;alcular</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Predicted box %1 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo previsto %1 deve ter um valor numérico</translation>
     </message>
     <message>
         <source>The number in predicted box %1 is too large to be used. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número do campo previsto %1 é grande demais para ser usado. Tente novamente.</translation>
     </message>
     <message>
         <source>Observed box %1 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>O campo observado %1 deve ter um valor numérico</translation>
     </message>
     <message>
         <source>The number in observed box %1 is too large to be used. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>O número do campo observado %1 é grande demais para ser usado. Tente novamente.</translation>
     </message>
 </context>
 <context>
     <name>frmInput</name>
     <message>
         <source>Statistics for one character in one sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatística de um caráter em uma amostra</translation>
     </message>
     <message>
         <source>Mean and Standard Deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>Média e desvio padrão</translation>
     </message>
     <message>
         <source>You must enter 4 values</source>
-        <translation type="unfinished"></translation>
+        <translation>É preciso inserir 4 valores</translation>
     </message>
     <message>
         <source>Enter values one at a time:</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira os valores um de cada vez:</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserir</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncelar</translation>
     </message>
 </context>
 <context>
     <name>frmReport</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatório</translation>
     </message>
     <message>
         <source>Co&amp;py report</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;piar relatório</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>Copy report</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar relatório</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>Fechar</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatística</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>Valor</translation>
     </message>
     <message>
         <source>95 % CI lower</source>
-        <translation type="unfinished"></translation>
+        <translation>IC 95 % inferior</translation>
     </message>
     <message>
         <source>95 % CI upper</source>
-        <translation type="unfinished"></translation>
+        <translation>IC 95 % superior</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>Média</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão</translation>
     </message>
     <message>
         <source>Standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erro padrão</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>Mediana</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>Mínimo</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>Máximo</translation>
     </message>
     <message>
         <source>Skewness</source>
-        <translation type="unfinished"></translation>
+        <translation>Assimetria</translation>
     </message>
     <message>
         <source>Kurtosis</source>
-        <translation type="unfinished"></translation>
+        <translation>Curtose</translation>
     </message>
     <message>
         <source>Shapiro-Wilk W</source>
-        <translation type="unfinished"></translation>
+        <translation>W de Shapiro-Wilk</translation>
     </message>
     <message>
         <source>n, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>n, amostra 1</translation>
     </message>
     <message>
         <source>n, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>n, amostra 2</translation>
     </message>
     <message>
         <source>Mean, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Média, amostra 1</translation>
     </message>
     <message>
         <source>Mean, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Média, amostra 2</translation>
     </message>
     <message>
         <source>Standard deviation, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão, amostra 1</translation>
     </message>
     <message>
         <source>Standard deviation, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão, amostra 2</translation>
     </message>
     <message>
         <source>Difference of means</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença de médias</translation>
     </message>
     <message>
         <source>t (pooled)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (variância combinada)</translation>
     </message>
     <message>
         <source>Degrees of freedom (pooled)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus de liberdade (variância combinada)</translation>
     </message>
     <message>
         <source>t (Welch)</source>
-        <translation type="unfinished"></translation>
+        <translation>t (Welch)</translation>
     </message>
     <message>
         <source>Degrees of freedom (Welch)</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus de liberdade (Welch)</translation>
     </message>
     <message>
         <source>Difference of means (Welch interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença de médias (intervalo de Welch)</translation>
     </message>
     <message>
         <source>Hedges&apos; g</source>
-        <translation type="unfinished"></translation>
+        <translation>g de Hedges</translation>
     </message>
     <message>
         <source>Variance ratio (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>Razão de variâncias (F)</translation>
     </message>
     <message>
         <source>Mann-Whitney U</source>
-        <translation type="unfinished"></translation>
+        <translation>U de Mann-Whitney</translation>
     </message>
     <message>
         <source>n (pairs)</source>
-        <translation type="unfinished"></translation>
+        <translation>n (pares)</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>r squared</source>
-        <translation type="unfinished"></translation>
+        <translation>r ao quadrado</translation>
     </message>
     <message>
         <source>Spearman&apos;s rho</source>
-        <translation type="unfinished"></translation>
+        <translation>rho de Spearman</translation>
     </message>
     <message>
         <source>Chi-squared</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui-quadrado</translation>
     </message>
     <message>
         <source>Chi-squared without Yates&apos; correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui-quadrado sem correção de Yates</translation>
     </message>
     <message>
         <source>Degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>Graus de liberdade</translation>
     </message>
     <message>
         <source>Cramér&apos;s V</source>
-        <translation type="unfinished"></translation>
+        <translation>V de Cramér</translation>
     </message>
     <message>
         <source>Phi</source>
-        <translation type="unfinished"></translation>
+        <translation>Phi</translation>
     </message>
     <message>
         <source>Odds ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>Razão de chances</translation>
     </message>
     <message>
         <source>Smallest expected count</source>
-        <translation type="unfinished"></translation>
+        <translation>Menor contagem esperada</translation>
     </message>
     <message>
         <source>Exact test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste exato</translation>
     </message>
     <message>
         <source>Fisher&apos;s exact test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste exato de Fisher</translation>
     </message>
     <message>
         <source>t interval with n − 1 degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo t com n − 1 graus de liberdade</translation>
     </message>
     <message>
         <source>Normal z test of the coefficient over its standard error, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste z normal do coeficiente dividido por seu erro padrão, bilateral</translation>
     </message>
     <message>
         <source>Student&apos;s t, pooled variance, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>t de Student, variância combinada, bilateral</translation>
     </message>
     <message>
         <source>Welch&apos;s t, Welch–Satterthwaite degrees of freedom, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>t de Welch, graus de liberdade de Welch–Satterthwaite, bilateral</translation>
     </message>
     <message>
         <source>Interval from the noncentral t distribution of the pooled t, with Hedges&apos; small-sample correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo a partir da distribuição t não central do t combinado, com a correção de Hedges para amostras pequenas</translation>
     </message>
     <message>
         <source>F test of the variances, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste F das variâncias, bilateral</translation>
     </message>
     <message>
         <source>Interval by Fisher&apos;s z; p from t = r √(df / (1 − r²)), two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo pela z de Fisher; p a partir de t = r √(df / (1 − r²)), bilateral</translation>
     </message>
     <message>
         <source>Chi-squared with Yates&apos; correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui-quadrado com correção de Yates</translation>
     </message>
     <message>
         <source>Chi-squared, without correction</source>
-        <translation type="unfinished"></translation>
+        <translation>Qui-quadrado, sem correção</translation>
     </message>
     <message>
         <source>Woolf&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de Woolf</translation>
     </message>
     <message>
         <source>Woolf&apos;s interval, 0.5 added to every cell because a cell is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de Woolf, com 0.5 somado a cada célula porque uma célula é 0</translation>
     </message>
     <message>
         <source>%1; standard error of p %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; erro padrão de p %2</translation>
     </message>
     <message>
         <source>no spread</source>
-        <translation type="unfinished"></translation>
+        <translation>sem dispersão</translation>
     </message>
     <message>
         <source>negative count</source>
-        <translation type="unfinished"></translation>
+        <translation>contagem negativa</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>não definido</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3–%4, n = %5; 95 % CI %6–%7</source>
-        <translation type="unfinished"></translation>
+        <translation>Média %1 ± %2 (DP), amplitude %3–%4, n = %5; IC de 95 % %6–%7</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3 to %4, n = %5; 95 % CI %6 to %7</source>
-        <translation type="unfinished"></translation>
+        <translation>Média %1 ± %2 (DP), amplitude de %3 a %4, n = %5; IC de 95 % de %6 a %7</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6); Hedges&apos; g = %7 (95 % CI %8 to %9)</source>
-        <translation type="unfinished"></translation>
+        <translation>t(%1) = %2, p %3; diferença %4 (IC de 95 % de %5 a %6); g de Hedges = %7 (IC de 95 % de %8 a %9)</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>t(%1) = %2, p %3; diferença %4 (IC de 95 % de %5 a %6)</translation>
     </message>
     <message>
         <source>Difference of means %1; t is not defined: the values within each sample are all equal</source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença de médias %1; t não está definido: os valores de cada amostra são todos iguais</translation>
     </message>
     <message>
         <source>r = %1 (95 % CI %2 to %3), t(%4) = %5, p %6; n = %7 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>r = %1 (IC de 95 % de %2 a %3), t(%4) = %5, p %6; n = %7 pares</translation>
     </message>
     <message>
         <source>r = %1, n = %2 pairs: every pair lies on one straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>r = %1, n = %2 pares: todos os pares estão sobre uma mesma reta</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2, p %3; n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2 com correção de Yates, p %3; n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4; Cramér&apos;s V = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2, p %3; n = %4; V de Cramér = %5</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4; φ = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2 com correção de Yates, p %3; n = %4; φ = %5</translation>
     </message>
     <message>
         <source>Show report</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar relatório</translation>
+    </message>
+    <message>
+        <source>Fisher&apos;s exact test, two-sided</source>
+        <translation>Teste exato de Fisher, bilateral</translation>
+    </message>
+    <message>
+        <source>Freeman–Halton extension of Fisher&apos;s exact test, two-sided</source>
+        <translation>Extensão de Freeman–Halton do teste exato de Fisher, bilateral</translation>
+    </message>
+    <message>
+        <source>Exact binomial test against the predicted ratio, two-sided</source>
+        <translation>Teste binomial exato contra a proporção prevista, bilateral</translation>
+    </message>
+    <message>
+        <source>Exact multinomial test against the predicted ratio, two-sided</source>
+        <translation>Teste multinomial exato contra a proporção prevista, bilateral</translation>
+    </message>
+    <message>
+        <source>Monte Carlo, 1,000,000 tables</source>
+        <translation>Monte Carlo, 1 000 000 tabelas</translation>
+    </message>
+    <message>
+        <source>Monte Carlo, 1,000,000 samples</source>
+        <translation>Monte Carlo, 1 000 000 amostras</translation>
+    </message>
+    <message>
+        <source>Exact permutation distribution, conditional on ties, two-sided</source>
+        <translation>Distribuição de permutação exata, condicionada aos empates, bilateral</translation>
+    </message>
+    <message>
+        <source>Normal approximation with continuity and tie corrections, two-sided</source>
+        <translation>Aproximação normal com correções de continuidade e de empates, bilateral</translation>
+    </message>
+    <message>
+        <source>Exact, from every order of the ranks, two-sided</source>
+        <translation>Exata, a partir de todas as ordens dos postos, bilateral</translation>
+    </message>
+    <message>
+        <source>t approximation with n − 2 degrees of freedom, two-sided</source>
+        <translation>Aproximação t com n − 2 graus de liberdade, bilateral</translation>
+    </message>
+    <message>
+        <source>Royston&apos;s algorithm (AS R94)</source>
+        <translation>Algoritmo de Royston (AS R94)</translation>
+    </message>
+    <message>
+        <source>too few values</source>
+        <translation>valores de menos</translation>
+    </message>
+    <message>
+        <source>not applicable above 5,000 values</source>
+        <translation>não aplicável acima de 5000 valores</translation>
+    </message>
+    <message>
+        <source>counts not whole</source>
+        <translation>contagens não inteiras</translation>
+    </message>
+    <message>
+        <source>ratio term 0 or below</source>
+        <translation>termo da proporção 0 ou menor</translation>
+    </message>
+    <message>
+        <source>total too large</source>
+        <translation>total grande demais</translation>
     </message>
 </context>
 <context>
     <name>frmResultsCorrCoeff</name>
     <message>
         <source>Correlation between two measured characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Correlação entre dois caracteres medidos em uma amostra</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>Graus de liberdade = </translation>
     </message>
     <message>
         <source>Correlation coefficient = </source>
-        <translation type="unfinished"></translation>
+        <translation>Coeficiente de correlação = </translation>
     </message>
     <message>
         <source>Correlation does not differ significantly from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>A correlação não difere significativamente de zero</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>Number of pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de pares</translation>
     </message>
 </context>
 <context>
     <name>frmResultsMeanStandard</name>
     <message>
         <source>Statistics for a character measured in one sample</source>
-        <translation type="unfinished"></translation>
+        <translation>Estatística de um caráter medido em uma amostra</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Degrees of freedom  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Graus de liberdade = </translation>
     </message>
     <message>
         <source>Mean  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Média =</translation>
     </message>
     <message>
         <source>Standard deviation  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Desvio padrão =</translation>
     </message>
     <message>
         <source>Standard error of mean  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro padrão da média = </translation>
     </message>
     <message>
         <source>95 % confidence interval of mean  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de confiança de 95 % da média = </translation>
     </message>
     <message>
         <source>99 % confidence interval of mean  =</source>
-        <translation type="unfinished"></translation>
+        <translation>Intervalo de confiança de 99 % da média =</translation>
     </message>
     <message>
         <source>Skewness  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Assimetria = </translation>
     </message>
     <message>
         <source>does not differ significantly from Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>não difere significativamente da normal</translation>
     </message>
     <message>
         <source>Kurtosis  = </source>
-        <translation type="unfinished"></translation>
+        <translation>Curtose = </translation>
     </message>
     <message>
         <source>&amp;E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
 </context>
 <context>
     <name>frmSamples</name>
     <message>
         <source>Means of a character measured in two samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Médias de um caráter medido em duas amostras</translation>
     </message>
     <message>
         <source>t Test</source>
-        <translation type="unfinished"></translation>
+        <translation>Teste t</translation>
     </message>
     <message>
         <source>Samples 1 and 2 must have at least 4 values</source>
-        <translation type="unfinished"></translation>
+        <translation>As amostras 1 e 2 devem ter pelo menos 4 valores</translation>
     </message>
     <message>
         <source>Enter values for Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira os valores da amostra 1</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inserir</translation>
     </message>
     <message>
         <source>&amp;Calculate values for Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcular os valores da amostra 1</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Ca&amp;ncelar</translation>
     </message>
     <message>
         <source>Enter values for Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Insira os valores da amostra %1</translation>
     </message>
     <message>
         <source>Calculate values for Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcular os valores da amostra %1</translation>
     </message>
 </context>
 <context>
@@ -1361,51 +1509,51 @@
     <name>frmtTestResults</name>
     <message>
         <source>Compare means of a character measured in two samples</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparar as médias de um caráter medido em duas amostras</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Degrees of freedom =  </source>
-        <translation type="unfinished"></translation>
+        <translation>Graus de liberdade =  </translation>
     </message>
     <message>
         <source>Mean of first sample = </source>
-        <translation type="unfinished"></translation>
+        <translation>Média da primeira amostra = </translation>
     </message>
     <message>
         <source>Mean of second sample = </source>
-        <translation type="unfinished"></translation>
+        <translation>Média da segunda amostra = </translation>
     </message>
     <message>
         <source>Difference between sample means = </source>
-        <translation type="unfinished"></translation>
+        <translation>Diferença entre as médias amostrais = </translation>
     </message>
     <message>
         <source>Standard error of difference between means = </source>
-        <translation type="unfinished"></translation>
+        <translation>Erro padrão da diferença entre médias = </translation>
     </message>
     <message>
         <source>t = </source>
-        <translation type="unfinished"></translation>
+        <translation>t = </translation>
     </message>
     <message>
         <source>There is no significant difference between sample means</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há diferença significativa entre as médias amostrais</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sai&amp;r</translation>
     </message>
     <message>
         <source>nA</source>
-        <translation type="unfinished"></translation>
+        <translation>nA</translation>
     </message>
     <message>
         <source>nB</source>
-        <translation type="unfinished"></translation>
+        <translation>nB</translation>
     </message>
 </context>
 </TS>

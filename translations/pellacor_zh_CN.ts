@@ -5,107 +5,107 @@
     <name>Chart</name>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>Number of values</source>
-        <translation type="unfinished"></translation>
+        <translation>值的个数</translation>
     </message>
     <message>
         <source>Sample</source>
-        <translation type="unfinished"></translation>
+        <translation>样本</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>Phenotype</source>
-        <translation type="unfinished"></translation>
+        <translation>表型</translation>
     </message>
     <message>
         <source>Count</source>
-        <translation type="unfinished"></translation>
+        <translation>计数</translation>
     </message>
     <message>
         <source>Cell (row, column)</source>
-        <translation type="unfinished"></translation>
+        <translation>单元格（行，列）</translation>
     </message>
     <message>
         <source>Values</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>Normal curve</source>
-        <translation type="unfinished"></translation>
+        <translation>正态曲线</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>均值</translation>
     </message>
     <message>
         <source>95% confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>95% 置信区间</translation>
     </message>
     <message>
         <source>Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>样本 1</translation>
     </message>
     <message>
         <source>Sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>样本 2</translation>
     </message>
     <message>
         <source>Mean and 95% confidence interval</source>
-        <translation type="unfinished"></translation>
+        <translation>均值与 95% 置信区间</translation>
     </message>
     <message>
         <source>Pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>数对</translation>
     </message>
     <message>
         <source>Least-squares line</source>
-        <translation type="unfinished"></translation>
+        <translation>最小二乘直线</translation>
     </message>
     <message>
         <source>Observed</source>
-        <translation type="unfinished"></translation>
+        <translation>观测</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation type="unfinished"></translation>
+        <translation>期望</translation>
     </message>
     <message>
         <source>Expected, below 5</source>
-        <translation type="unfinished"></translation>
+        <translation>期望，小于 5</translation>
     </message>
     <message>
         <source>Mean and standard deviation: mean = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>均值与标准差：均值 = %1</translation>
     </message>
     <message>
         <source>t test: t = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>t 检验：t = %1</translation>
     </message>
     <message>
         <source>Correlation coefficient: r = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>相关系数：r = %1</translation>
     </message>
     <message>
         <source>Genetic ratios: chi-squared = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>遗传比例：卡方 = %1</translation>
     </message>
     <message>
         <source>Contingency table: chi-squared = %1</source>
-        <translation type="unfinished"></translation>
+        <translation>列联表：卡方 = %1</translation>
     </message>
     <message>
         <source>undefined</source>
-        <translation type="unfinished"></translation>
+        <translation>无定义</translation>
     </message>
 </context>
 <context>
@@ -216,15 +216,15 @@
     <name>HelpWindow</name>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>General Help menu</source>
-        <translation type="unfinished"></translation>
+        <translation>总论帮助菜单</translation>
     </message>
     <message>
         <source>General Help</source>
-        <translation type="unfinished"></translation>
+        <translation>总论帮助</translation>
     </message>
     <message>
         <source> Taxonomy is concerned with the, theoretically infinate, population
@@ -245,15 +245,25 @@
    certain at p.01 (less than 1% chance of a more deviant sample) and the
    program reports if this level is achieved.  The probabilities are obtained
    from tables held in the program.</source>
-        <translation type="unfinished"></translation>
+        <translation> 分类学研究的是野外某一分类单元在理论上无限的总体，但通常只能依靠标本馆中保存
+   的一个小样本。由于采集过程中存在偶然因素，样本不可避免地会有变异，解释时必
+   须考虑到这一点。
+
+ 统计学研究样本与其假设的母体总体之间的关系，并用从该总体中随机抽得这样一个样
+   本的概率来表示。概率低意味着样本与预期有显著差异。
+
+ 按惯例，以 p.05（即抽得偏离更大的样本的机会小于 5%）作为接受与拒绝的分界线；
+   在此水平上，样本不能提供假设成立的可靠证据，因而推断该假设不成立。在 p.01
+   （偏离更大的样本的机会小于 1%）水平上推断更为可靠，若达到此水平，程序会予
+   以报告。这些概率取自程序内置的表格。</translation>
     </message>
     <message>
         <source>Mean and Standard Deviation Help</source>
-        <translation type="unfinished"></translation>
+        <translation>均值与标准差帮助</translation>
     </message>
     <message>
         <source>Mean and standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>均值与标准差</translation>
     </message>
     <message>
         <source> A variable numerical character can be described mathematically by its
@@ -277,15 +287,29 @@
    being reported.
 
  See also the t test for comparing the means of two samples.</source>
-        <translation type="unfinished"></translation>
+        <translation> 一个可变的数值性状可以用其均值和标准差在数学上加以描述。后者是离散程度的量
+   度；它是一个较为抽象的概念，但约 95% 的观测值会落在均值两侧各 2 个标准差
+   的范围内。
+
+ 自由度是另一个抽象概念。它表示进入计算的独立观测值的个数，此处为实际个数减 
+   1。
+
+ 由于偶然性的影响，一个小的标本馆标本样本只能给出均值的估计值。其可靠程度可
+   以由置信区间来判断，即估计值两侧的一个范围，它以给定的概率包含总体均值。
+
+ 计算假定至少进行了 4 次测量，标本是随机选取的，并且其离散符合正态（钟形）曲
+   线。后者通过计算偏度和峰度（平坦/尖峭）来检验，并报告与正态分布的显著偏离
+   。
+
+ 比较两个样本的均值，另见 t 检验。</translation>
     </message>
     <message>
         <source>t Test Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>t 检验帮助菜单</translation>
     </message>
     <message>
         <source>t Test Help</source>
-        <translation type="unfinished"></translation>
+        <translation>t 检验帮助</translation>
     </message>
     <message>
         <source> Can the difference between two samples be ascribed
@@ -299,15 +323,22 @@
  A low probability for the calculated value of t implies that 
    the sample represent different populations.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> 两个样本之间的差异能否完全归因于偶然？
+
+ 程序计算一个量 t，用以判断：如果两个样本都是从同一总体中随机
+   抽取的，观测到的样本均值之差是否是一个可能出现的结果。
+
+ 若计算出的 t 值对应的概率很低，则说明这些样本代表不同的总体
+   。
+</translation>
     </message>
     <message>
         <source>Correlation Coefficient Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>相关系数帮助菜单</translation>
     </message>
     <message>
         <source>Correlation coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>相关系数</translation>
     </message>
     <message>
         <source> The relation between two numerical characters is measured by
@@ -321,15 +352,21 @@
    uncorrelated population. This possibility is tested,
    and significant departures from zero correlation are reported.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> 两个数值性状之间的关系用它们的相关系数来度量。相关系数从 1（完全
+   相关）经 0（完全独立）变化到 -1（负相关，即一个性状的较大值对
+   应另一个性状的较小值）。
+
+ 计算出的系数有可能只是从不相关总体中抽取的样本的偶然变异。程序会
+   检验这种可能性，并报告与零相关的显著偏离。
+</translation>
     </message>
     <message>
         <source>Genetic Ratios Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>遗传比例帮助菜单</translation>
     </message>
     <message>
         <source>Genetic Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>遗传比例</translation>
     </message>
     <message>
         <source> Chi-squared is used to compare predicted genetic ratios
@@ -340,15 +377,20 @@
    the limits expected by chance. Yates&apos; correction is
    applied when Degrees of Freedom = 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> 卡方用于将预期的遗传比例（例如 4 种表型按 9:3:3:1 分离）与
+   观测到的表型频数进行比较。
+
+ 如果偏差在偶然性所能解释的范围之内，则接受预期。自由度 = 1
+    时采用耶茨校正。
+</translation>
     </message>
     <message>
         <source>Contingency Table Help Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>列联表帮助菜单</translation>
     </message>
     <message>
         <source>Contingency table</source>
-        <translation type="unfinished"></translation>
+        <translation>列联表</translation>
     </message>
     <message>
         <source> Correlation between two multistate characters is assessed by means
@@ -368,7 +410,17 @@
    warns if any are &lt; 1, or more than 20% are &lt; 5. Yates&apos; correction
    is applied when Degrees of Freedom = 1.
 </source>
-        <translation type="unfinished"></translation>
+        <translation> 两个多态性状之间的相关用列联表来评估。列联表（通常为 2x2）以一个性状
+   的各状态为行，另一个性状的各状态为列。每个单元格中是呈现该状态组合
+   的标本数。
+
+ 卡方度量的是表中输入的观测数与两性状完全独立时的期望数之间的差异。两
+   者相同时卡方为零，但必须为样本的偶然变异留出一定的容许范围。若显著
+   超出这一容许范围，则推断存在相关。
+
+ 期望值很低时结果不可靠：若有任何期望值 &lt; 1，或超过 20% 的期望值 &lt; 5
+   ，程序会发出警告。自由度 = 1 时采用耶茨校正。
+</translation>
     </message>
 </context>
 <context>
@@ -564,716 +616,784 @@
     <name>ShowChart</name>
     <message>
         <source>Show chart</source>
-        <translation type="unfinished"></translation>
+        <translation>显示图表</translation>
     </message>
 </context>
 <context>
     <name>frmChart</name>
     <message>
         <source>Chart</source>
-        <translation type="unfinished"></translation>
+        <translation>图表</translation>
     </message>
     <message>
         <source>Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>文件夹</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件</translation>
     </message>
     <message>
         <source>%1 file</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 文件</translation>
     </message>
     <message>
         <source>Save chart</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图表</translation>
     </message>
     <message>
         <source>&amp;Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图表(&amp;S)...</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Copy chart</source>
-        <translation type="unfinished"></translation>
+        <translation>复制图表</translation>
     </message>
     <message>
         <source>Save chart...</source>
-        <translation type="unfinished"></translation>
+        <translation>保存图表...</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>The chart was not saved to %1: %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>图表未能保存到 %1：%2。</translation>
     </message>
     <message>
         <source>the chart could not be drawn</source>
-        <translation type="unfinished"></translation>
+        <translation>无法绘制图表</translation>
     </message>
     <message>
         <source>PNG image (*.png);;PDF document (*.pdf)</source>
-        <translation type="unfinished"></translation>
+        <translation>PNG 图像 (*.png);;PDF 文档 (*.pdf)</translation>
+    </message>
+    <message>
+        <source>it is not a file that a chart can replace</source>
+        <translation>这不是图表可以替换的文件</translation>
     </message>
 </context>
 <context>
     <name>frmContingency</name>
     <message>
         <source>Row %1 Col %2</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行第 %2 列</translation>
     </message>
     <message>
         <source>Contingency Table</source>
-        <translation type="unfinished"></translation>
+        <translation>列联表</translation>
     </message>
     <message>
         <source>Character 1 - Row</source>
-        <translation type="unfinished"></translation>
+        <translation>性状 1 - 行</translation>
     </message>
     <message>
         <source>Two states</source>
-        <translation type="unfinished"></translation>
+        <translation>两种状态</translation>
     </message>
     <message>
         <source>Three states</source>
-        <translation type="unfinished"></translation>
+        <translation>三种状态</translation>
     </message>
     <message>
         <source>Four states</source>
-        <translation type="unfinished"></translation>
+        <translation>四种状态</translation>
     </message>
     <message>
         <source>Character 2 - Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>性状 2 - 列</translation>
     </message>
     <message>
         <source>Enter observed values:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入观测值：</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Row %1 Col %2 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>第 %1 行第 %2 列必须是数值</translation>
     </message>
 </context>
 <context>
     <name>frmContingencyResults</name>
     <message>
         <source>Test independencies of 2 qualitative characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>一个样本中 2 个定性性状的独立性检验</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>自由度 = </translation>
     </message>
     <message>
         <source>Chi-squared = </source>
-        <translation type="unfinished"></translation>
+        <translation>卡方 = </translation>
     </message>
     <message>
         <source>The characters are correlated; probability of independence less than p.01</source>
-        <translation type="unfinished"></translation>
+        <translation>性状相关；独立的概率小于 p.01</translation>
     </message>
     <message>
         <source>WARNING - Expected values too small - results unreliable</source>
-        <translation type="unfinished"></translation>
+        <translation>警告 - 期望值过小 - 结果不可靠</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
 </context>
 <context>
     <name>frmCorrelation</name>
     <message>
         <source>Both boxes must contain numbers. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>两个框都必须包含数字。请重试。</translation>
     </message>
     <message>
         <source>Calculate correlation between two measured characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>计算一个样本中两个所测性状的相关</translation>
     </message>
     <message>
         <source>Correlation Coefficient</source>
-        <translation type="unfinished"></translation>
+        <translation>相关系数</translation>
     </message>
     <message>
         <source>X and Y must have 4 values each</source>
-        <translation type="unfinished"></translation>
+        <translation>X 和 Y 各需 4 个值</translation>
     </message>
     <message>
         <source>X</source>
-        <translation type="unfinished"></translation>
+        <translation>X</translation>
     </message>
     <message>
         <source>Y</source>
-        <translation type="unfinished"></translation>
+        <translation>Y</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>输入(&amp;E)</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
 </context>
 <context>
     <name>frmGenRatiosResults</name>
     <message>
         <source>Compare phenotype counts with a theoretical ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>将表型计数与理论比例比较</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>自由度 = </translation>
     </message>
     <message>
         <source>Chi-squared = </source>
-        <translation type="unfinished"></translation>
+        <translation>卡方 = </translation>
     </message>
     <message>
         <source>Observed numbers do not differ significantly from prediction</source>
-        <translation type="unfinished"></translation>
+        <translation>观测数与预期无显著差异</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
 </context>
 <context>
     <name>frmGeneticRatios</name>
     <message>
         <source>Genetic Ratios</source>
-        <translation type="unfinished"></translation>
+        <translation>遗传比例</translation>
     </message>
     <message>
         <source>How many phenotypes?</source>
-        <translation type="unfinished"></translation>
+        <translation>有几种表型？</translation>
     </message>
     <message>
         <source>Enter predicted ratios:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入预期比例：</translation>
     </message>
     <message>
         <source>Enter observed numbers:</source>
-        <translation type="unfinished"></translation>
+        <translation>输入观测数：</translation>
     </message>
     <message>
         <source>Predicted box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>预期框 %1</translation>
     </message>
     <message>
         <source>Observed box %1</source>
-        <translation type="unfinished"></translation>
+        <translation>观测框 %1</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算(&amp;A)</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;C)</translation>
     </message>
     <message>
         <source>Predicted box %1 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>预期框 %1 必须是数值</translation>
     </message>
     <message>
         <source>The number in predicted box %1 is too large to be used. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>预期框 %1 中的数字过大，无法使用。请重试。</translation>
     </message>
     <message>
         <source>Observed box %1 must have a numeric value</source>
-        <translation type="unfinished"></translation>
+        <translation>观测框 %1 必须是数值</translation>
     </message>
     <message>
         <source>The number in observed box %1 is too large to be used. Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>观测框 %1 中的数字过大，无法使用。请重试。</translation>
     </message>
 </context>
 <context>
     <name>frmInput</name>
     <message>
         <source>Statistics for one character in one sample</source>
-        <translation type="unfinished"></translation>
+        <translation>单样本单性状统计</translation>
     </message>
     <message>
         <source>Mean and Standard Deviations</source>
-        <translation type="unfinished"></translation>
+        <translation>均值与标准差</translation>
     </message>
     <message>
         <source>You must enter 4 values</source>
-        <translation type="unfinished"></translation>
+        <translation>必须输入 4 个值</translation>
     </message>
     <message>
         <source>Enter values one at a time:</source>
-        <translation type="unfinished"></translation>
+        <translation>请逐个输入数值：</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>输入(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Calculate</source>
-        <translation type="unfinished"></translation>
+        <translation>计算(&amp;C)</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;A)</translation>
     </message>
 </context>
 <context>
     <name>frmReport</name>
     <message>
         <source>Report</source>
-        <translation type="unfinished"></translation>
+        <translation>报告</translation>
     </message>
     <message>
         <source>Co&amp;py report</source>
-        <translation type="unfinished"></translation>
+        <translation>复制报告(&amp;P)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭(&amp;C)</translation>
     </message>
     <message>
         <source>Copy report</source>
-        <translation type="unfinished"></translation>
+        <translation>复制报告</translation>
     </message>
     <message>
         <source>Close</source>
-        <translation type="unfinished"></translation>
+        <translation>关闭</translation>
     </message>
     <message>
         <source>Statistic</source>
-        <translation type="unfinished"></translation>
+        <translation>统计量</translation>
     </message>
     <message>
         <source>Value</source>
-        <translation type="unfinished"></translation>
+        <translation>值</translation>
     </message>
     <message>
         <source>95 % CI lower</source>
-        <translation type="unfinished"></translation>
+        <translation>95 % 置信区间下限</translation>
     </message>
     <message>
         <source>95 % CI upper</source>
-        <translation type="unfinished"></translation>
+        <translation>95 % 置信区间上限</translation>
     </message>
     <message>
         <source>p</source>
-        <translation type="unfinished"></translation>
+        <translation>p</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
     <message>
         <source>Mean</source>
-        <translation type="unfinished"></translation>
+        <translation>均值</translation>
     </message>
     <message>
         <source>Standard deviation</source>
-        <translation type="unfinished"></translation>
+        <translation>标准差</translation>
     </message>
     <message>
         <source>Standard error</source>
-        <translation type="unfinished"></translation>
+        <translation>标准误</translation>
     </message>
     <message>
         <source>Median</source>
-        <translation type="unfinished"></translation>
+        <translation>中位数</translation>
     </message>
     <message>
         <source>Minimum</source>
-        <translation type="unfinished"></translation>
+        <translation>最小值</translation>
     </message>
     <message>
         <source>Maximum</source>
-        <translation type="unfinished"></translation>
+        <translation>最大值</translation>
     </message>
     <message>
         <source>Skewness</source>
-        <translation type="unfinished"></translation>
+        <translation>偏度</translation>
     </message>
     <message>
         <source>Kurtosis</source>
-        <translation type="unfinished"></translation>
+        <translation>峰度</translation>
     </message>
     <message>
         <source>Shapiro-Wilk W</source>
-        <translation type="unfinished"></translation>
+        <translation>Shapiro-Wilk W</translation>
     </message>
     <message>
         <source>n, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>n，样本 1</translation>
     </message>
     <message>
         <source>n, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>n，样本 2</translation>
     </message>
     <message>
         <source>Mean, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>均值，样本 1</translation>
     </message>
     <message>
         <source>Mean, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>均值，样本 2</translation>
     </message>
     <message>
         <source>Standard deviation, sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>标准差，样本 1</translation>
     </message>
     <message>
         <source>Standard deviation, sample 2</source>
-        <translation type="unfinished"></translation>
+        <translation>标准差，样本 2</translation>
     </message>
     <message>
         <source>Difference of means</source>
-        <translation type="unfinished"></translation>
+        <translation>均值之差</translation>
     </message>
     <message>
         <source>t (pooled)</source>
-        <translation type="unfinished"></translation>
+        <translation>t（合并方差）</translation>
     </message>
     <message>
         <source>Degrees of freedom (pooled)</source>
-        <translation type="unfinished"></translation>
+        <translation>自由度（合并方差）</translation>
     </message>
     <message>
         <source>t (Welch)</source>
-        <translation type="unfinished"></translation>
+        <translation>t（Welch）</translation>
     </message>
     <message>
         <source>Degrees of freedom (Welch)</source>
-        <translation type="unfinished"></translation>
+        <translation>自由度（Welch）</translation>
     </message>
     <message>
         <source>Difference of means (Welch interval)</source>
-        <translation type="unfinished"></translation>
+        <translation>均值之差（Welch 区间）</translation>
     </message>
     <message>
         <source>Hedges&apos; g</source>
-        <translation type="unfinished"></translation>
+        <translation>Hedges g</translation>
     </message>
     <message>
         <source>Variance ratio (F)</source>
-        <translation type="unfinished"></translation>
+        <translation>方差比（F）</translation>
     </message>
     <message>
         <source>Mann-Whitney U</source>
-        <translation type="unfinished"></translation>
+        <translation>Mann-Whitney U</translation>
     </message>
     <message>
         <source>n (pairs)</source>
-        <translation type="unfinished"></translation>
+        <translation>n（对）</translation>
     </message>
     <message>
         <source>r</source>
-        <translation type="unfinished"></translation>
+        <translation>r</translation>
     </message>
     <message>
         <source>r squared</source>
-        <translation type="unfinished"></translation>
+        <translation>r 的平方</translation>
     </message>
     <message>
         <source>Spearman&apos;s rho</source>
-        <translation type="unfinished"></translation>
+        <translation>Spearman rho</translation>
     </message>
     <message>
         <source>Chi-squared</source>
-        <translation type="unfinished"></translation>
+        <translation>卡方</translation>
     </message>
     <message>
         <source>Chi-squared without Yates&apos; correction</source>
-        <translation type="unfinished"></translation>
+        <translation>卡方（未作耶茨校正）</translation>
     </message>
     <message>
         <source>Degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>自由度</translation>
     </message>
     <message>
         <source>Cramér&apos;s V</source>
-        <translation type="unfinished"></translation>
+        <translation>Cramér V</translation>
     </message>
     <message>
         <source>Phi</source>
-        <translation type="unfinished"></translation>
+        <translation>Phi 系数</translation>
     </message>
     <message>
         <source>Odds ratio</source>
-        <translation type="unfinished"></translation>
+        <translation>比值比</translation>
     </message>
     <message>
         <source>Smallest expected count</source>
-        <translation type="unfinished"></translation>
+        <translation>最小期望频数</translation>
     </message>
     <message>
         <source>Exact test</source>
-        <translation type="unfinished"></translation>
+        <translation>精确检验</translation>
     </message>
     <message>
         <source>Fisher&apos;s exact test</source>
-        <translation type="unfinished"></translation>
+        <translation>Fisher 精确检验</translation>
     </message>
     <message>
         <source>t interval with n − 1 degrees of freedom</source>
-        <translation type="unfinished"></translation>
+        <translation>自由度为 n − 1 的 t 区间</translation>
     </message>
     <message>
         <source>Normal z test of the coefficient over its standard error, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>系数除以其标准误的正态 z 检验，双侧</translation>
     </message>
     <message>
         <source>Student&apos;s t, pooled variance, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Student t，合并方差，双侧</translation>
     </message>
     <message>
         <source>Welch&apos;s t, Welch–Satterthwaite degrees of freedom, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>Welch t，Welch–Satterthwaite 自由度，双侧</translation>
     </message>
     <message>
         <source>Interval from the noncentral t distribution of the pooled t, with Hedges&apos; small-sample correction</source>
-        <translation type="unfinished"></translation>
+        <translation>由合并 t 的非中心 t 分布求得的区间，含 Hedges 小样本校正</translation>
     </message>
     <message>
         <source>F test of the variances, two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>方差的 F 检验，双侧</translation>
     </message>
     <message>
         <source>Interval by Fisher&apos;s z; p from t = r √(df / (1 − r²)), two-sided</source>
-        <translation type="unfinished"></translation>
+        <translation>区间由 Fisher z 求得；p 由 t = r √(df / (1 − r²)) 求得，双侧</translation>
     </message>
     <message>
         <source>Chi-squared with Yates&apos; correction</source>
-        <translation type="unfinished"></translation>
+        <translation>卡方（耶茨校正）</translation>
     </message>
     <message>
         <source>Chi-squared, without correction</source>
-        <translation type="unfinished"></translation>
+        <translation>卡方，未校正</translation>
     </message>
     <message>
         <source>Woolf&apos;s interval</source>
-        <translation type="unfinished"></translation>
+        <translation>Woolf 区间</translation>
     </message>
     <message>
         <source>Woolf&apos;s interval, 0.5 added to every cell because a cell is 0</source>
-        <translation type="unfinished"></translation>
+        <translation>Woolf 区间，因有单元格为 0，每个单元格加 0.5</translation>
     </message>
     <message>
         <source>%1; standard error of p %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1；p 的标准误 %2</translation>
     </message>
     <message>
         <source>no spread</source>
-        <translation type="unfinished"></translation>
+        <translation>无离散</translation>
     </message>
     <message>
         <source>negative count</source>
-        <translation type="unfinished"></translation>
+        <translation>负计数</translation>
     </message>
     <message>
         <source>not defined</source>
-        <translation type="unfinished"></translation>
+        <translation>无定义</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3–%4, n = %5; 95 % CI %6–%7</source>
-        <translation type="unfinished"></translation>
+        <translation>均值 %1 ± %2（标准差），范围 %3–%4，n = %5；95 % 置信区间 %6–%7</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3 to %4, n = %5; 95 % CI %6 to %7</source>
-        <translation type="unfinished"></translation>
+        <translation>均值 %1 ± %2（标准差），范围 %3 至 %4，n = %5；95 % 置信区间 %6 至 %7</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6); Hedges&apos; g = %7 (95 % CI %8 to %9)</source>
-        <translation type="unfinished"></translation>
+        <translation>t(%1) = %2，p %3；差值 %4（95 % 置信区间 %5 至 %6）；Hedges g = %7（95 % 置信区间 %8 至 %9）</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6)</source>
-        <translation type="unfinished"></translation>
+        <translation>t(%1) = %2，p %3；差值 %4（95 % 置信区间 %5 至 %6）</translation>
     </message>
     <message>
         <source>Difference of means %1; t is not defined: the values within each sample are all equal</source>
-        <translation type="unfinished"></translation>
+        <translation>均值之差 %1；t 无定义：每个样本内的值全部相等</translation>
     </message>
     <message>
         <source>r = %1 (95 % CI %2 to %3), t(%4) = %5, p %6; n = %7 pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>r = %1（95 % 置信区间 %2 至 %3），t(%4) = %5，p %6；n = %7 对</translation>
     </message>
     <message>
         <source>r = %1, n = %2 pairs: every pair lies on one straight line</source>
-        <translation type="unfinished"></translation>
+        <translation>r = %1，n = %2 对：所有数对都在同一条直线上</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2，p %3；n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2（耶茨校正），p %3；n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4; Cramér&apos;s V = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2，p %3；n = %4；Cramér V = %5</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4; φ = %5</source>
-        <translation type="unfinished"></translation>
+        <translation>χ²(%1) = %2（耶茨校正），p %3；n = %4；φ = %5</translation>
     </message>
     <message>
         <source>Show report</source>
-        <translation type="unfinished"></translation>
+        <translation>显示报告</translation>
+    </message>
+    <message>
+        <source>Fisher&apos;s exact test, two-sided</source>
+        <translation>Fisher 精确检验，双侧</translation>
+    </message>
+    <message>
+        <source>Freeman–Halton extension of Fisher&apos;s exact test, two-sided</source>
+        <translation>Fisher 精确检验的 Freeman–Halton 扩展，双侧</translation>
+    </message>
+    <message>
+        <source>Exact binomial test against the predicted ratio, two-sided</source>
+        <translation>针对预期比例的精确二项检验，双侧</translation>
+    </message>
+    <message>
+        <source>Exact multinomial test against the predicted ratio, two-sided</source>
+        <translation>针对预期比例的精确多项检验，双侧</translation>
+    </message>
+    <message>
+        <source>Monte Carlo, 1,000,000 tables</source>
+        <translation>蒙特卡罗，1,000,000 个表</translation>
+    </message>
+    <message>
+        <source>Monte Carlo, 1,000,000 samples</source>
+        <translation>蒙特卡罗，1,000,000 个样本</translation>
+    </message>
+    <message>
+        <source>Exact permutation distribution, conditional on ties, two-sided</source>
+        <translation>以结为条件的精确置换分布，双侧</translation>
+    </message>
+    <message>
+        <source>Normal approximation with continuity and tie corrections, two-sided</source>
+        <translation>含连续性校正和结校正的正态近似，双侧</translation>
+    </message>
+    <message>
+        <source>Exact, from every order of the ranks, two-sided</source>
+        <translation>精确，由秩的全部排列求得，双侧</translation>
+    </message>
+    <message>
+        <source>t approximation with n − 2 degrees of freedom, two-sided</source>
+        <translation>自由度为 n − 2 的 t 近似，双侧</translation>
+    </message>
+    <message>
+        <source>Royston&apos;s algorithm (AS R94)</source>
+        <translation>Royston 算法（AS R94）</translation>
+    </message>
+    <message>
+        <source>too few values</source>
+        <translation>值太少</translation>
+    </message>
+    <message>
+        <source>not applicable above 5,000 values</source>
+        <translation>超过 5,000 个值时不适用</translation>
+    </message>
+    <message>
+        <source>counts not whole</source>
+        <translation>计数不是整数</translation>
+    </message>
+    <message>
+        <source>ratio term 0 or below</source>
+        <translation>比例项为 0 或以下</translation>
+    </message>
+    <message>
+        <source>total too large</source>
+        <translation>总和过大</translation>
     </message>
 </context>
 <context>
     <name>frmResultsCorrCoeff</name>
     <message>
         <source>Correlation between two measured characters in a sample</source>
-        <translation type="unfinished"></translation>
+        <translation>一个样本中两个所测性状的相关</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Degrees of freedom = </source>
-        <translation type="unfinished"></translation>
+        <translation>自由度 = </translation>
     </message>
     <message>
         <source>Correlation coefficient = </source>
-        <translation type="unfinished"></translation>
+        <translation>相关系数 = </translation>
     </message>
     <message>
         <source>Correlation does not differ significantly from zero</source>
-        <translation type="unfinished"></translation>
+        <translation>相关与零无显著差异</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>Number of pairs</source>
-        <translation type="unfinished"></translation>
+        <translation>数对的个数</translation>
     </message>
 </context>
 <context>
     <name>frmResultsMeanStandard</name>
     <message>
         <source>Statistics for a character measured in one sample</source>
-        <translation type="unfinished"></translation>
+        <translation>单样本中所测性状的统计</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Degrees of freedom  = </source>
-        <translation type="unfinished"></translation>
+        <translation>自由度 = </translation>
     </message>
     <message>
         <source>Mean  =</source>
-        <translation type="unfinished"></translation>
+        <translation>均值 =</translation>
     </message>
     <message>
         <source>Standard deviation  =</source>
-        <translation type="unfinished"></translation>
+        <translation>标准差 =</translation>
     </message>
     <message>
         <source>Standard error of mean  = </source>
-        <translation type="unfinished"></translation>
+        <translation>均值的标准误 = </translation>
     </message>
     <message>
         <source>95 % confidence interval of mean  = </source>
-        <translation type="unfinished"></translation>
+        <translation>均值的 95 % 置信区间 = </translation>
     </message>
     <message>
         <source>99 % confidence interval of mean  =</source>
-        <translation type="unfinished"></translation>
+        <translation>均值的 99 % 置信区间 =</translation>
     </message>
     <message>
         <source>Skewness  = </source>
-        <translation type="unfinished"></translation>
+        <translation>偏度 = </translation>
     </message>
     <message>
         <source>does not differ significantly from Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>与正态分布无显著差异</translation>
     </message>
     <message>
         <source>Kurtosis  = </source>
-        <translation type="unfinished"></translation>
+        <translation>峰度 = </translation>
     </message>
     <message>
         <source>&amp;E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>n</source>
-        <translation type="unfinished"></translation>
+        <translation>n</translation>
     </message>
 </context>
 <context>
     <name>frmSamples</name>
     <message>
         <source>Means of a character measured in two samples</source>
-        <translation type="unfinished"></translation>
+        <translation>两个样本中所测性状的均值</translation>
     </message>
     <message>
         <source>t Test</source>
-        <translation type="unfinished"></translation>
+        <translation>t 检验</translation>
     </message>
     <message>
         <source>Samples 1 and 2 must have at least 4 values</source>
-        <translation type="unfinished"></translation>
+        <translation>样本 1 和样本 2 各至少需要 4 个值</translation>
     </message>
     <message>
         <source>Enter values for Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>输入样本 1 的值</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
-        <translation type="unfinished"></translation>
+        <translation>输入(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Calculate values for Sample 1</source>
-        <translation type="unfinished"></translation>
+        <translation>计算样本 1 的值(&amp;C)</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
-        <translation type="unfinished"></translation>
+        <translation>取消(&amp;A)</translation>
     </message>
     <message>
         <source>Enter values for Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>输入样本 %1 的值</translation>
     </message>
     <message>
         <source>Calculate values for Sample %1</source>
-        <translation type="unfinished"></translation>
+        <translation>计算样本 %1 的值</translation>
     </message>
 </context>
 <context>
@@ -1359,51 +1479,51 @@
     <name>frmtTestResults</name>
     <message>
         <source>Compare means of a character measured in two samples</source>
-        <translation type="unfinished"></translation>
+        <translation>比较两个样本中所测性状的均值</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Degrees of freedom =  </source>
-        <translation type="unfinished"></translation>
+        <translation>自由度 =  </translation>
     </message>
     <message>
         <source>Mean of first sample = </source>
-        <translation type="unfinished"></translation>
+        <translation>第一个样本的均值 = </translation>
     </message>
     <message>
         <source>Mean of second sample = </source>
-        <translation type="unfinished"></translation>
+        <translation>第二个样本的均值 = </translation>
     </message>
     <message>
         <source>Difference between sample means = </source>
-        <translation type="unfinished"></translation>
+        <translation>样本均值之差 = </translation>
     </message>
     <message>
         <source>Standard error of difference between means = </source>
-        <translation type="unfinished"></translation>
+        <translation>均值之差的标准误 = </translation>
     </message>
     <message>
         <source>t = </source>
-        <translation type="unfinished"></translation>
+        <translation>t = </translation>
     </message>
     <message>
         <source>There is no significant difference between sample means</source>
-        <translation type="unfinished"></translation>
+        <translation>样本均值之间无显著差异</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;X)</translation>
     </message>
     <message>
         <source>nA</source>
-        <translation type="unfinished"></translation>
+        <translation>nA</translation>
     </message>
     <message>
         <source>nB</source>
-        <translation type="unfinished"></translation>
+        <translation>nB</translation>
     </message>
 </context>
 </TS>

@@ -232,9 +232,19 @@ QStringList ResultsFaults(Form& results) {
         QString name = label->objectName();
         if (name == "lblDifferFromNormal2")
             name.chop(1);
-        if (const auto captions = VerdictCaptions().find(name); captions != VerdictCaptions().end())
-            for (const QString& caption : captions->second)
-                faults << LabelFaults(label, Translated(results, caption));
+        if (const auto captions = VerdictCaptions().find(name);
+            captions != VerdictCaptions().end()) {
+            // Each verdict as the window would show it: set, then fitted as drawing fits it.
+            auto* shown = const_cast<QLabel*>(label);
+            const QString own = shown->text();
+            for (const QString& caption : captions->second) {
+                shown->setText(Translated(results, caption));
+                FitCaptions(&results);
+                faults << LabelFaults(label, label->text()) << IllegibleCaptions(results);
+            }
+            shown->setText(own);
+            FitCaptions(&results);
+        }
     }
     return faults;
 }
