@@ -329,7 +329,8 @@ private:
     }
 
     // The completions of row totals a by the last two columns, the first of them `column`.
-    Completions completionsOf(const RowsLeft& a, std::size_t column) const {
+    // Nothing when they would pass the budget of work or memory left.
+    std::optional<Completions> completionsOf(const RowsLeft& a, std::size_t column) const {
         const std::size_t rows = rowSums_.size();
         const long need = colSums_[column];
         const long all =
@@ -337,7 +338,15 @@ private:
         const double logWays = lf_(static_cast<int>(all)) - lf_(static_cast<int>(need)) -
                                lf_(static_cast<int>(all - need));
         std::vector<Past> ways;
+        const std::size_t room =
+            std::min(kMaxKeptPaths - std::min(kMaxKeptPaths, kept_),
+                     static_cast<std::size_t>(std::max(0L, limits_.exactWork - work_)));
+        bool fits = true;
         ForEachColumn(a, rows, need, [&](const RowsLeft& x) {
+            if (ways.size() >= room) {
+                fits = false;
+                return false;
+            }
             double sum = 0;
             double logProbability = -logWays;
             for (std::size_t r = 0; r < rows; ++r) {
@@ -349,6 +358,8 @@ private:
             ways.push_back({sum, std::exp(logProbability)});
             return true;
         });
+        if (!fits)
+            return std::nullopt;
         Merge(ways);
         Completions completions;
         completions.sums.resize(ways.size());
@@ -399,7 +410,10 @@ private:
         if (lastStage) {
             auto known = lookups.completions.find(key);
             if (known == lookups.completions.end()) {
-                known = lookups.completions.emplace(key, completionsOf(rest, column + 1)).first;
+                std::optional<Completions> found = completionsOf(rest, column + 1);
+                if (!found)
+                    return Ending::OverBudget;
+                known = lookups.completions.emplace(key, std::move(*found)).first;
                 work_ += static_cast<long>(known->second.sums.size());
                 kept_ += known->second.sums.size();
             }

@@ -118,6 +118,11 @@ void TestFisherExact::aTableBeyondTheBudgetIsEstimatedTheSameEveryTime() {
     const MdlStats::ExactResult first = Fisher(hairEye, small);
     QCOMPARE(first.method, PMethod::MonteCarlo);
     QCOMPARE(first.p, 1.0 / 100001);
+    // A large total whose last columns alone hold more tables than the budget: given up at
+    // once, not enumerated.
+    const Table large{{20000, 1, 1}, {1, 20000, 1}, {1, 1, 19995}};
+    QCOMPARE(Fisher(large, {.exactWork = 100000, .monteCarloDraws = 1000}).method,
+             PMethod::MonteCarlo);
     // The same data, the same estimate.
     const FisherLimits tight{.exactWork = 1000, .monteCarloDraws = 20000};
     const MdlStats::ExactResult once = Fisher(kJob, tight);
