@@ -178,7 +178,8 @@ void AlsoPressOnLaterAccessKeys(QAbstractButton* button, const QString& caption)
         if (marked == u'&')
             continue;
         if (!first)
-            button->grabShortcut(QKeySequence(QStringLiteral("Alt+") + marked.toUpper()));
+            button->grabShortcut(QKeySequence(QStringLiteral("Alt+") + marked.toUpper(),
+                                              QKeySequence::PortableText));
         first = false;
     }
 }
