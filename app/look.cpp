@@ -52,7 +52,7 @@ QStringList Families(Face face) {
 // lose its last letter, so the stand-in is drawn a hair narrower.
 int OwnStretch(Face face, const QFont& font) {
     constexpr int kArialStandInStretch = 99;
-    if (face == Face::Arial && QFontInfo(font).family() != QLatin1String("Arial"))
+    if (face == Face::Arial && QFontInfo(font).family() != u"Arial")
         return kArialStandInStretch;
     return QFont::Unstretched;
 }

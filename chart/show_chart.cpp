@@ -17,7 +17,8 @@ QAction* AddShowChartAction(Form& results, WindowModel& model, ChartSource data)
     show->setShortcutVisibleInContextMenu(true);
     QObject::connect(show, &QAction::triggered, &results, [&model, data = std::move(data)] {
         if (const QString error = LoadChartLibrary(); !error.isEmpty())
-            return ShowMessage(QStringLiteral("Charts cannot be shown: %1").arg(error));
+            return ShowMessage(
+                QCoreApplication::translate("ShowChart", "Charts cannot be shown: %1").arg(error));
         model.windowAs<ChartForm>(WindowNames::frmChart).setData(data());
         // Shown over the results window, which is not hidden: the chart's Close returns there.
         model.show(WindowNames::frmChart);

@@ -275,7 +275,7 @@ QString frmReport::helpWindow() const {
     static constexpr const char* kHelpOf[] = {
         WindowNames::frmMeanHelp, WindowNames::frmtTestHelp, WindowNames::frmCorrelationHelp,
         WindowNames::frmGeneticsHelp, WindowNames::frmContingencyHelp};
-    return QString::fromLatin1(kHelpOf[static_cast<std::size_t>(report_.analysis)]);
+    return QString::fromUtf8(kHelpOf[static_cast<std::size_t>(report_.analysis)]);
 }
 
 QString frmReport::plainText() const {
@@ -297,7 +297,7 @@ QString frmReport::plainText() const {
 
 QString frmReport::html() const {
     const auto cell = [](const char* tag, const QString& text) {
-        const QString name = QString::fromLatin1(tag);
+        const QString name = QString::fromUtf8(tag);
         return QStringLiteral("<%1>%2</%1>").arg(name, text.toHtmlEscaped());
     };
     QString out = QStringLiteral("<table>\n<tr>");

@@ -655,6 +655,10 @@
         <source>Show chart</source>
         <translation>Diagramm anzeigen</translation>
     </message>
+    <message>
+        <source>Charts cannot be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmChart</name>

@@ -652,6 +652,10 @@
         <source>Show chart</source>
         <translation>Mostrar gráfico</translation>
     </message>
+    <message>
+        <source>Charts cannot be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmChart</name>

@@ -651,6 +651,10 @@
         <source>Show chart</source>
         <translation>Afficher le graphique</translation>
     </message>
+    <message>
+        <source>Charts cannot be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmChart</name>

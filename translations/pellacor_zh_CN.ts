@@ -618,6 +618,10 @@
         <source>Show chart</source>
         <translation>显示图表</translation>
     </message>
+    <message>
+        <source>Charts cannot be shown: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmChart</name>
