@@ -8,12 +8,18 @@ namespace Chart {
 
 namespace {
 
-// A figure as its results window writes it: rounded to two decimal places from its single;
-// none where the window has no value to show.
+// A figure as its results window writes it: from its exact value, or for the chi-squared
+// analyses from its single; none where the window has no value to show.
 std::optional<std::string> Figure(double value) {
     if (!std::isfinite(value))
         return std::nullopt;
-    return NumberRules::RoundedText(static_cast<float>(value));
+    return NumberRules::FigureText(value);
+}
+
+std::optional<std::string> SingleFigure(double value) {
+    if (!std::isfinite(value))
+        return std::nullopt;
+    return NumberRules::SingleFigureText(static_cast<float>(value));
 }
 
 struct Title {
@@ -29,11 +35,11 @@ struct Title {
     }
     ChartTitleText operator()(const GeneticRatiosChart& c) const {
         return {QT_TRANSLATE_NOOP("Chart", "Genetic ratios: chi-squared = %1"),
-                Figure(c.chiSquared)};
+                SingleFigure(c.chiSquared)};
     }
     ChartTitleText operator()(const ContingencyChart& c) const {
         return {QT_TRANSLATE_NOOP("Chart", "Contingency table: chi-squared = %1"),
-                Figure(c.chiSquared)};
+                SingleFigure(c.chiSquared)};
     }
 };
 

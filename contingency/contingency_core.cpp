@@ -1,7 +1,6 @@
 #include "contingency/contingency_core.h"
 
 #include "stats/mdl_stats.h"
-#include "stats/number_rules.h"
 #include "stats/stored.h"
 
 #include <cassert>
@@ -12,39 +11,16 @@ namespace Contingency {
 
 namespace {
 
-using MdlStats::Refusal;
 using MdlStats::Stored;
 
 // Indexed [row][column]. Rows and columns 1 to 4 hold the observed counts; row 0 and column 0
 // the margins: [r][0] the total of row r, [0][c] the total of column c, [0][0] the grand total.
 using Table = std::array<std::array<float, kMaxStates + 1>, kMaxStates + 1>;
 
-const char kOutOfRange[] =
-    "The numbers in this table are too large or too small to be used: no chi-squared can be "
-    "calculated.";
-
-Refusal AddsUpToZero(const std::string& what) {
-    return {what + " adds up to 0: no chi-squared can be calculated."};
-}
-
-std::string Numbered(const char* what, int index) {
-    return what + NumberRules::NumberText(static_cast<std::int16_t>(index));
-}
+using Kind = Refusal::Kind;
 
 std::size_t At(int index) {
     return static_cast<std::size_t>(index);
-}
-
-const char* VerdictText(float chi, std::int16_t degFree) {
-    switch (MdlStats::Judge(chi, MdlStats::ChiCrit05(degFree), MdlStats::ChiCrit01(degFree))) {
-    case MdlStats::Verdict::NotSignificant:
-        return "The characters vary independently";
-    case MdlStats::Verdict::AtP05:
-        return "The characters are correlated: probability of independence less than p.05";
-    case MdlStats::Verdict::AtP01:
-        return "The characters are correlated: probability of independence less than p.01";
-    }
-    return "";
 }
 
 // The observed counts with their row totals, then the column totals with the grand total taken
@@ -72,18 +48,18 @@ Table WithMargins(const ObservedTable& observed) {
 std::optional<Refusal> UnusableMargin(const Table& t, int rows, int cols) {
     for (int r = 0; r <= rows; ++r)
         if (!std::isfinite(t[At(r)][0]))
-            return Refusal{kOutOfRange};
+            return Refusal{Kind::OutOfRange};
     for (int c = 1; c <= cols; ++c)
         if (!std::isfinite(t[0][At(c)]))
-            return Refusal{kOutOfRange};
+            return Refusal{Kind::OutOfRange};
     if (t[0][0] == 0)
-        return AddsUpToZero("The table");
+        return Refusal{Kind::TableAddsUpToZero};
     for (int r = 1; r <= rows; ++r)
         if (t[At(r)][0] == 0)
-            return AddsUpToZero(Numbered("Row ", r));
+            return Refusal{Kind::RowAddsUpToZero, r};
     for (int c = 1; c <= cols; ++c)
         if (t[0][At(c)] == 0)
-            return AddsUpToZero(Numbered("Col ", c));
+            return Refusal{Kind::ColAddsUpToZero, 0, c};
     return std::nullopt;
 }
 
@@ -94,12 +70,11 @@ float ExpectedCount(const Table& t, int r, int c) {
 
 } // namespace
 
-ResultTexts ResultTextsFor(std::int16_t degFree, float chi, bool warn) {
-    return {NumberRules::NumberText(degFree), NumberRules::RoundedText(chi),
-            VerdictText(chi, degFree), warn};
+MdlStats::Verdict VerdictOf(std::int16_t degFree, float chi) {
+    return MdlStats::Judge(chi, MdlStats::ChiCrit05(degFree), MdlStats::ChiCrit01(degFree));
 }
 
-MdlStats::Outcome<Independence> TestIndependence(const ObservedTable& observed) {
+MdlStats::Outcome<Independence, Refusal> TestIndependence(const ObservedTable& observed) {
     const int rows = observed.rows;
     const int cols = observed.cols;
     assert(rows >= 2 && rows <= kMaxStates && cols >= 2 && cols <= kMaxStates);
@@ -118,12 +93,10 @@ MdlStats::Outcome<Independence> TestIndependence(const ObservedTable& observed) 
             const float expected = ExpectedCount(table, r, c);
             // An expected count that underflows to 0 or overflows cannot be divided by.
             if (expected == 0 || !std::isfinite(expected))
-                return Refusal{kOutOfRange};
+                return Refusal{Kind::OutOfRange};
             // A count below 0 would give its term, and maybe chi-squared, a negative value.
             if (expected < 0)
-                return Refusal{Numbered("Row ", r) + ", " + Numbered("Col ", c) +
-                               " has an expected count below 0: no chi-squared can be "
-                               "calculated."};
+                return Refusal{Kind::ExpectedBelowZero, r, c};
             if (expected < 1)
                 warnScore = Stored(static_cast<double>(warnScore) + 20);
             if (expected < 5)
@@ -133,13 +106,12 @@ MdlStats::Outcome<Independence> TestIndependence(const ObservedTable& observed) 
                                      : MdlStats::ChiTerm(count, expected);
             result.chi = Stored(static_cast<double>(term) + result.chi);
             if (!std::isfinite(term) || !std::isfinite(result.chi))
-                return Refusal{kOutOfRange};
+                return Refusal{Kind::OutOfRange};
             result.cells[At(r - 1)][At(c - 1)] = {count, expected};
-            result.lastExpected = expected;
         }
     }
     result.warn = Stored(rows * cols / 5.0) < warnScore;
-    result.shown = ResultTextsFor(result.degFree, result.chi, result.warn);
+    result.verdict = VerdictOf(result.degFree, result.chi);
     return result;
 }
 

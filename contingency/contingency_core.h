@@ -2,15 +2,14 @@
 
 // The chi-squared test of independence on a table of observed counts of two to four rows by two
 // to four columns. Plain C++: the entry window reads its grid into an ObservedTable and hands the
-// outcome on through its public variables; the results window writes what ResultTextsFor gives
-// for them.
+// outcome on to the results window.
 
 #include "chart/chart_data.h"
+#include "stats/mdl_stats.h"
 #include "stats/outcome.h"
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace Contingency {
 
@@ -30,29 +29,33 @@ struct Cell {
     bool expectedBelowFive() const { return expected < 5; }
 };
 
-// What the results window shows: every figure as its text, the verdict's caption, and whether
-// the warning that the result is unreliable stands.
-struct ResultTexts {
-    std::string degFree;
-    std::string chi;
-    std::string verdict;
-    bool warning = false;
-};
-
 struct Independence {
-    float chi = 0;          // as stored: handed on and judged, never its rounded text
-    float lastExpected = 0; // the expected count of the last cell, bottom right
-    bool warn = false;      // expected counts too small for a reliable result
+    float chi = 0;     // as stored: handed on and judged, never its rounded text
+    bool warn = false; // expected counts too small for a reliable result
     std::int16_t degFree = 0;
+    MdlStats::Verdict verdict = MdlStats::Verdict::NotSignificant;
     std::int16_t rows = 0;
     std::int16_t cols = 0;
     std::array<std::array<Cell, kMaxStates>, kMaxStates> cells{}; // [row - 1][column - 1]
-    ResultTexts shown;
 };
 
-// The results window's texts for the outcome handed on: the degrees of freedom, chi-squared
-// rounded to two places, the verdict on the stored value, and the warning.
-ResultTexts ResultTextsFor(std::int16_t degFree, float chi, bool warn);
+// Why no chi-squared is formed, with the row and column (from 1) a kind names.
+struct Refusal {
+    enum class Kind {
+        OutOfRange,        // a total, an expected count or a term leaves the single range
+        TableAddsUpToZero, // the grand total is 0
+        RowAddsUpToZero,   // row `row` adds up to 0
+        ColAddsUpToZero,   // column `col` adds up to 0
+        ExpectedBelowZero, // the cell at row `row`, column `col` has an expected count below 0
+    };
+    Kind kind;
+    int row = 0;
+    int col = 0;
+};
+
+// The verdict on chi-squared as stored, not as shown, against the critical values for degFree
+// degrees of freedom.
+MdlStats::Verdict VerdictOf(std::int16_t degFree, float chi);
 
 // Forms the row, column and grand totals and chi-squared, with Yates's correction when the table
 // has one degree of freedom, every value stored in single precision after each step. A cell adds
@@ -61,8 +64,8 @@ ResultTexts ResultTextsFor(std::int16_t degFree, float chi, bool warn);
 //
 // A table with a row, a column or the whole summing to 0 has no expected counts to divide by,
 // and one whose totals, expected counts or terms leave the single-precision range cannot be
-// computed: both are refused, with the reason in words for the user.
-MdlStats::Outcome<Independence> TestIndependence(const ObservedTable& observed);
+// computed: both are refused. The verdict judges chi-squared as stored.
+MdlStats::Outcome<Independence, Refusal> TestIndependence(const ObservedTable& observed);
 
 // The chart of the test: each cell's observed count beside its expected one, row by row, the
 // small expected counts marked.

@@ -9,6 +9,7 @@
 #include "app/paste_texts.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
+#include "contingency/contingency_texts.h"
 #include "stats/entry_messages.h"
 #include "stats/number_rules.h"
 #include "stats/pasted_table.h"
@@ -291,12 +292,10 @@ void frmContingency::cmdCalculate_Click() {
     Contingency::ObservedTable table;
     if (!readTable(table))
         return;
-    const MdlStats::Outcome<Contingency::Independence> outcome =
-        Contingency::TestIndependence(table);
+    const auto outcome = Contingency::TestIndependence(table);
     if (!outcome)
-        return ShowMessage(QString::fromStdString(outcome.refusal()));
+        return ShowMessage(Contingency::RefusalText(outcome.why()));
     Chi = outcome->chi;
-    Expect = outcome->lastExpected;
     Warn = outcome->warn;
     DegFree = outcome->degFree;
     observed_ = table;

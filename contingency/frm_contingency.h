@@ -26,7 +26,6 @@ public:
 
     // Read by the results window; set by a complete Calculate.
     float Chi = 0;
-    float Expect = 0; // the expected count of the last cell of the table
     bool Warn = false;
     std::int16_t DegFree = 0;
     // The table of the last complete Calculate, as handed to the test: read by the chart.

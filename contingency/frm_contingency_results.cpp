@@ -7,6 +7,7 @@
 #include "app/window_names.h"
 #include "chart/show_chart.h"
 #include "contingency/contingency_report.h"
+#include "contingency/contingency_texts.h"
 #include "report/show_report.h"
 
 #include <QLabel>
@@ -64,12 +65,12 @@ frmContingencyResults::frmContingencyResults(WindowModel& model)
 }
 
 void frmContingencyResults::Form_Activate() {
-    const Contingency::ResultTexts& shown = result().shown;
-    txtDegFree->setText(QString::fromStdString(shown.degFree));
-    txtChi->setText(QString::fromStdString(shown.chi));
-    lblVariance->setText(QString::fromStdString(shown.verdict));
-    lblWarning->setVisible(shown.warning);
-    shaWarn->setVisible(shown.warning);
+    const Contingency::Texts texts = Contingency::TextsOf(result());
+    txtDegFree->setText(texts.degFree);
+    txtChi->setText(texts.chi);
+    lblVariance->setText(texts.verdict);
+    lblWarning->setVisible(result().warn);
+    shaWarn->setVisible(result().warn);
 }
 
 void frmContingencyResults::cmdExit_Click() {

@@ -1,38 +1,25 @@
 #include "correlation/correlation_core.h"
 
-#include "stats/entry_messages.h"
-#include "stats/number_rules.h"
 #include "stats/stored.h"
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace Correlation {
 
 namespace {
 
-std::string VerdictText(MdlStats::Verdict verdict) {
-    switch (verdict) {
-    case MdlStats::Verdict::NotSignificant:
-        return "Correlation does not differ significantly from zero";
-    case MdlStats::Verdict::AtP05:
-        return "Correlation differs signifcantly from zero at p.05";
-    case MdlStats::Verdict::AtP01:
-        return "Correlation differs significantly from zero at p.01";
-    }
-    return {};
-}
-
-const char* WhyNoCoefficient(const MdlStats::ShiftedPairs& shifted) {
+std::optional<Refused> WhyNoCoefficient(const MdlStats::ShiftedPairs& shifted) {
     const bool xVaries = shifted.x().hasSpread();
     const bool yVaries = shifted.y().hasSpread();
     if (!xVaries && !yVaries)
-        return kAllXAndYEqual;
+        return Refused::AllXAndYEqual;
     if (!xVaries)
-        return kAllXEqual;
+        return Refused::AllXEqual;
     if (!yVaries)
-        return kAllYEqual;
-    return nullptr;
+        return Refused::AllYEqual;
+    return std::nullopt;
 }
 
 double Mean(const MdlStats::ShiftedSums& sums) {
@@ -42,11 +29,9 @@ double Mean(const MdlStats::ShiftedSums& sums) {
 
 } // namespace
 
-Figures FiguresOf(std::int16_t degFree, float r) {
+MdlStats::Verdict VerdictOf(std::int16_t degFree, float r) {
     const MdlStats::CriticalValues critical = MdlStats::RCritical(degFree);
-    const MdlStats::Verdict verdict = MdlStats::Judge(std::fabs(r), critical.at05, critical.at01);
-    return {NumberRules::RoundedText(static_cast<float>(degFree)), NumberRules::RoundedText(r),
-            verdict, VerdictText(verdict)};
+    return MdlStats::Judge(std::fabs(r), critical.at05, critical.at01);
 }
 
 bool HasEnoughPairs(const MdlStats::PairValues& pairs) {
@@ -63,12 +48,12 @@ double CoefficientOf(const MdlStats::ShiftedPairs& pairs) {
     return std::clamp(coProduct / (std::sqrt(ssX) * std::sqrt(ssY)), -1.0, 1.0);
 }
 
-MdlStats::Outcome<Result> Compute(const MdlStats::PairValues& pairs) {
+MdlStats::Outcome<Result, Refused> Compute(const MdlStats::PairValues& pairs) {
     if (!HasEnoughPairs(pairs))
-        return MdlStats::Refusal{EntryMessages::kInsufficient};
+        return Refused::TooFewPairs;
     const MdlStats::ShiftedPairs& shifted = pairs.shifted();
-    if (const char* why = WhyNoCoefficient(shifted))
-        return MdlStats::Refusal{why};
+    if (const std::optional<Refused> why = WhyNoCoefficient(shifted))
+        return *why;
 
     const double r = CoefficientOf(shifted);
     const double ssX = shifted.x().sumOfSquaresAboutMean();
@@ -77,11 +62,11 @@ MdlStats::Outcome<Result> Compute(const MdlStats::PairValues& pairs) {
     const Line line{slope, Mean(shifted.y()) - slope * Mean(shifted.x())};
     const auto degFree = static_cast<std::int16_t>(pairs.count() - 2);
     const float stored = MdlStats::Stored(r);
-    return Result{pairs.pairs(), degFree, stored, FiguresOf(degFree, stored), line};
+    return Result{pairs.pairs(), degFree, stored, r, VerdictOf(degFree, stored), line};
 }
 
 Chart::ChartData ChartOf(const Result& result) {
-    Chart::CorrelationChart chart{{}, result.line.slope, result.line.intercept, result.r};
+    Chart::CorrelationChart chart{{}, result.line.slope, result.line.intercept, result.exactR};
     chart.pairs.reserve(result.pairs.size());
     for (const MdlStats::Pair& pair : result.pairs)
         chart.pairs.push_back({pair.x, pair.y});

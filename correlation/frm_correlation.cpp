@@ -10,6 +10,7 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "correlation/correlation_core.h"
+#include "correlation/correlation_texts.h"
 #include "stats/entry_messages.h"
 #include "stats/number_rules.h"
 
@@ -208,11 +209,11 @@ void frmCorrelation::cmdCalculate_Click() {
     // message has been shown and its texts stay for mending.
     if ((HoldsText(txtX) || HoldsText(txtY)) && !enterPair())
         return;
-    const MdlStats::Outcome<Correlation::Result> outcome = Correlation::Compute(pairs_);
+    const auto outcome = Correlation::Compute(pairs_);
     if (!outcome) {
         // Too few pairs, or no coefficient: the pairs stay, so that more can be added or the
         // last taken back.
-        return RefuseEntry(txtX, outcome.refusal().c_str());
+        return RefuseEntry(txtX, Correlation::RefusalText(outcome.why()));
     }
     DegFree = outcome->degFree;
     R = outcome->r;

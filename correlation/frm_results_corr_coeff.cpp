@@ -8,6 +8,7 @@
 #include "app/window_names.h"
 #include "chart/show_chart.h"
 #include "correlation/correlation_report.h"
+#include "correlation/correlation_texts.h"
 #include "report/show_report.h"
 
 #include <QLabel>
@@ -58,10 +59,10 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model)
 }
 
 void frmResultsCorrCoeff::Form_Activate() {
-    const Correlation::Figures& figures = result().figures;
-    txtDegFree->setText(QString::fromStdString(figures.degFree));
-    txtCorrCoeff->setText(QString::fromStdString(figures.coefficient));
-    lblDiffer->setText(QString::fromStdString(figures.verdictText));
+    const Correlation::Texts texts = Correlation::TextsOf(result());
+    txtDegFree->setText(texts.degFree);
+    txtCorrCoeff->setText(texts.coefficient);
+    lblDiffer->setText(texts.verdict);
 }
 
 void frmResultsCorrCoeff::cmdExit_Click() {

@@ -7,6 +7,7 @@
 #include "app/window_names.h"
 #include "chart/show_chart.h"
 #include "genetic_ratios/genetic_ratios_report.h"
+#include "genetic_ratios/genetic_ratios_texts.h"
 #include "report/show_report.h"
 
 #include <QLabel>
@@ -62,10 +63,10 @@ frmGenRatiosResults::frmGenRatiosResults(WindowModel& model)
 }
 
 void frmGenRatiosResults::Form_Activate() {
-    const GeneticRatios::ResultTexts& shown = result().shown;
-    txtDegFree->setText(QString::fromStdString(shown.degFree));
-    txtChi->setText(QString::fromStdString(shown.chi));
-    lblObservedNos->setText(QString::fromStdString(shown.verdict));
+    const GeneticRatios::Texts texts = GeneticRatios::TextsOf(result());
+    txtDegFree->setText(texts.degFree);
+    txtChi->setText(texts.chi);
+    lblObservedNos->setText(texts.verdict);
 }
 
 void frmGenRatiosResults::cmdExit_Click() {

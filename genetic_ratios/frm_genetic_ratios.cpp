@@ -10,6 +10,7 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "genetic_ratios/genetic_ratios_core.h"
+#include "genetic_ratios/genetic_ratios_texts.h"
 #include "stats/entry_messages.h"
 #include "stats/number_rules.h"
 #include "stats/pasted_table.h"
@@ -240,9 +241,9 @@ void frmGeneticRatios::cmdCalculate_Click() {
     typed.phenotypes = N;
     if (!ReadBoxes(predicted, observed, N, typed))
         return;
-    const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(typed);
+    const auto fit = GeneticRatios::TestFit(typed);
     if (!fit)
-        return ShowMessage(QString::fromStdString(fit.refusal()));
+        return ShowMessage(GeneticRatios::RefusalText(fit.why()));
     Chi = fit->chi;
     counts_ = typed;
     HandOn(model(), *this, WindowNames::frmGenRatiosResults, *fit);

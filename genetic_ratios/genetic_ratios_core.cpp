@@ -1,34 +1,18 @@
 #include "genetic_ratios/genetic_ratios_core.h"
 
 #include "stats/mdl_stats.h"
-#include "stats/number_rules.h"
 #include "stats/stored.h"
 
 #include <cassert>
 #include <cmath>
+#include <optional>
+#include <string>
 
 namespace GeneticRatios {
 
 namespace {
 
-using MdlStats::Refusal;
 using MdlStats::Stored;
-
-std::string Numbered(const char* before, int i, const char* after) {
-    return before + NumberRules::NumberText(static_cast<std::int16_t>(i)) + after;
-}
-
-const char* VerdictText(float chi, std::int16_t df) {
-    switch (MdlStats::Judge(chi, MdlStats::ChiCrit05(df), MdlStats::ChiCrit01(df))) {
-    case MdlStats::Verdict::NotSignificant:
-        return "Observed numbers do not differ significantly from prediction";
-    case MdlStats::Verdict::AtP05:
-        return "Observed numbers differ significantly from zero at p.05";
-    case MdlStats::Verdict::AtP01:
-        return "Observed numbers differ significantly from zero at p.01";
-    }
-    return "";
-}
 
 struct Totals {
     float predicted = 0;
@@ -46,16 +30,17 @@ Totals TotalsOf(const RatioCounts& counts) {
 }
 
 // Both totals divide or are shared out: each must be a finite number other than 0.
-const char* UnusableTotal(const Totals& total) {
+std::optional<Refusal> UnusableTotal(const Totals& total) {
+    using Kind = Refusal::Kind;
     if (!std::isfinite(total.predicted))
-        return "The predicted ratios add up to a number too large to be used.";
+        return Refusal{Kind::PredictedTotalTooLarge};
     if (!std::isfinite(total.observed))
-        return "The observed counts add up to a number too large to be used.";
+        return Refusal{Kind::ObservedTotalTooLarge};
     if (total.predicted == 0)
-        return "The predicted ratios must not add up to 0.";
+        return Refusal{Kind::PredictedTotalZero};
     if (total.observed == 0)
-        return "The observed counts must not add up to 0.";
-    return nullptr;
+        return Refusal{Kind::ObservedTotalZero};
+    return std::nullopt;
 }
 
 // The observed total shared out in proportion to the predicted term: the product first, then
@@ -66,17 +51,17 @@ float ExpectedCount(float predicted, const Totals& total) {
 
 } // namespace
 
-ResultTexts ResultTextsFor(std::int16_t phenotypes, float chi) {
-    const auto df = static_cast<std::int16_t>(phenotypes - 1);
-    return {NumberRules::NumberText(df), NumberRules::RoundedText(chi), VerdictText(chi, df)};
+MdlStats::Verdict VerdictOf(std::int16_t degFree, float chi) {
+    return MdlStats::Judge(chi, MdlStats::ChiCrit05(degFree), MdlStats::ChiCrit01(degFree));
 }
 
-MdlStats::Outcome<Fit> TestFit(const RatioCounts& counts) {
+MdlStats::Outcome<Fit, Refusal> TestFit(const RatioCounts& counts) {
+    using Kind = Refusal::Kind;
     const int n = counts.phenotypes;
     assert(n >= 2 && n <= kMaxPhenotypes);
     const Totals total = TotalsOf(counts);
-    if (const char* refusal = UnusableTotal(total))
-        return Refusal{refusal};
+    if (const std::optional<Refusal> refusal = UnusableTotal(total))
+        return *refusal;
 
     Fit fit;
     fit.phenotypeCount = counts.phenotypes;
@@ -86,27 +71,23 @@ MdlStats::Outcome<Fit> TestFit(const RatioCounts& counts) {
         const float predicted = counts.predicted[at];
         const float observed = counts.observed[at];
         if (predicted == 0)
-            return Refusal{
-                Numbered("Predicted box ", i, " must not be 0: its expected count would be 0.")};
+            return Refusal{Kind::PredictedZero, i};
         const float expected = ExpectedCount(predicted, total);
         if (!std::isfinite(expected))
-            return Refusal{
-                Numbered("The expected count of phenotype ", i, " is too large to be used.")};
+            return Refusal{Kind::ExpectedTooLarge, i};
         if (expected == 0)
-            return Refusal{
-                Numbered("The expected count of phenotype ", i, " is too small to be used.")};
+            return Refusal{Kind::ExpectedTooSmall, i};
         // A count below 0 would give its term, and maybe chi-squared, a negative value.
         if (expected < 0)
-            return Refusal{Numbered("The expected count of phenotype ", i,
-                                    " is below 0: no chi-squared can be calculated.")};
+            return Refusal{Kind::ExpectedBelowZero, i};
         const float term = n == 2 ? MdlStats::ChiTermYates(observed, expected)
                                   : MdlStats::ChiTerm(observed, expected);
         fit.chi = Stored(static_cast<double>(term) + fit.chi);
         if (!std::isfinite(fit.chi))
-            return Refusal{"Chi-squared is too large to be computed from these numbers."};
+            return Refusal{Kind::ChiTooLarge};
         fit.phenotypes[at] = {observed, expected, predicted};
     }
-    fit.shown = ResultTextsFor(counts.phenotypes, fit.chi);
+    fit.verdict = VerdictOf(fit.degFree, fit.chi);
     return fit;
 }
 

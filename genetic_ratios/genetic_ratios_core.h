@@ -2,15 +2,14 @@
 
 // The chi-squared comparison of observed phenotype counts with a predicted genetic ratio of two
 // to four phenotypes, with Yates' correction for two. Plain C++: the entry window reads its boxes
-// into RatioCounts and hands the chi-squared of the fit on as its Chi; the results window writes
-// what ResultTextsFor gives for the entry window's N and Chi.
+// into RatioCounts and hands the fit on to the results window.
 
 #include "chart/chart_data.h"
+#include "stats/mdl_stats.h"
 #include "stats/outcome.h"
 
 #include <array>
 #include <cstdint>
-#include <string>
 
 namespace GeneticRatios {
 
@@ -31,30 +30,40 @@ struct Phenotype {
     bool expectedBelowFive() const { return expected < 5; }
 };
 
-// What the results window shows: every figure as its text, and the verdict's caption.
-struct ResultTexts {
-    std::string degFree;
-    std::string chi;
-    std::string verdict;
-};
-
 struct Fit {
     float chi = 0; // as stored: handed on and judged, never its rounded text
     std::int16_t degFree = 0;
+    MdlStats::Verdict verdict = MdlStats::Verdict::NotSignificant;
     std::int16_t phenotypeCount = 0;
     std::array<Phenotype, kMaxPhenotypes> phenotypes{}; // elements 0 to phenotypeCount - 1
-    ResultTexts shown;
 };
 
-// The results window's texts for the number of phenotypes and the chi-squared handed on: the
-// degrees of freedom, chi-squared rounded to two places, and the verdict on the stored value.
-ResultTexts ResultTextsFor(std::int16_t phenotypes, float chi);
+// Why no chi-squared is formed, with the phenotype (1 to 4) a kind names.
+struct Refusal {
+    enum class Kind {
+        PredictedTotalTooLarge, // the predicted ratios add up beyond the single range
+        ObservedTotalTooLarge,
+        PredictedTotalZero,
+        ObservedTotalZero,
+        PredictedZero,     // this phenotype's term of the ratio is 0: its expected count would be
+        ExpectedTooLarge,  // this phenotype's expected count leaves the single range
+        ExpectedTooSmall,  // ... or underflows to 0
+        ExpectedBelowZero, // ... or is below 0
+        ChiTooLarge,
+    };
+    Kind kind;
+    int phenotype = 0;
+};
+
+// The verdict on chi-squared as stored, not as shown, against the critical values for degFree
+// degrees of freedom.
+MdlStats::Verdict VerdictOf(std::int16_t degFree, float chi);
 
 // The totals, each phenotype's expected count and chi-squared, every step stored in single
-// precision as it is formed; Yates' correction for two phenotypes. Refused, with the reason in
-// words for the user, when a total or an expected count is 0 (a divisor) or a total, an expected
-// count or chi-squared leaves the single-precision range.
-MdlStats::Outcome<Fit> TestFit(const RatioCounts& counts);
+// precision as it is formed; Yates' correction for two phenotypes; the verdict on chi-squared as
+// stored. Refused when a total or an expected count is 0 (a divisor) or below 0, or a total, an
+// expected count or chi-squared leaves the single-precision range.
+MdlStats::Outcome<Fit, Refusal> TestFit(const RatioCounts& counts);
 
 // The chart of the fit: each phenotype's observed count beside its expected one.
 Chart::ChartData ChartOf(const Fit& fit);

@@ -10,6 +10,7 @@
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "one_sample/one_sample_core.h"
+#include "one_sample/one_sample_texts.h"
 #include "stats/number_rules.h"
 
 #include <QGroupBox>
@@ -131,12 +132,12 @@ void frmInput::cmdCalculate_Click() {
     // message left for the user to mend, rather than giving results without that value.
     if (!txtValue->text().isEmpty() && enterTypedValue() == Entry::Refused)
         return;
-    const MdlStats::Outcome<OneSample::Result> described = OneSample::Describe(Values);
+    const auto described = OneSample::Describe(Values);
     if (!described) {
         // Too few values: the window stays as it was, every value kept, so that the user can
         // add what is missing or take one back; Cancel, the way out, is open again.
         cmdCancel->setEnabled(true);
-        return RefuseEntry(txtValue, described.refusal());
+        return RefuseEntry(txtValue, OneSample::RefusalText(described.why()));
     }
     HandOn(model(), *this, WindowNames::frmResultsMeanStandard, *described);
 }

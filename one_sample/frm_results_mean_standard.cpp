@@ -8,6 +8,7 @@
 #include "app/window_names.h"
 #include "chart/show_chart.h"
 #include "one_sample/one_sample_report.h"
+#include "one_sample/one_sample_texts.h"
 #include "report/show_report.h"
 
 #include <QLabel>
@@ -100,22 +101,19 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model)
 void frmResultsMeanStandard::Form_Activate() {
     lblDifferFromNormal->hide();
     lblDifferFromNormal2->hide();
-    const OneSample::Result& r = result();
-    txtResult1->setText(QString::fromStdString(r.degreesOfFreedomText));
-    txtResult2->setText(QString::fromStdString(r.meanText));
-    txtResult3->setText(QString::fromStdString(r.standardDeviationText));
-    txtResult4->setText(QString::fromStdString(r.standardErrorText));
-    txtResults5->setText(QString::fromStdString(r.interval95Text));
-    txtResults6->setText(QString::fromStdString(r.interval99Text));
-    showShapeLine(r.skewness, txtResults7, lblDifferFromNormal);
-    showShapeLine(r.kurtosis, txtResults8, lblDifferFromNormal2);
-}
-
-void frmResultsMeanStandard::showShapeLine(const OneSample::ShapeLine& line, QLineEdit* box,
-                                           QLabel* verdict) {
-    box->setText(QString::fromStdString(line.text));
-    verdict->setText(QString::fromStdString(line.verdict));
-    verdict->show();
+    const OneSample::Texts texts = OneSample::TextsOf(result());
+    txtResult1->setText(texts.degreesOfFreedom);
+    txtResult2->setText(texts.mean);
+    txtResult3->setText(texts.standardDeviation);
+    txtResult4->setText(texts.standardError);
+    txtResults5->setText(texts.interval95);
+    txtResults6->setText(texts.interval99);
+    txtResults7->setText(texts.skewness);
+    lblDifferFromNormal->setText(texts.skewnessVerdict);
+    lblDifferFromNormal->show();
+    txtResults8->setText(texts.kurtosis);
+    lblDifferFromNormal2->setText(texts.kurtosisVerdict);
+    lblDifferFromNormal2->show();
 }
 
 void frmResultsMeanStandard::cmdExit_Click() {

@@ -47,7 +47,4 @@ public:
 
     void Form_Activate() override;
     void cmdExit_Click();
-
-private:
-    static void showShapeLine(const OneSample::ShapeLine& line, QLineEdit* box, QLabel* verdict);
 };

@@ -1,8 +1,6 @@
 #include "one_sample/one_sample_core.h"
 
-#include "stats/entry_messages.h"
 #include "stats/mdl_stats.h"
-#include "stats/number_rules.h"
 #include "stats/shifted_sums.h"
 #include "stats/stored.h"
 
@@ -18,31 +16,10 @@ using MdlStats::Stored;
 constexpr float kNormal05 = 1.96f;
 constexpr float kNormal01 = 2.576f;
 
-std::string NormalityVerdict(float z) {
-    switch (MdlStats::Judge(z, kNormal05, kNormal01)) {
-    case MdlStats::Verdict::NotSignificant:
-        return kNotSignificant;
-    case MdlStats::Verdict::AtP05:
-        return kAtP05;
-    case MdlStats::Verdict::AtP01:
-        return kAtP01;
-    }
-    return {};
-}
-
-std::string Interval(float mean, float halfWidth) {
-    return NumberRules::RoundedText(mean) + " +/- " + NumberRules::RoundedText(halfWidth);
-}
-
 // The coefficient as stored and its test: |coefficient / standardError| is the judged figure.
 ShapeLine Judged(double coefficient, double standardError) {
-    const float stored = Stored(coefficient);
-    return {stored, NumberRules::RoundedText(stored),
-            NormalityVerdict(Stored(std::fabs(coefficient / standardError)))};
-}
-
-ShapeLine Undefined() {
-    return {std::nullopt, kShapeUndefined, kShapeUndefinedReason};
+    return {Stored(coefficient), coefficient,
+            MdlStats::Judge(Stored(std::fabs(coefficient / standardError)), kNormal05, kNormal01)};
 }
 
 // Standard errors of the skewness G1 and of the excess kurtosis G2 of a Normal sample of n.
@@ -75,11 +52,11 @@ Shape ShapeOf(const MdlStats::ShiftedSums& sums) {
             KurtosisStandardError(n)};
 }
 
-MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample) {
+MdlStats::Outcome<Result, Refused> Describe(const MdlStats::SampleValues& sample) {
     const MdlStats::ShiftedSums& sums = sample.shifted();
     const std::int16_t count = sums.count();
     if (count < kFewestValues)
-        return MdlStats::Refusal{EntryMessages::kInsufficient};
+        return Refused::TooFewValues;
 
     const double n = count;
     const double mean = static_cast<double>(sums.origin()) + sums.sumOfDeviations() / n;
@@ -95,31 +72,22 @@ MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample) {
     result.mean = Stored(mean);
     result.standardDeviation = Stored(sd);
     result.standardError = Stored(se);
-    result.halfWidth95 = Stored(static_cast<double>(t.at05) * se);
-    result.halfWidth99 = Stored(static_cast<double>(t.at01) * se);
-
-    result.degreesOfFreedomText = NumberRules::NumberText(df);
-    result.meanText = NumberRules::RoundedText(result.mean);
-    result.standardDeviationText = NumberRules::RoundedText(result.standardDeviation);
-    result.standardErrorText = NumberRules::RoundedText(result.standardError);
-    result.interval95Text = Interval(result.mean, result.halfWidth95);
-    result.interval99Text = Interval(result.mean, result.halfWidth99);
-
-    if (sums.hasSpread()) {
+    result.exact = {mean, sd, se, static_cast<double>(t.at05) * se,
+                    static_cast<double>(t.at01) * se};
+    result.halfWidth95 = Stored(result.exact.halfWidth95);
+    result.halfWidth99 = Stored(result.exact.halfWidth99);
+    // Without spread the shape lines keep no coefficient: it is 0 divided by 0.
+    if (sums.hasSpread())
         DescribeShape(sums, result);
-    } else {
-        result.skewness = Undefined();
-        result.kurtosis = Undefined();
-    }
     return result;
 }
 
 Chart::ChartData ChartOf(const Result& result) {
-    const double mean = result.mean;
-    const double half = result.halfWidth95;
+    const double mean = result.exact.mean;
+    const double half = result.exact.halfWidth95;
     return Chart::OneSampleChart{{std::vector<double>(result.values.begin(), result.values.end()),
                                   mean,
-                                  result.standardDeviation,
+                                  result.exact.standardDeviation,
                                   {mean - half, mean + half}}};
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 // The description of one measured character in one sample, without any window: the entry window
-// collects the values in a MdlStats::SampleValues, and Describe turns them into every text the
-// results window shows.
+// collects the values in a MdlStats::SampleValues, and Describe turns them into every figure
+// and verdict the results window shows.
 //
 // Every figure is the exact statistic of the values as stored (each typed value rounded to
 // single), rounded to single once where it is stored: the mean, the spread and the shape are
@@ -10,52 +10,50 @@
 // sums, so values that are large for their spread keep their digits.
 
 #include "chart/chart_data.h"
+#include "stats/mdl_stats.h"
 #include "stats/outcome.h"
 #include "stats/sample_values.h"
 #include "stats/shifted_sums.h"
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace OneSample {
 
-inline constexpr char kNotSignificant[] = "does not differ significantly from Normal";
-inline constexpr char kAtP05[] = "differs significantly from Normal at p.05";
-inline constexpr char kAtP01[] = "differs significantly from Normal at p.01";
-// What the skewness and kurtosis lines show for a sample whose values are all equal.
-inline constexpr char kShapeUndefined[] = "undefined";
-inline constexpr char kShapeUndefinedReason[] = "not defined when all values are equal";
-
 // A skewness or kurtosis line: the coefficient and its test against the Normal curve.
 struct ShapeLine {
-    std::optional<float> coefficient; // none when the values are all equal
-    std::string text;
-    std::string verdict;
+    std::optional<float> coefficient; // as stored; none when the values are all equal
+    double exact = 0;                 // the coefficient its text is written from
+    MdlStats::Verdict verdict = MdlStats::Verdict::NotSignificant;
 };
 
 struct Result {
     // The values described, as stored, in the order they were entered.
     std::vector<float> values;
-    // The figures as stored.
+    // The figures as stored, each the exact one rounded to single once: what the verdicts
+    // judge and what the public variables hold.
     std::int16_t degreesOfFreedom;
     float mean;
     float standardDeviation;
     float standardError;
     float halfWidth95; // the 95 % confidence interval is mean +/- halfWidth95
     float halfWidth99;
-
-    // The texts of the results window, box by box.
-    std::string degreesOfFreedomText;
-    std::string meanText;
-    std::string standardDeviationText;
-    std::string standardErrorText;
-    std::string interval95Text;
-    std::string interval99Text;
     ShapeLine skewness;
     ShapeLine kurtosis;
+
+    // The same figures exactly, as the texts are written from them.
+    struct Exact {
+        double mean;
+        double standardDeviation;
+        double standardError;
+        double halfWidth95;
+        double halfWidth99;
+    } exact;
 };
+
+// Why a sample is not described.
+enum class Refused { TooFewValues };
 
 // The fewest values a sample is described from.
 inline constexpr std::int16_t kFewestValues = 4;
@@ -71,9 +69,8 @@ struct Shape {
 };
 Shape ShapeOf(const MdlStats::ShiftedSums& sums);
 
-// The description of the sample, or, for fewer than kFewestValues values, the refusal
-// "Insufficient data.".
-MdlStats::Outcome<Result> Describe(const MdlStats::SampleValues& sample);
+// The description of the sample, or, for fewer than kFewestValues values, its refusal.
+MdlStats::Outcome<Result, Refused> Describe(const MdlStats::SampleValues& sample);
 
 // The chart of the sample described: its values under the Normal curve of its mean and
 // standard deviation, with the mean and its 95 % interval.

@@ -399,6 +399,60 @@ std::string SignificantText(double x, int digitCount) {
     return out;
 }
 
+namespace {
+
+// The power of ten of the first digit of x (not 0) once x is rounded to seven significant
+// digits.
+int ExponentAtSevenDigits(double x) {
+    char buffer[40];
+    const auto [last, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::scientific, 6);
+    assert(ec == std::errc());
+    (void)ec;
+    const std::string_view sci(buffer, static_cast<std::size_t>(last - buffer));
+    const std::size_t e = sci.find('e');
+    int exponent = 0;
+    std::from_chars(sci.data() + e + 2, sci.data() + sci.size(), exponent);
+    return sci[e + 1] == '-' ? -exponent : exponent;
+}
+
+// The figure's two decimals, trailing zeros and a bare point dropped; "" when they are all 0.
+std::string TwoDecimals(double x) {
+    char buffer[340];
+    const auto [last, ec] =
+        std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed, 2);
+    assert(ec == std::errc());
+    (void)ec;
+    std::string text(buffer, last);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    if (text == "-" || text == "-0" || text.empty() || text == "0")
+        return {};
+    return text;
+}
+
+} // namespace
+
+std::string FigureText(double x) {
+    assert(std::isfinite(x));
+    if (x == 0.0 || !std::isfinite(x))
+        return "0";
+    // From 100000 up, seven significant digits leave fewer than two decimals.
+    if (ExponentAtSevenDigits(x) >= 5)
+        return SignificantText(x, 7);
+    const std::string text = TwoDecimals(x);
+    return text.empty() ? SignificantText(x, 2) : text;
+}
+
+std::string SingleFigureText(float x) {
+    const std::string text = RoundedText(x);
+    if (text == "0" && x != 0.0f && std::isfinite(x))
+        return SignificantText(static_cast<double>(x), 2);
+    return text;
+}
+
 std::string ShortestText(float x) {
     assert(std::isfinite(x));
     char text[32];

@@ -89,6 +89,18 @@ std::string NumberText(float x);
 // SignificantText(2.5, 4) "2.5". x must be finite.
 std::string SignificantText(double x, int digitCount);
 
+// A figure of a results window written from its exact value x: correctly rounded, once, to two
+// decimal places, or to seven significant digits where those are fewer (exponent form from
+// 1E+07 up, as NumberText(float) writes); trailing zeros and a bare point dropped. A figure
+// that is not 0 but whose two decimals would be 0 is written with two significant digits
+// instead, plainly down to 0.0001 and in exponent form below ("0.0012", "-0.001", "1.2E-07"),
+// so that no figure other than 0 is shown as "0". x must be finite.
+std::string FigureText(double x);
+
+// A figure held in single, as the chi-squared analyses hold theirs: RoundedText(x), with the
+// same two significant digits where that would show a figure other than 0 as "0".
+std::string SingleFigureText(float x);
+
 // The shortest text that reads back as exactly x ("0.1", "1e+07", "-2.5e-05"): what a value
 // taken back from a sample is shown as, so that entering it again stores the same single.
 // x must be finite.

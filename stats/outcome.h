@@ -1,9 +1,12 @@
 #pragma once
 
-// What an analysis hands its results window: a result, or a refusal that carries the plain
-// message the window shows in its place. Every analysis reports "cannot compute" this one way.
+// What a computation gives: its result, or why there is none. An analysis's core says why by
+// a kind of its own, with the arguments its message needs, and its windows write the message;
+// a plain Refusal carries the message itself. Every computation reports "cannot compute" this
+// one way.
 
 #include <cassert>
+#include <concepts>
 #include <string>
 #include <utility>
 #include <variant>
@@ -14,13 +17,13 @@ struct Refusal {
     std::string message;
 };
 
-template <class Result> class Outcome {
+template <class Result, class Why = Refusal> class Outcome {
 public:
     // Implicit, so that a function returns its result or its refusal as it is.
     // cppcheck-suppress noExplicitConstructor
     Outcome(Result result) : value_(std::move(result)) {} // NOLINT(google-explicit-constructor)
     // cppcheck-suppress noExplicitConstructor
-    Outcome(Refusal refusal) : value_(std::move(refusal)) {} // NOLINT(google-explicit-constructor)
+    Outcome(Why why) : value_(std::move(why)) {} // NOLINT(google-explicit-constructor)
 
     bool hasResult() const { return std::holds_alternative<Result>(value_); }
     explicit operator bool() const { return hasResult(); }
@@ -32,14 +35,17 @@ public:
     const Result* operator->() const { return &result(); }
     const Result& operator*() const { return result(); }
 
-    // The message of a refusal; needs !hasResult().
-    const std::string& refusal() const {
+    // Why there is no result; needs !hasResult().
+    const Why& why() const {
         assert(!hasResult());
-        return std::get<Refusal>(value_).message;
+        return std::get<Why>(value_);
     }
 
+    // The message of a plain refusal; needs !hasResult().
+    const std::string& refusal() const requires std::same_as<Why, Refusal> { return why().message; }
+
 private:
-    std::variant<Result, Refusal> value_;
+    std::variant<Result, Why> value_;
 };
 
 } // namespace MdlStats

@@ -11,6 +11,7 @@
 #include "app/window_names.h"
 #include "stats/number_rules.h"
 #include "two_sample/t_test_core.h"
+#include "two_sample/t_test_texts.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -198,7 +199,7 @@ void frmSamples::cmdCalculate_Click() {
     }
     if (refusedForSize(SampleB))
         return;
-    const MdlStats::Outcome<TwoSample::Result> compared = TwoSample::Compare(SampleA, SampleB);
+    const auto compared = TwoSample::Compare(SampleA, SampleB);
     HandOn(model(), *this, WindowNames::frmtTestResults, *compared);
 }
 
@@ -208,7 +209,7 @@ bool frmSamples::refusedForSize(const MdlStats::SampleValues& sample) {
     const auto refusal = TwoSample::SizeRefusal(sample);
     if (!refusal)
         return false;
-    RefuseEntry(txtValue, refusal->message);
+    RefuseEntry(txtValue, TwoSample::RefusalText(*refusal));
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "chart/show_chart.h"
 #include "report/show_report.h"
 #include "two_sample/t_test_report.h"
+#include "two_sample/t_test_texts.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -89,17 +90,14 @@ frmtTestResults::frmtTestResults(WindowModel& model)
 }
 
 void frmtTestResults::Form_Activate() {
-    const TwoSample::Texts& texts = result().texts;
-    const auto write = [](QLineEdit* box, const std::string& text) {
-        box->setText(QString::fromStdString(text));
-    };
-    write(txtResult1, texts.degreesOfFreedom);
-    write(txtResults2, texts.meanOne);
-    write(txtResults3, texts.meanTwo);
-    write(txtResults4, texts.difference);
-    write(txtResults5, texts.standardError);
-    write(txtResults6, texts.t);
-    lblSigDiff->setText(QString::fromStdString(texts.verdict));
+    const TwoSample::Texts texts = TwoSample::TextsOf(result());
+    txtResult1->setText(texts.degreesOfFreedom);
+    txtResults2->setText(texts.meanOne);
+    txtResults3->setText(texts.meanTwo);
+    txtResults4->setText(texts.difference);
+    txtResults5->setText(texts.standardError);
+    txtResults6->setText(texts.t);
+    lblSigDiff->setText(texts.verdict);
 }
 
 void frmtTestResults::cmdExit_Click() {

@@ -1,6 +1,5 @@
 #include "two_sample/t_test_core.h"
 
-#include "stats/number_rules.h"
 #include "stats/shifted_sums.h"
 #include "stats/stored.h"
 
@@ -10,7 +9,6 @@
 
 namespace TwoSample {
 
-using MdlStats::Refusal;
 using MdlStats::SampleValues;
 using MdlStats::Stored;
 
@@ -43,18 +41,6 @@ double Difference(const Moments& one, const Moments& two) {
     return (one.origin - two.origin) + (one.offset - two.offset);
 }
 
-const char* VerdictText(MdlStats::Verdict verdict) {
-    switch (verdict) {
-    case MdlStats::Verdict::NotSignificant:
-        return kNotSignificant;
-    case MdlStats::Verdict::AtP05:
-        return kSignificantAtP05;
-    case MdlStats::Verdict::AtP01:
-        return kSignificantAtP01;
-    }
-    return kNotSignificant;
-}
-
 SampleSummary Summary(const SampleValues& sample, const Moments& m) {
     const double standardError = std::sqrt(m.ss / (m.n - 1.0)) / std::sqrt(m.n);
     const auto crit05 = static_cast<double>(MdlStats::TCritical(sample.count() - 1).at05);
@@ -62,26 +48,23 @@ SampleSummary Summary(const SampleValues& sample, const Moments& m) {
 }
 
 // t and its verdict, or the reason t has no value.
-void JudgeT(double difference, double standardError, int degrees, bool anySpread, Figures& figures,
-            Texts& texts) {
-    texts.t = kUndefined;
+void JudgeT(double difference, double standardError, int degrees, bool anySpread,
+            Figures& figures) {
     if (!anySpread) {
-        texts.verdict = kAllValuesEqual;
+        figures.whyNoT = NoT::AllValuesEqual;
         return;
     }
-    // A spread too small for its difference leaves t beyond the single-precision range.
-    const float t = standardError > 0.0 ? Stored(std::fabs(difference) / standardError)
-                                        : std::numeric_limits<float>::infinity();
+    const double exact = standardError > 0.0 ? std::fabs(difference) / standardError
+                                             : std::numeric_limits<double>::infinity();
+    const float t = Stored(exact);
     if (!std::isfinite(t)) {
-        texts.verdict = kTooLittleSpread;
+        figures.whyNoT = NoT::TooLittleSpread;
         return;
     }
     const MdlStats::CriticalValues critical = MdlStats::TCritical(degrees);
-    const MdlStats::Verdict verdict = MdlStats::Judge(t, critical.at05, critical.at01);
     figures.t = t;
-    figures.verdict = verdict;
-    texts.t = NumberRules::RoundedText(t);
-    texts.verdict = VerdictText(verdict);
+    figures.exact.t = exact;
+    figures.verdict = MdlStats::Judge(t, critical.at05, critical.at01);
 }
 
 } // namespace
@@ -90,13 +73,13 @@ SampleValues NewSample() {
     return SampleValues(2);
 }
 
-std::optional<Refusal> SizeRefusal(const SampleValues& sample) {
+std::optional<Refused> SizeRefusal(const SampleValues& sample) {
     if (sample.count() < kLeastSampleSize)
-        return Refusal{kTooFewValues};
+        return Refused::TooFewValues;
     return std::nullopt;
 }
 
-MdlStats::Outcome<Result> Compare(const SampleValues& one, const SampleValues& two) {
+MdlStats::Outcome<Result, Refused> Compare(const SampleValues& one, const SampleValues& two) {
     if (auto refusal = SizeRefusal(one))
         return *refusal;
     if (auto refusal = SizeRefusal(two))
@@ -113,18 +96,12 @@ MdlStats::Outcome<Result> Compare(const SampleValues& one, const SampleValues& t
     Result r;
     Figures& f = r.figures;
     f.degreesOfFreedom = static_cast<float>(degrees); // exact: at most 65532
-    f.meanOne = Stored(a.mean());
-    f.meanTwo = Stored(b.mean());
+    f.exact = {a.mean(), b.mean(), difference, standardError, 0.0};
+    f.meanOne = Stored(f.exact.meanOne);
+    f.meanTwo = Stored(f.exact.meanTwo);
     f.difference = Stored(difference);
     f.standardError = Stored(standardError);
-
-    Texts& texts = r.texts;
-    texts.degreesOfFreedom = NumberRules::NumberText(f.degreesOfFreedom);
-    texts.meanOne = NumberRules::RoundedText(f.meanOne);
-    texts.meanTwo = NumberRules::RoundedText(f.meanTwo);
-    texts.difference = NumberRules::RoundedText(f.difference);
-    texts.standardError = NumberRules::RoundedText(f.standardError);
-    JudgeT(difference, standardError, degrees, a.spread || b.spread, f, texts);
+    JudgeT(difference, standardError, degrees, a.spread || b.spread, f);
 
     r.one = Summary(one, a);
     r.two = Summary(two, b);
@@ -147,10 +124,9 @@ Chart::SampleFigures Drawn(const SampleSummary& sample) {
 } // namespace
 
 Chart::ChartData ChartOf(const Result& result) {
-    const std::optional<float> t = result.figures.t;
+    const Figures& f = result.figures;
     return Chart::TTestChart{Drawn(result.one), Drawn(result.two),
-                             t ? static_cast<double>(*t)
-                               : std::numeric_limits<double>::quiet_NaN()};
+                             f.t ? f.exact.t : std::numeric_limits<double>::quiet_NaN()};
 }
 
 } // namespace TwoSample

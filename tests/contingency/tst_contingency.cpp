@@ -3,6 +3,7 @@
 #include "app/twips.h"
 #include "app/window_names.h"
 #include "contingency/contingency_core.h"
+#include "contingency/contingency_texts.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
 #include "stats/entry_messages.h"
@@ -121,18 +122,13 @@ struct ResultsShown {
     QString verdict;
     bool warning = false;
     std::uint32_t chiBits = 0;
-    std::uint32_t expectBits = 0;
     bool operator==(const ResultsShown&) const = default;
 };
 
 ResultsShown Shown(ContingencyRun& s) {
     frmContingencyResults& r = s.results();
-    return {r.txtDegFree->text(),
-            r.txtChi->text(),
-            r.lblVariance->text(),
-            r.lblWarning->isVisible(),
-            std::bit_cast<std::uint32_t>(s.entry.Chi),
-            std::bit_cast<std::uint32_t>(s.entry.Expect)};
+    return {r.txtDegFree->text(), r.txtChi->text(), r.lblVariance->text(),
+            r.lblWarning->isVisible(), std::bit_cast<std::uint32_t>(s.entry.Chi)};
 }
 
 } // namespace
@@ -374,12 +370,11 @@ void TestContingency::workedTablesGiveTheirResults_data() {
     QTest::addColumn<QString>("verdict");
     QTest::addColumn<bool>("warn");
     QTest::addColumn<float>("chiValue");
-    QTest::addColumn<float>("lastExpected");
     QTest::newRow("(1, 2) (3, 4)") << Table{{"1", "2"}, {"3", "4"}} << "1"
-                                   << "0.18" << kIndependent << true << 0.1785714f << 4.2f;
+                                   << "0.18" << kIndependent << true << 0.1785714f;
     // Signed, exponent and padded texts are read by their leading number: 1, 20, 30, 40.
     QTest::newRow("typed forms") << Table{{"+1", "2E1"}, {" 30 ", "40."}} << "1"
-                                 << "8.81" << kAtP01 << false << 8.810122f << 46.153847f;
+                                 << "8.81" << kAtP01 << false << 8.810122f;
 }
 
 void TestContingency::workedTablesGiveTheirResults() {
@@ -389,7 +384,6 @@ void TestContingency::workedTablesGiveTheirResults() {
     QFETCH(QString, verdict);
     QFETCH(bool, warn);
     QFETCH(float, chiValue);
-    QFETCH(float, lastExpected);
     ContingencyRun s;
     s.calculate(table);
     QVERIFY(s.program.answerer.messages.isEmpty());
@@ -402,7 +396,6 @@ void TestContingency::workedTablesGiveTheirResults() {
     QCOMPARE(r.shaWarn->isVisible(), warn);
     QCOMPARE(s.entry.Warn, warn);
     QCOMPARE(s.entry.Chi, chiValue);
-    QCOMPARE(s.entry.Expect, lastExpected);
 }
 
 void TestContingency::onlyTheFirstCellThatIsNotANumberIsReported_data() {
@@ -466,12 +459,11 @@ void TestContingency::commasOnlyGroupThousands() {
     // Read at its full value: the outcome is that of the number itself.
     Contingency::ObservedTable table;
     table.counts = {{{10, value}, {30, 40}}};
-    const MdlStats::Outcome<Contingency::Independence> outcome =
-        Contingency::TestIndependence(table);
+    const auto outcome = Contingency::TestIndependence(table);
     QVERIFY(outcome);
     QVERIFY(s.program.answerer.messages.isEmpty());
     QCOMPARE(s.entry.Chi, outcome->chi);
-    QCOMPARE(s.results().txtChi->text(), QString::fromStdString(outcome->shown.chi));
+    QCOMPARE(s.results().txtChi->text(), Contingency::TextsOf(*outcome).chi);
 }
 
 void TestContingency::hiddenBoxesAreNotChecked() {
@@ -498,7 +490,6 @@ void TestContingency::aRefusedTableKeepsTheOutcomeBefore() {
     // The outcome of the table before stays as it was.
     QCOMPARE(s.entry.DegFree, std::int16_t(1));
     QCOMPARE(s.entry.Chi, 4.9f);
-    QCOMPARE(s.entry.Expect, 10.0f);
     QCOMPARE(s.entry.Warn, false);
 }
 

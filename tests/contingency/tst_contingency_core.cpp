@@ -2,6 +2,7 @@
 // boundaries, the verdict at the critical values, and the tables that give no chi-squared.
 
 #include "contingency/contingency_core.h"
+#include "contingency/contingency_texts.h"
 #include "stats/mdl_stats.h"
 
 #include <QtTest>
@@ -32,10 +33,6 @@ ObservedTable TableOf(const Rows& rows) {
         for (qsizetype c = 0; c < rows[r].size(); ++c)
             table.counts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] = rows[r][c];
     return table;
-}
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -106,21 +103,16 @@ void TestContingencyCore::workedTables() {
     QFETCH(bool, warn);
     QFETCH(float, chiValue);
     QFETCH(float, lastExpected);
-    const MdlStats::Outcome<Independence> outcome = TestIndependence(TableOf(rows));
-    QVERIFY2(outcome, outcome ? "" : outcome.refusal().c_str());
+    const auto outcome = TestIndependence(TableOf(rows));
+    QVERIFY2(outcome, outcome ? "" : qPrintable(RefusalText(outcome.why())));
     QCOMPARE(outcome->chi, chiValue);
-    QCOMPARE(outcome->lastExpected, lastExpected);
+    const auto last = [](std::int16_t states) { return static_cast<std::size_t>(states - 1); };
+    QCOMPARE(outcome->cells[last(outcome->rows)][last(outcome->cols)].expected, lastExpected);
     QCOMPARE(outcome->warn, warn);
-    QCOMPARE(Text(outcome->shown.degFree), degFree);
-    QCOMPARE(Text(outcome->shown.chi), chi);
-    QCOMPARE(Text(outcome->shown.verdict), verdict);
-    QCOMPARE(outcome->shown.warning, warn);
-    // The results window, given what the entry window hands on, shows the same.
-    const ResultTexts shown = ResultTextsFor(outcome->degFree, outcome->chi, outcome->warn);
-    QCOMPARE(Text(shown.degFree), degFree);
-    QCOMPARE(Text(shown.chi), chi);
-    QCOMPARE(Text(shown.verdict), verdict);
-    QCOMPARE(shown.warning, warn);
+    const Texts shown = TextsOf(*outcome);
+    QCOMPARE(shown.degFree, degFree);
+    QCOMPARE(shown.chi, chi);
+    QCOMPARE(shown.verdict, verdict);
 }
 
 void TestContingencyCore::everyCellKeepsItsCountsForAChart_data() {
@@ -136,7 +128,7 @@ void TestContingencyCore::everyCellKeepsItsCountsForAChart_data() {
 void TestContingencyCore::everyCellKeepsItsCountsForAChart() {
     QFETCH(Rows, rows);
     QFETCH(Rows, expected);
-    const MdlStats::Outcome<Independence> outcome = TestIndependence(TableOf(rows));
+    const auto outcome = TestIndependence(TableOf(rows));
     QVERIFY(outcome);
     QCOMPARE(outcome->rows, std::int16_t(rows.size()));
     QCOMPARE(outcome->cols, std::int16_t(rows[0].size()));
@@ -172,10 +164,11 @@ void TestContingencyCore::verdictCountsACriticalValueAsSignificant() {
     QFETCH(int, degFree);
     QFETCH(float, chi);
     QFETCH(QString, verdict);
-    const ResultTexts shown = ResultTextsFor(static_cast<std::int16_t>(degFree), chi, false);
-    QCOMPARE(Text(shown.degFree), QString::number(degFree));
-    QCOMPARE(Text(shown.verdict), verdict);
-    QVERIFY(!shown.warning);
+    Independence result;
+    result.chi = chi;
+    result.degFree = static_cast<std::int16_t>(degFree);
+    result.verdict = VerdictOf(result.degFree, chi);
+    QCOMPARE(TextsOf(result).verdict, verdict);
 }
 
 void TestContingencyCore::tablesWithoutAChiSquaredAreRefused_data() {
@@ -206,9 +199,9 @@ void TestContingencyCore::tablesWithoutAChiSquaredAreRefused_data() {
 void TestContingencyCore::tablesWithoutAChiSquaredAreRefused() {
     QFETCH(Rows, rows);
     QFETCH(QString, message);
-    const MdlStats::Outcome<Independence> outcome = TestIndependence(TableOf(rows));
+    const auto outcome = TestIndependence(TableOf(rows));
     QVERIFY(!outcome);
-    QCOMPARE(Text(outcome.refusal()), message);
+    QCOMPARE(RefusalText(outcome.why()), message);
 }
 
 QTEST_APPLESS_MAIN(TestContingencyCore)

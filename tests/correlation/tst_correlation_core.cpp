@@ -1,5 +1,5 @@
 #include "correlation/correlation_core.h"
-#include "stats/entry_messages.h"
+#include "correlation/correlation_texts.h"
 #include "stats/mdl_stats.h"
 #include "stats/number_rules.h"
 #include "stats/pair_values.h"
@@ -121,6 +121,24 @@ long double UlpsOff(float stored, long double exact) {
     return std::fabs(static_cast<long double>(stored) - exact) / static_cast<long double>(ulp);
 }
 
+// What the results window shows of a result.
+struct Shown {
+    std::string degFree;
+    std::string coefficient;
+    std::string verdictText;
+};
+
+Shown ShownOf(const Correlation::Result& result) {
+    const Correlation::Texts texts = Correlation::TextsOf(result);
+    return {texts.degFree.toStdString(), texts.coefficient.toStdString(),
+            texts.verdict.toStdString()};
+}
+
+const std::string kInsufficient = "Insufficient data.";
+const std::string kAllXEqual = "The correlation cannot be calculated: all X values are equal.";
+const std::string kAllYEqual = "The correlation cannot be calculated: all Y values are equal.";
+const std::string kAllXAndYEqual =
+    "The correlation cannot be calculated: all X values are equal and all Y values are equal.";
 const std::string kNotSignificant = "Correlation does not differ significantly from zero";
 const std::string kAtP05 = "Correlation differs signifcantly from zero at p.05";
 const std::string kAtP01 = "Correlation differs significantly from zero at p.01";
@@ -207,9 +225,9 @@ void TestCorrelationCore::workedPairsGiveTheirTexts() {
     const auto outcome = Correlation::Compute(pairs);
     QVERIFY(outcome);
     QCOMPARE(outcome->degFree, static_cast<std::int16_t>(xs.size() - 2));
-    QCOMPARE(outcome->figures.degFree, df);
-    QCOMPARE(outcome->figures.coefficient, r);
-    QCOMPARE(outcome->figures.verdictText, verdict);
+    QCOMPARE(ShownOf(*outcome).degFree, df);
+    QCOMPARE(ShownOf(*outcome).coefficient, r);
+    QCOMPARE(ShownOf(*outcome).verdictText, verdict);
     QVERIFY(std::fabs(outcome->r) <= 1.0f);
     // Exchanging the roles of X and Y gives the same coefficient.
     QVERIFY(Enter(swapped, ys, xs));
@@ -220,22 +238,17 @@ void TestCorrelationCore::refusals_data() {
     QTest::addColumn<Column>("xs");
     QTest::addColumn<Column>("ys");
     QTest::addColumn<std::string>("message");
-    QTest::newRow("no pairs") << Column{} << Column{} << std::string(EntryMessages::kInsufficient);
-    QTest::newRow("three pairs") << Column{"1", "2", "3"} << Column{"2", "4", "7"}
-                                 << std::string(EntryMessages::kInsufficient);
-    QTest::newRow("three equal pairs")
-        << Column(3, "5") << Column(3, "5") << std::string(EntryMessages::kInsufficient);
-    QTest::newRow("all X equal") << Column(4, "5") << Column{"1", "2", "3", "4"}
-                                 << std::string(Correlation::kAllXEqual);
-    QTest::newRow("all Y equal") << Column{"1", "2", "3", "4"} << Column(4, "5")
-                                 << std::string(Correlation::kAllYEqual);
-    QTest::newRow("both constant")
-        << Column(4, "5") << Column(4, "-2") << std::string(Correlation::kAllXAndYEqual);
+    QTest::newRow("no pairs") << Column{} << Column{} << kInsufficient;
+    QTest::newRow("three pairs") << Column{"1", "2", "3"} << Column{"2", "4", "7"} << kInsufficient;
+    QTest::newRow("three equal pairs") << Column(3, "5") << Column(3, "5") << kInsufficient;
+    QTest::newRow("all X equal") << Column(4, "5") << Column{"1", "2", "3", "4"} << kAllXEqual;
+    QTest::newRow("all Y equal") << Column{"1", "2", "3", "4"} << Column(4, "5") << kAllYEqual;
+    QTest::newRow("both constant") << Column(4, "5") << Column(4, "-2") << kAllXAndYEqual;
     // Single-precision sums of seven 0.1s leave a small variance that is not there.
-    QTest::newRow("seven X of 0.1") << Column(7, "0.1") << Column{"1", "2", "3", "4", "5", "6", "7"}
-                                    << std::string(Correlation::kAllXEqual);
-    QTest::newRow("close large Y all equal") << Column{"1", "2", "3", "4"} << Column(4, "10000001")
-                                             << std::string(Correlation::kAllYEqual);
+    QTest::newRow("seven X of 0.1")
+        << Column(7, "0.1") << Column{"1", "2", "3", "4", "5", "6", "7"} << kAllXEqual;
+    QTest::newRow("close large Y all equal")
+        << Column{"1", "2", "3", "4"} << Column(4, "10000001") << kAllYEqual;
 }
 
 void TestCorrelationCore::refusals() {
@@ -246,7 +259,7 @@ void TestCorrelationCore::refusals() {
     QVERIFY(Enter(pairs, xs, ys));
     const auto outcome = Correlation::Compute(pairs);
     QVERIFY(!outcome);
-    QCOMPARE(outcome.refusal(), message);
+    QCOMPARE(Correlation::RefusalText(outcome.why()).toStdString(), message);
     QCOMPARE(Correlation::HasEnoughPairs(pairs), xs.size() >= 4);
 }
 
@@ -300,9 +313,9 @@ void TestCorrelationCore::verdictBeyond30DegreesFollowsTheExactQuantile() {
     QVERIFY(Enter(pairs, xs, ys));
     const auto outcome = Correlation::Compute(pairs);
     QVERIFY(outcome);
-    QCOMPARE(outcome->figures.degFree, std::to_string(xs.size() - 2));
-    QCOMPARE(outcome->figures.coefficient, r);
-    QCOMPARE(outcome->figures.verdictText, verdict);
+    QCOMPARE(ShownOf(*outcome).degFree, std::to_string(xs.size() - 2));
+    QCOMPARE(ShownOf(*outcome).coefficient, r);
+    QCOMPARE(ShownOf(*outcome).verdictText, verdict);
 }
 
 void TestCorrelationCore::verdictJudgesTheStoredCoefficient_data() {
@@ -335,8 +348,10 @@ void TestCorrelationCore::verdictJudgesTheStoredCoefficient() {
     QFETCH(float, r);
     QFETCH(std::string, shown);
     QFETCH(Verdict, verdict);
-    const Correlation::Figures figures = Correlation::FiguresOf(static_cast<std::int16_t>(df), r);
-    QCOMPARE(figures.verdict, verdict);
+    const auto degFree = static_cast<std::int16_t>(df);
+    const Correlation::Result result{{}, degFree, r, r, Correlation::VerdictOf(degFree, r), {}};
+    QCOMPARE(result.verdict, verdict);
+    const Shown figures = ShownOf(result);
     QCOMPARE(figures.coefficient, shown);
     QCOMPARE(figures.degFree, std::to_string(df));
     const std::string texts[] = {kNotSignificant, kAtP05, kAtP01};
@@ -390,7 +405,7 @@ void TestCorrelationCore::coefficientIsTheExactOneRoundedOnce() {
              qPrintable(QString("r %1, exact %2")
                             .arg(static_cast<double>(outcome->r), 0, 'g', 9)
                             .arg(static_cast<double>(reference), 0, 'g', 17)));
-    QCOMPARE(outcome->figures.coefficient, r);
+    QCOMPARE(ShownOf(*outcome).coefficient, r);
 }
 
 void TestCorrelationCore::leastSquaresLine_data() {

@@ -224,6 +224,32 @@ private slots:
         QVERIFY(!ShownChart(program)->series().isEmpty());
     }
 
+    // Figures too small for two decimals show two significant digits in the window, in the
+    // copied results and in the chart's title, never "0" (R 4.2: sd 0.000222336, se
+    // 0.000111168; half-widths 3.182 and 5.841 times se).
+    void smallFiguresShowTwoSignificantDigitsEverywhere() {
+        Program program;
+        Form& results = RunOneSample(program, {"0.0012", "0.0015", "0.00098", "0.0011"});
+        const auto text = [&results](const char* box) {
+            return results.findChild<QLineEdit*>(box)->text();
+        };
+        const QString mean = text("txtResult2");
+        QVERIFY2(mean == "0.0012" || mean == "0.0011", qPrintable(mean));
+        QCOMPARE(text("txtResult3"), "0.00022");
+        QCOMPARE(text("txtResult4"), "0.00011");
+        QCOMPARE(text("txtResults5"), mean + " +/- 0.00035");
+        QCOMPARE(text("txtResults6"), mean + " +/- 0.00065");
+
+        QGuiApplication::clipboard()->setText("nothing copied");
+        Keyboard::Press(Qt::Key_C, Qt::ControlModifier);
+        const QString copied = QGuiApplication::clipboard()->text();
+        QVERIFY2(copied.contains("\nMean\t" + mean + "\n"), qPrintable(copied));
+        QVERIFY2(copied.contains("\nStandard deviation\t0.00022\n"), qPrintable(copied));
+
+        ShowChart(program);
+        QCOMPARE(ShownChart(program)->title(), "Mean and standard deviation: mean = " + mean);
+    }
+
     // Every bar counts the values typed that fall in it; the mean and its interval are the
     // description's.
     void oneSampleChartCountsTheValuesAndMarksTheMean() {
@@ -254,8 +280,8 @@ private slots:
         }
         QCOMPARE(counted, static_cast<double>(values.size()));
 
-        const double mean = described->mean;
-        const double half = described->halfWidth95;
+        const double mean = described->exact.mean;
+        const double half = described->exact.halfWidth95;
         const QList<QPointF> meanLine = Points(chart, Chart::SeriesName::kMean);
         QVERIFY(!meanLine.isEmpty());
         for (const QPointF& p : meanLine)

@@ -5,6 +5,7 @@
 #include "genetic_ratios/frm_gen_ratios_results.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
 #include "genetic_ratios/genetic_ratios_core.h"
+#include "genetic_ratios/genetic_ratios_texts.h"
 #include "stats/entry_messages.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/keyboard.h"
@@ -411,11 +412,11 @@ void TestGeneticRatios::commasOnlyGroupThousands() {
     GeneticRatios::RatioCounts counts;
     counts.predicted = {1, 1};
     counts.observed = {value, 1000};
-    const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(counts);
+    const auto fit = GeneticRatios::TestFit(counts);
     QVERIFY(fit);
     QVERIFY(g.program.answerer.messages.isEmpty());
     QCOMPARE(g.ratios.Chi, fit->chi);
-    QCOMPARE(g.results().txtChi->text(), QString::fromStdString(fit->shown.chi));
+    QCOMPARE(g.results().txtChi->text(), GeneticRatios::TextsOf(*fit).chi);
 }
 
 void TestGeneticRatios::inputsThatCannotGiveChiSquaredAreRefused_data() {

@@ -2,6 +2,7 @@
 // values, and the inputs that give no chi-squared.
 
 #include "genetic_ratios/genetic_ratios_core.h"
+#include "genetic_ratios/genetic_ratios_texts.h"
 #include "stats/mdl_stats.h"
 
 #include <QtTest>
@@ -27,10 +28,6 @@ RatioCounts Counts(const Floats& predicted, const Floats& observed) {
         counts.observed[static_cast<std::size_t>(i)] = observed[i];
     }
     return counts;
-}
-
-QString Text(const std::string& text) {
-    return QString::fromStdString(text);
 }
 
 } // namespace
@@ -99,8 +96,8 @@ void TestGeneticRatiosCore::workedExamples() {
     QFETCH(QString, degFree);
     QFETCH(QString, chiText);
     QFETCH(QString, verdict);
-    const MdlStats::Outcome<Fit> fit = TestFit(Counts(predicted, observed));
-    QVERIFY2(fit, fit ? "" : fit.refusal().c_str());
+    const auto fit = TestFit(Counts(predicted, observed));
+    QVERIFY2(fit, fit ? "" : qPrintable(RefusalText(fit.why())));
     QVERIFY2(std::abs(static_cast<double>(fit->chi) - chi) < 5e-5,
              qPrintable(QString::number(static_cast<double>(fit->chi), 'g', 9)));
     QCOMPARE(fit->degFree, std::int16_t(predicted.size() - 1));
@@ -109,19 +106,15 @@ void TestGeneticRatiosCore::workedExamples() {
     for (qsizetype i = 0; i < predicted.size(); ++i)
         expectedCounts << fit->phenotypes[static_cast<std::size_t>(i)].expected;
     QCOMPARE(expectedCounts, expected);
-    QCOMPARE(Text(fit->shown.degFree), degFree);
-    QCOMPARE(Text(fit->shown.chi), chiText);
-    QCOMPARE(Text(fit->shown.verdict), verdict);
-    // The results window, given what the entry window hands on, shows the same.
-    const ResultTexts shown = ResultTextsFor(fit->phenotypeCount, fit->chi);
-    QCOMPARE(Text(shown.degFree), degFree);
-    QCOMPARE(Text(shown.chi), chiText);
-    QCOMPARE(Text(shown.verdict), verdict);
+    const Texts shown = TextsOf(*fit);
+    QCOMPARE(shown.degFree, degFree);
+    QCOMPARE(shown.chi, chiText);
+    QCOMPARE(shown.verdict, verdict);
 }
 
 void TestGeneticRatiosCore::eachPhenotypeKeepsItsCountsForAChart() {
     // 1:1:2 of 16: expected 4, 4 and 8, so the first two fall below 5.
-    const MdlStats::Outcome<Fit> fit = TestFit(Counts({1, 1, 2}, {1, 2, 13}));
+    const auto fit = TestFit(Counts({1, 1, 2}, {1, 2, 13}));
     QVERIFY(fit);
     QCOMPARE(fit->phenotypeCount, std::int16_t(3));
     const std::array<bool, 3> belowFive = {true, true, false};
@@ -154,9 +147,11 @@ void TestGeneticRatiosCore::verdictCountsACriticalValueAsSignificant() {
     QFETCH(int, phenotypes);
     QFETCH(float, chi);
     QFETCH(QString, verdict);
-    const ResultTexts shown = ResultTextsFor(static_cast<std::int16_t>(phenotypes), chi);
-    QCOMPARE(Text(shown.degFree), QString::number(phenotypes - 1));
-    QCOMPARE(Text(shown.verdict), verdict);
+    Fit fit;
+    fit.chi = chi;
+    fit.degFree = static_cast<std::int16_t>(phenotypes - 1);
+    fit.verdict = VerdictOf(fit.degFree, chi);
+    QCOMPARE(TextsOf(fit).verdict, verdict);
 }
 
 void TestGeneticRatiosCore::inputsWithoutAChiSquaredAreRefused_data() {
@@ -202,9 +197,9 @@ void TestGeneticRatiosCore::inputsWithoutAChiSquaredAreRefused() {
     QFETCH(Floats, predicted);
     QFETCH(Floats, observed);
     QFETCH(QString, message);
-    const MdlStats::Outcome<Fit> fit = TestFit(Counts(predicted, observed));
+    const auto fit = TestFit(Counts(predicted, observed));
     QVERIFY(!fit);
-    QCOMPARE(Text(fit.refusal()), message);
+    QCOMPARE(RefusalText(fit.why()), message);
 }
 
 QTEST_APPLESS_MAIN(TestGeneticRatiosCore)

@@ -1,5 +1,5 @@
 #include "one_sample/one_sample_core.h"
-#include "stats/entry_messages.h"
+#include "one_sample/one_sample_texts.h"
 #include "stats/mdl_stats.h"
 #include "stats/number_rules.h"
 
@@ -15,9 +15,9 @@ using OneSample::Result;
 
 namespace {
 
-const QString kNotSignificant = OneSample::kNotSignificant;
-const QString kAtP05 = OneSample::kAtP05;
-const QString kAtP01 = OneSample::kAtP01;
+const QString kNotSignificant = "does not differ significantly from Normal";
+const QString kAtP05 = "differs significantly from Normal at p.05";
+const QString kAtP01 = "differs significantly from Normal at p.01";
 
 // The values as the entry window stores them: each typed text read as its leading number.
 // False, with the failing text reported, when a text is not taken.
@@ -48,11 +48,11 @@ QString Text(const std::string& text) {
 }
 
 // Every text of the results window, box by box, each verdict after its coefficient.
-QStringList TextsOf(const Result& r) {
-    return {Text(r.degreesOfFreedomText), Text(r.meanText),         Text(r.standardDeviationText),
-            Text(r.standardErrorText),    Text(r.interval95Text),   Text(r.interval99Text),
-            Text(r.skewness.text),        Text(r.skewness.verdict), Text(r.kurtosis.text),
-            Text(r.kurtosis.verdict)};
+QStringList Shown(const Result& r) {
+    const OneSample::Texts t = OneSample::TextsOf(r);
+    return {t.degreesOfFreedom, t.mean,           t.standardDeviation, t.standardError,
+            t.interval95,       t.interval99,     t.skewness,          t.skewnessVerdict,
+            t.kurtosis,         t.kurtosisVerdict};
 }
 
 // The statistics of the stored values worked out again in long double, two passes about the
@@ -98,8 +98,9 @@ float Single(long double exact) {
     return static_cast<float>(exact);
 }
 
+// The exact figure correctly rounded to what the window shows.
 QString Rounded(long double exact) {
-    return Text(NumberRules::RoundedText(Single(exact)));
+    return Text(NumberRules::FigureText(static_cast<double>(exact)));
 }
 
 QString Verdict(long double z) {
@@ -201,7 +202,7 @@ void TestOneSampleCore::workedSamplesGiveTheirTexts() {
     QVERIFY(Enter(sample, values));
     const auto described = Describe(sample);
     QVERIFY(described);
-    QCOMPARE(TextsOf(*described), texts);
+    QCOMPARE(Shown(*described), texts);
 }
 
 void TestOneSampleCore::tooFewValuesAreRefused_data() {
@@ -217,7 +218,8 @@ void TestOneSampleCore::tooFewValuesAreRefused() {
     QVERIFY(Enter(sample, values));
     const auto described = Describe(sample);
     QVERIFY(!described);
-    QCOMPARE(described.refusal(), std::string(EntryMessages::kInsufficient));
+    QCOMPARE(described.why(), OneSample::Refused::TooFewValues);
+    QCOMPARE(OneSample::RefusalText(described.why()), "Insufficient data.");
 }
 
 void TestOneSampleCore::intervalsUseTheExactQuantileBeyond30_data() {
@@ -255,9 +257,10 @@ void TestOneSampleCore::intervalsUseTheExactQuantileBeyond30() {
     QVERIFY(Enter(sample, values));
     const auto described = Describe(sample);
     QVERIFY(described);
-    QCOMPARE(Text(described->degreesOfFreedomText), QString::number(n - 1));
-    QCOMPARE(Text(described->interval95Text), "100 +/- " + h95);
-    QCOMPARE(Text(described->interval99Text), "100 +/- " + h99);
+    const QStringList shown = Shown(*described);
+    QCOMPARE(shown[0], QString::number(n - 1));
+    QCOMPARE(shown[4], "100 +/- " + h95);
+    QCOMPARE(shown[5], "100 +/- " + h99);
 }
 
 void TestOneSampleCore::sampleWithoutSpreadHasNoShape_data() {
@@ -276,7 +279,7 @@ void TestOneSampleCore::sampleWithoutSpreadHasNoShape() {
     QVERIFY(Enter(sample, values));
     const auto described = Describe(sample);
     QVERIFY(described);
-    const QStringList texts = TextsOf(*described);
+    const QStringList texts = Shown(*described);
     const QString df = QString::number(values.size() - 1);
     const QString undefined = "undefined";
     const QString reason = "not defined when all values are equal";
@@ -286,16 +289,23 @@ void TestOneSampleCore::sampleWithoutSpreadHasNoShape() {
 }
 
 void TestOneSampleCore::valuesLargeForTheirSpreadShowTheirDigits_data() {
-    // Texts that single-precision running sums of these values miss.
+    // Texts that single-precision running sums of these values miss. The singles nearest
+    // 1000.1, 1000.2 ... are not evenly spaced: their skewness is small, but not 0.
     QTest::addColumn<QStringList>("values");
     QTest::addColumn<QStringList>("texts"); // mean, sd, se, skewness, kurtosis
     QTest::newRow("close values near 1E+07")
         << QStringList{"10000001", "10000003", "10000002", "10000001", "10000003"}
         << QStringList{"1E+07", "1", "0.45", "0", "-3"};
     QTest::newRow("30 values from 1000 in steps of 0.1")
-        << Series(1000.0, 0.1, 30) << QStringList{"1001.45", "0.88", "0.16", "0", "-1.2"};
+        << Series(1000.0, 0.1, 30) << QStringList{"1001.45", "0.88", "0.16", "5.9E-07", "-1.2"};
     QTest::newRow("the years 1947 to 1962")
         << Series(1947, 1, 16) << QStringList{"1954.5", "4.76", "1.19", "0", "-1.2"};
+    // Rounded once from the exact figure (R 4.2: sd 27875.27443 and 35654.69402), where the
+    // single of the figure rounded again gives 27875.28 and 35654.7.
+    QTest::newRow("sd 27875.27") << QStringList{"99434", "35751", "48856", "70959"}
+                                 << QStringList{"63750", "27875.27", "13937.64", "0.63", "-0.87"};
+    QTest::newRow("sd 35654.69") << QStringList{"21984", "51231", "99846", "88671"}
+                                 << QStringList{"65433", "35654.69", "17827.35", "-0.46", "-2.57"};
 }
 
 void TestOneSampleCore::valuesLargeForTheirSpreadShowTheirDigits() {
@@ -306,9 +316,8 @@ void TestOneSampleCore::valuesLargeForTheirSpreadShowTheirDigits() {
     const auto described = Describe(sample);
     QVERIFY(described);
     const Result& r = *described;
-    QCOMPARE((QStringList{Text(r.meanText), Text(r.standardDeviationText),
-                          Text(r.standardErrorText), Text(r.skewness.text), Text(r.kurtosis.text)}),
-             texts);
+    const QStringList shown = Shown(r);
+    QCOMPARE((QStringList{shown[1], shown[2], shown[3], shown[6], shown[8]}), texts);
 }
 
 void TestOneSampleCore::everyFigureIsTheExactOneRounded_data() {
@@ -351,7 +360,7 @@ void TestOneSampleCore::everyFigureIsTheExactOneRounded() {
         QVERIFY2(WithinAnUlp(r.kurtosis.coefficient, exact.kurtosis),
                  qPrintable(QString::number(static_cast<double>(exact.kurtosis), 'g', 12)));
     }
-    QCOMPARE(TextsOf(r), TextsOf(exact, r.degreesOfFreedom));
+    QCOMPARE(Shown(r), TextsOf(exact, r.degreesOfFreedom));
 }
 
 // The chart comes from the description alone: the values as stored, the mean, the standard
@@ -363,10 +372,10 @@ void TestOneSampleCore::chartDrawsTheDescriptionsFigures() {
     QVERIFY(described);
     const auto chart = std::get<Chart::OneSampleChart>(OneSample::ChartOf(*described)).sample;
     QCOMPARE(chart.values, (std::vector<double>{2, 4, 4, 4, 5, 5, 7, static_cast<double>(9.1f)}));
-    QCOMPARE(chart.mean, static_cast<double>(described->mean));
-    QCOMPARE(chart.sd, static_cast<double>(described->standardDeviation));
-    QCOMPARE(chart.interval95.low, chart.mean - static_cast<double>(described->halfWidth95));
-    QCOMPARE(chart.interval95.high, chart.mean + static_cast<double>(described->halfWidth95));
+    QCOMPARE(chart.mean, described->exact.mean);
+    QCOMPARE(chart.sd, described->exact.standardDeviation);
+    QCOMPARE(chart.interval95.low, chart.mean - described->exact.halfWidth95);
+    QCOMPARE(chart.interval95.high, chart.mean + described->exact.halfWidth95);
 }
 
 QTEST_APPLESS_MAIN(TestOneSampleCore)

@@ -4,22 +4,22 @@
 #include "app/frm_switchboard.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
-#include "contingency/contingency_core.h"
+#include "contingency/contingency_texts.h"
 #include "contingency/frm_contingency.h"
 #include "contingency/frm_contingency_results.h"
-#include "correlation/correlation_core.h"
+#include "correlation/correlation_texts.h"
 #include "correlation/frm_correlation.h"
 #include "correlation/frm_results_corr_coeff.h"
 #include "genetic_ratios/frm_gen_ratios_results.h"
 #include "genetic_ratios/frm_genetic_ratios.h"
-#include "genetic_ratios/genetic_ratios_core.h"
+#include "genetic_ratios/genetic_ratios_texts.h"
 #include "one_sample/frm_input.h"
 #include "one_sample/frm_results_mean_standard.h"
-#include "one_sample/one_sample_core.h"
+#include "one_sample/one_sample_texts.h"
 #include "stats/number_rules.h"
 #include "two_sample/frm_samples.h"
 #include "two_sample/frm_t_test_results.h"
-#include "two_sample/t_test_core.h"
+#include "two_sample/t_test_texts.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -221,14 +221,14 @@ QString Entered(const QStringList& values) {
 struct Figure {
     const QWidget* shownIn;
     QString shown;
-    std::string core;
+    QString core;
 };
 
-Figure FigureIn(const QLineEdit* box, const std::string& core) {
+Figure FigureIn(const QLineEdit* box, const QString& core) {
     return {box, box->text(), core};
 }
 
-Figure FigureIn(const QLabel* label, const std::string& core) {
+Figure FigureIn(const QLabel* label, const QString& core) {
     return {label, label->text(), core};
 }
 
@@ -237,14 +237,14 @@ Figure WarningIn(const QLabel* label, bool core) {
     auto stands = [](bool shown) {
         return shown ? QStringLiteral("the warning") : QStringLiteral("no warning");
     };
-    return {label, stands(label->isVisible()), stands(core).toStdString()};
+    return {label, stands(label->isVisible()), stands(core)};
 }
 
 // The first figure the window shows otherwise than the core gives it, or empty.
 QString Disagreement(const QWidget* window, const std::vector<Figure>& figures,
                      const QString& entered) {
     for (const Figure& figure : figures) {
-        const QString core = QString::fromStdString(figure.core);
+        const QString& core = figure.core;
         if (figure.shown != core)
             return QStringLiteral("%1 shows \"%2\" where the analysis computes \"%3\" from the "
                                   "values entered: %4")
@@ -254,10 +254,9 @@ QString Disagreement(const QWidget* window, const std::vector<Figure>& figures,
 }
 
 // A results window shown for values that its analysis refuses.
-QString ShownThoughRefused(const QString& window, const std::string& refusal,
-                           const QString& entered) {
+QString ShownThoughRefused(const QString& window, const QString& refusal, const QString& entered) {
     return QStringLiteral("%1 was shown, but the analysis refuses the values entered (\"%2\"): %3")
-        .arg(window, QString::fromStdString(refusal), entered);
+        .arg(window, refusal, entered);
 }
 
 // A value counted by the entry window that no entry window should take.
@@ -740,19 +739,18 @@ std::optional<QString> RandomUser::oneSampleDisagrees() const {
         entered << typed.value(0);
     }
     auto& w = program_->window<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard);
-    const MdlStats::Outcome<OneSample::Result> described = OneSample::Describe(sample);
+    const auto described = OneSample::Describe(sample);
     if (!described)
-        return ShownThoughRefused(w.objectName(), described.refusal(), Entered(entered));
-    const OneSample::Result& r = *described;
+        return ShownThoughRefused(w.objectName(), OneSample::RefusalText(described.why()),
+                                  Entered(entered));
+    const OneSample::Texts t = OneSample::TextsOf(*described);
     return Disagreement(
         &w,
-        {FigureIn(w.txtResult1, r.degreesOfFreedomText), FigureIn(w.txtResult2, r.meanText),
-         FigureIn(w.txtResult3, r.standardDeviationText),
-         FigureIn(w.txtResult4, r.standardErrorText), FigureIn(w.txtResults5, r.interval95Text),
-         FigureIn(w.txtResults6, r.interval99Text), FigureIn(w.txtResults7, r.skewness.text),
-         FigureIn(w.lblDifferFromNormal, r.skewness.verdict),
-         FigureIn(w.txtResults8, r.kurtosis.text),
-         FigureIn(w.lblDifferFromNormal2, r.kurtosis.verdict)},
+        {FigureIn(w.txtResult1, t.degreesOfFreedom), FigureIn(w.txtResult2, t.mean),
+         FigureIn(w.txtResult3, t.standardDeviation), FigureIn(w.txtResult4, t.standardError),
+         FigureIn(w.txtResults5, t.interval95), FigureIn(w.txtResults6, t.interval99),
+         FigureIn(w.txtResults7, t.skewness), FigureIn(w.lblDifferFromNormal, t.skewnessVerdict),
+         FigureIn(w.txtResults8, t.kurtosis), FigureIn(w.lblDifferFromNormal2, t.kurtosisVerdict)},
         Entered(entered));
 }
 
@@ -772,11 +770,10 @@ std::optional<QString> RandomUser::twoSamplesDisagree() const {
     const QString values =
         QStringLiteral("sample 1: %1; sample 2: %2").arg(Entered(entered[0]), Entered(entered[1]));
     auto& w = program_->window<frmtTestResults>(WindowNames::frmtTestResults);
-    const MdlStats::Outcome<TwoSample::Result> compared =
-        TwoSample::Compare(samples[0], samples[1]);
+    const auto compared = TwoSample::Compare(samples[0], samples[1]);
     if (!compared)
-        return ShownThoughRefused(w.objectName(), compared.refusal(), values);
-    const TwoSample::Texts& texts = compared->texts;
+        return ShownThoughRefused(w.objectName(), TwoSample::RefusalText(compared.why()), values);
+    const TwoSample::Texts texts = TwoSample::TextsOf(*compared);
     return Disagreement(
         &w,
         {FigureIn(w.txtResult1, texts.degreesOfFreedom), FigureIn(w.txtResults2, texts.meanOne),
@@ -801,14 +798,15 @@ std::optional<QString> RandomUser::correlationDisagrees() const {
         entered << pair;
     }
     auto& w = program_->window<frmResultsCorrCoeff>(WindowNames::frmResultsCorrCoeff);
-    const MdlStats::Outcome<Correlation::Result> computed = Correlation::Compute(pairs);
+    const auto computed = Correlation::Compute(pairs);
     if (!computed)
-        return ShownThoughRefused(w.objectName(), computed.refusal(), Entered(entered));
-    const Correlation::Figures& figures = computed->figures;
+        return ShownThoughRefused(w.objectName(), Correlation::RefusalText(computed.why()),
+                                  Entered(entered));
+    const Correlation::Texts texts = Correlation::TextsOf(*computed);
     return Disagreement(&w,
-                        {FigureIn(w.txtDegFree, figures.degFree),
-                         FigureIn(w.txtCorrCoeff, figures.coefficient),
-                         FigureIn(w.lblDiffer, figures.verdictText)},
+                        {FigureIn(w.txtDegFree, texts.degFree),
+                         FigureIn(w.txtCorrCoeff, texts.coefficient),
+                         FigureIn(w.lblDiffer, texts.verdict)},
                         Entered(entered));
 }
 
@@ -838,13 +836,14 @@ std::optional<QString> RandomUser::geneticRatiosDisagree() const {
         }
     }
     auto& w = program_->window<frmGenRatiosResults>(WindowNames::frmGenRatiosResults);
-    const MdlStats::Outcome<GeneticRatios::Fit> fit = GeneticRatios::TestFit(counts);
+    const auto fit = GeneticRatios::TestFit(counts);
     if (!fit)
-        return ShownThoughRefused(w.objectName(), fit.refusal(), Entered(entered));
+        return ShownThoughRefused(w.objectName(), GeneticRatios::RefusalText(fit.why()),
+                                  Entered(entered));
+    const GeneticRatios::Texts texts = GeneticRatios::TextsOf(*fit);
     return Disagreement(&w,
-                        {FigureIn(w.txtDegFree, fit->shown.degFree),
-                         FigureIn(w.txtChi, fit->shown.chi),
-                         FigureIn(w.lblObservedNos, fit->shown.verdict)},
+                        {FigureIn(w.txtDegFree, texts.degFree), FigureIn(w.txtChi, texts.chi),
+                         FigureIn(w.lblObservedNos, texts.verdict)},
                         Entered(entered));
 }
 
@@ -873,15 +872,15 @@ std::optional<QString> RandomUser::contingencyDisagrees() const {
         }
     }
     auto& w = program_->window<frmContingencyResults>(WindowNames::frmContingencyResults);
-    const MdlStats::Outcome<Contingency::Independence> outcome =
-        Contingency::TestIndependence(table);
+    const auto outcome = Contingency::TestIndependence(table);
     if (!outcome)
-        return ShownThoughRefused(w.objectName(), outcome.refusal(), Entered(entered));
+        return ShownThoughRefused(w.objectName(), Contingency::RefusalText(outcome.why()),
+                                  Entered(entered));
+    const Contingency::Texts texts = Contingency::TextsOf(*outcome);
     return Disagreement(&w,
-                        {FigureIn(w.txtDegFree, outcome->shown.degFree),
-                         FigureIn(w.txtChi, outcome->shown.chi),
-                         FigureIn(w.lblVariance, outcome->shown.verdict),
-                         WarningIn(w.lblWarning, outcome->shown.warning)},
+                        {FigureIn(w.txtDegFree, texts.degFree), FigureIn(w.txtChi, texts.chi),
+                         FigureIn(w.lblVariance, texts.verdict),
+                         WarningIn(w.lblWarning, outcome->warn)},
                         Entered(entered));
 }
 

@@ -54,6 +54,10 @@ private slots:
     void shortestTextReadsBackExactly();
     void roundedText_data();
     void roundedText();
+    void figureText_data();
+    void figureText();
+    void singleFigureText_data();
+    void singleFigureText();
     void numberTextSingle_data();
     void numberTextSingle();
     void numberTextInteger_data();
@@ -373,6 +377,59 @@ void TestNumberRules::roundedText() {
     QFETCH(float, value);
     QFETCH(QString, text);
     QCOMPARE(Text(RoundedText(value)), text);
+}
+
+void TestNumberRules::figureText_data() {
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QString>("text");
+    // One rounding of the exact figure, where a single and then two decimals give 27875.28
+    // and 35654.7: the standard deviations of 99434, 35751, 48856, 70959 and of 21984, 51231,
+    // 99846, 88671 (R 4.2, sd: 27875.27443, 35654.69402).
+    QTest::newRow("27875.2744") << 27875.27443 << "27875.27";
+    QTest::newRow("35654.6940") << 35654.69402 << "35654.69";
+    QTest::newRow("halfway, even digit") << 1.125 << "1.12";
+    QTest::newRow("halfway 0.375") << 0.375 << "0.38";
+    QTest::newRow("just below halfway") << 2.675 << "2.67";
+    QTest::newRow("no trailing zero") << 2.5 << "2.5";
+    QTest::newRow("whole") << -4.0 << "-4";
+    QTest::newRow("seven digits") << 123456.789 << "123456.8";
+    QTest::newRow("rounds up to 100000") << 99999.996 << "100000";
+    QTest::newRow("exponent form") << 12345678.0 << "1.234568E+07";
+    QTest::newRow("zero") << 0.0 << "0";
+    QTest::newRow("minus zero") << -0.0 << "0";
+    // Not 0, but 0 at two decimals: two significant digits.
+    QTest::newRow("0.0012") << 0.0012 << "0.0012";
+    QTest::newRow("0.00098") << 0.00098 << "0.00098";
+    QTest::newRow("0.004") << 0.004 << "0.004";
+    QTest::newRow("-0.001") << -0.001 << "-0.001";
+    QTest::newRow("0.0049996") << 0.0049996 << "0.005";
+    QTest::newRow("0.005 is 0.01") << 0.005 << "0.01";
+    QTest::newRow("below 0.0001") << 0.00001234 << "1.2E-05";
+    QTest::newRow("tiny") << -1.5e-30 << "-1.5E-30";
+}
+
+void TestNumberRules::figureText() {
+    QFETCH(double, x);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(FigureText(x)), text);
+}
+
+void TestNumberRules::singleFigureText_data() {
+    QTest::addColumn<float>("x");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("two decimals") << 0.4700001f << "0.47";
+    QTest::newRow("halfway") << 0.125f << "0.12";
+    QTest::newRow("7 significant digits") << 123456.79f << "123456.8";
+    QTest::newRow("zero") << 0.0f << "0";
+    QTest::newRow("0.004") << 0.004f << "0.004";
+    QTest::newRow("-0.001") << -0.001f << "-0.001";
+    QTest::newRow("below 0.0001") << 3e-7f << "3E-07";
+}
+
+void TestNumberRules::singleFigureText() {
+    QFETCH(float, x);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(SingleFigureText(x)), text);
 }
 
 void TestNumberRules::numberTextSingle_data() {

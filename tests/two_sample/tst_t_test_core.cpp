@@ -2,6 +2,7 @@
 #include "stats/mdl_stats.h"
 #include "stats/number_rules.h"
 #include "two_sample/t_test_core.h"
+#include "two_sample/t_test_texts.h"
 
 #include <QtTest>
 
@@ -16,11 +17,11 @@ using MdlStats::SampleValues;
 
 namespace {
 
-const QString kNotSignificant = TwoSample::kNotSignificant;
-const QString kAtP05 = TwoSample::kSignificantAtP05;
-const QString kAtP01 = TwoSample::kSignificantAtP01;
-const QString kAllEqual = TwoSample::kAllValuesEqual;
-const QString kTooLittleSpread = TwoSample::kTooLittleSpread;
+const QString kNotSignificant = "There is no significant difference between sample means";
+const QString kAtP05 = "The sample means differ significantly at p.05";
+const QString kAtP01 = "The sample means differ significantly at p.01";
+const QString kAllEqual = "t is not defined: all values within each sample are equal";
+const QString kTooLittleSpread = "t cannot be computed: the spread is too small";
 
 // A sample of the typed values, each read as the entry window reads it. A value the sample does
 // not take fails the calling test.
@@ -35,12 +36,10 @@ SampleValues Sample(const QStringList& typed) {
 }
 
 // The six boxes from the degrees of freedom to t, then the verdict line.
-QStringList Shown(const TwoSample::Texts& t) {
-    return QStringList{
-        QString::fromStdString(t.degreesOfFreedom), QString::fromStdString(t.meanOne),
-        QString::fromStdString(t.meanTwo),          QString::fromStdString(t.difference),
-        QString::fromStdString(t.standardError),    QString::fromStdString(t.t),
-        QString::fromStdString(t.verdict)};
+QStringList Shown(const TwoSample::Result& result) {
+    const TwoSample::Texts t = TwoSample::TextsOf(result);
+    return {t.degreesOfFreedom, t.meanOne, t.meanTwo, t.difference,
+            t.standardError,    t.t,       t.verdict};
 }
 
 QStringList Repeated(int count, const QString& value) {
@@ -180,22 +179,23 @@ void TestTTestCore::workedExamplesGiveTheirTexts() {
     QFETCH(QStringList, texts);
     const auto outcome = TwoSample::Compare(Sample(first), Sample(second));
     QVERIFY(outcome.hasResult());
-    QCOMPARE(Shown(outcome->texts), texts);
+    QCOMPARE(Shown(*outcome), texts);
 }
 
 void TestTTestCore::figuresAreTheExactStatisticsRoundedOnce_data() {
-    // Values large for their spread, where single-precision running sums lose the figures.
+    // Values large for their spread, where single-precision running sums lose the figures; a
+    // figure too small for two decimals shows its two significant digits.
     QTest::addColumn<QStringList>("first");
     QTest::addColumn<QStringList>("second");
     QTest::addColumn<QStringList>("texts");
     QTest::newRow("near 107.87, apart in the fifth decimal")
         << QStringList{"107.87001", "107.87003", "107.87002", "107.87001", "107.87003"}
         << QStringList{"107.87006", "107.87008", "107.87007", "107.87006", "107.87008"}
-        << QStringList{"8", "107.87", "107.87", "0", "0", "8.12", kAtP01};
+        << QStringList{"8", "107.87", "107.87", "-5E-05", "6.2E-06", "8.12", kAtP01};
     QTest::newRow("near 107.87, one unit of the fifth decimal")
         << QStringList{"107.87", "107.87001", "107.87", "107.87001"}
         << QStringList{"107.87002", "107.87003", "107.87002", "107.87003"}
-        << QStringList{"6", "107.87", "107.87", "0", "0", "3.87", kAtP01};
+        << QStringList{"6", "107.87", "107.87", "-1.9E-05", "4.9E-06", "3.87", kAtP01};
     // The means 10000000.5 and 10000010.5 are stored as the even neighbours.
     QTest::newRow("10000000 and 10000001 against 10000010 and 10000011")
         << QStringList{"10000000", "10000001", "10000000", "10000001"}
@@ -219,7 +219,7 @@ void TestTTestCore::figuresAreTheExactStatisticsRoundedOnce_data() {
         << QStringList{"18", "1000.45", "1000.65", "-0.2", "0.14", "1.48", kNotSignificant};
     QTest::newRow("spread near the foot of the single range")
         << QStringList{"1E-30", "2E-30", "1E-30", "2E-30"} << Repeated(4, "3E-30")
-        << QStringList{"6", "0", "0", "0", "0", "5.2", kAtP01};
+        << QStringList{"6", "1.5E-30", "3E-30", "-1.5E-30", "2.9E-31", "5.2", kAtP01};
 }
 
 void TestTTestCore::figuresAreTheExactStatisticsRoundedOnce() {
@@ -230,7 +230,7 @@ void TestTTestCore::figuresAreTheExactStatisticsRoundedOnce() {
     const SampleValues two = Sample(second);
     const auto outcome = TwoSample::Compare(one, two);
     QVERIFY(outcome.hasResult());
-    QCOMPARE(Shown(outcome->texts), texts);
+    QCOMPARE(Shown(*outcome), texts);
     ExpectExactFigures(one, two, outcome->figures);
 }
 
@@ -244,7 +244,7 @@ void TestTTestCore::twoFullSamplesKeepTheirDegreesOfFreedom() {
     }
     const auto outcome = TwoSample::Compare(one, two);
     QVERIFY(outcome.hasResult());
-    QCOMPARE(outcome->texts.degreesOfFreedom, std::string("65532"));
+    QCOMPARE(Shown(*outcome)[0], "65532");
     ExpectExactFigures(one, two, outcome->figures);
 }
 
@@ -275,7 +275,7 @@ void TestTTestCore::verdictBeyond30DegreesFollowsTheExactQuantile() {
     const double se = std::sqrt(ss / df * (1.0 / na + 1.0 / nb));
     const auto outcome = TwoSample::Compare(Sample(Spread(na, 0)), Sample(Spread(nb, t * se)));
     QVERIFY(outcome.hasResult());
-    const QStringList texts = Shown(outcome->texts);
+    const QStringList texts = Shown(*outcome);
     QCOMPARE(texts[0], QString::number(df));
     QCOMPARE(texts[5], QString::number(t, 'g', 3));
     QCOMPARE(texts[6], verdict);
@@ -313,7 +313,7 @@ void TestTTestCore::tEqualToACriticalValueIsSignificantAtThatLevel() {
     QVERIFY(outcome.hasResult());
     QVERIFY(outcome->figures.t.has_value());
     QCOMPARE(std::bit_cast<std::uint32_t>(*outcome->figures.t), std::bit_cast<std::uint32_t>(t));
-    QCOMPARE(QString::fromStdString(outcome->texts.verdict), verdict);
+    QCOMPARE(Shown(*outcome)[6], verdict);
     ExpectExactFigures(one, two, outcome->figures);
 }
 
@@ -336,7 +336,7 @@ void TestTTestCore::tWithoutAValueSaysWhy_data() {
     // A tiny spread beside a large difference: t lies beyond the single range.
     QTest::newRow("t beyond the single range")
         << QStringList{"1E-20", "2E-20", "1E-20", "2E-20"} << Repeated(4, "9E18")
-        << QStringList{"6", "0", "9E+18", "-9E+18", "0", "undefined", kTooLittleSpread};
+        << QStringList{"6", "1.5E-20", "9E+18", "-9E+18", "2.9E-21", "undefined", kTooLittleSpread};
 }
 
 void TestTTestCore::tWithoutAValueSaysWhy() {
@@ -345,7 +345,7 @@ void TestTTestCore::tWithoutAValueSaysWhy() {
     QFETCH(QStringList, texts);
     const auto outcome = TwoSample::Compare(Sample(first), Sample(second));
     QVERIFY(outcome.hasResult());
-    QCOMPARE(Shown(outcome->texts), texts);
+    QCOMPARE(Shown(*outcome), texts);
     QVERIFY(!outcome->figures.t.has_value());
     QVERIFY(!outcome->figures.verdict.has_value());
 }
@@ -367,7 +367,9 @@ void TestTTestCore::tooFewValuesAreRefused() {
     const SampleValues two = Sample(second);
     const auto outcome = TwoSample::Compare(one, two);
     QVERIFY(!outcome.hasResult());
-    QCOMPARE(outcome.refusal(), std::string(TwoSample::kTooFewValues));
+    QCOMPARE(outcome.why(), TwoSample::Refused::TooFewValues);
+    QCOMPARE(TwoSample::RefusalText(outcome.why()),
+             "Insufficient data. More than 3 values required.");
     // The entry window asks the same of each sample as its Calculate is pressed.
     QCOMPARE(TwoSample::SizeRefusal(one).has_value(), first.size() < 4);
     QCOMPARE(TwoSample::SizeRefusal(two).has_value(), second.size() < 4);
