@@ -242,11 +242,11 @@ void ReturnMovesOn(QLineEdit* box) {
     });
 }
 
-QLineEdit* AddResultBox(QWidget* parent, QAnyStringView name, const Place& place) {
+QLineEdit* AddResultBox(QWidget* parent, QAnyStringView name, const Place& place, Shape* panel) {
     auto* box = AddTextBox(parent, name, place, TextBoxBorder::None);
     box->setReadOnly(true);
     box->setTextMargins(0, 0, 0, 0);
-    KeepWholeTextInView(box);
+    KeepWholeTextInView(box, panel);
     return box;
 }
 

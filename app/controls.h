@@ -61,8 +61,8 @@ void ReturnPresses(QLineEdit* box, QAbstractButton* button);
 void ReturnMovesOn(QLineEdit* box);
 
 // A borderless, read-only text box that shows one result, its whole text always in view
-// (KeepWholeTextInView).
-QLineEdit* AddResultBox(QWidget* parent, QAnyStringView name, const Place& place);
+// (KeepWholeTextInView); panel is the shape behind its line, which widens with it, or nullptr.
+QLineEdit* AddResultBox(QWidget* parent, QAnyStringView name, const Place& place, Shape* panel);
 
 // Buttons and options act on input only while their window takes input (see WindowModel): a
 // click, key or deferred press that reaches them in a window no longer in front does nothing.

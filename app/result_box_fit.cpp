@@ -1,6 +1,5 @@
 #include "app/result_box_fit.h"
 
-#include "app/controls.h"
 #include "app/twips.h"
 
 #include <QFontMetricsF>
@@ -59,7 +58,7 @@ std::vector<QFont> Narrower(const QFont& design) {
 
 class ResultBoxFit : public QObject {
 public:
-    explicit ResultBoxFit(QLineEdit* box) : QObject(box), box_(box) {
+    ResultBoxFit(QLineEdit* box, QWidget* panel) : QObject(box), box_(box), panel_(panel) {
         connect(box, &QLineEdit::textChanged, this, &ResultBoxFit::fit);
         // Setting a text puts the cursor after it; a box that shows its result, rather than
         // one the user is reading through, keeps its first character in view.
@@ -89,16 +88,8 @@ void ResultBoxFit::learnDesign() {
     learnt_ = true;
     designBox_ = box_->geometry();
     designFont_ = box_->font();
-    const QPoint start(designBox_.left(), designBox_.center().y());
-    for (QObject* child : box_->parentWidget()->children()) {
-        if (child == box_)
-            break; // only what lies behind the box
-        auto* shape = qobject_cast<Shape*>(child);
-        if (shape != nullptr && shape->geometry().contains(start)) {
-            panel_ = shape;
-            designPanel_ = shape->geometry();
-        }
-    }
+    if (panel_)
+        designPanel_ = panel_->geometry();
 }
 
 void ResultBoxFit::restoreDesign() {
@@ -161,6 +152,6 @@ void ResultBoxFit::fit() {
 
 } // namespace
 
-void KeepWholeTextInView(QLineEdit* box) {
-    new ResultBoxFit(box);
+void KeepWholeTextInView(QLineEdit* box, QWidget* panel) {
+    new ResultBoxFit(box, panel);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 class QLineEdit;
+class QWidget;
 
 // The smallest type a result is ever drawn in, in points, and how far it is ever condensed
 // (percent of its normal width): below these a figure is no longer easy to read.
@@ -9,7 +10,8 @@ inline constexpr int kNarrowestResultStretch = 75;
 
 // Keeps the whole of a result box's text in view, from its first character. A text that fits
 // the box as laid out leaves the box as it is. A wider one first widens the box, and the panel
-// behind it with it, into the free room to its right (never over another control or past the
-// window's edge); only where that room runs out is the text drawn condensed, then smaller, down
-// to the limits above. The box goes back to its own size and type with every new text.
-void KeepWholeTextInView(QLineEdit* box);
+// behind it (a sibling of the box, or nullptr for none) with it, into the free room to its right
+// (never over another control or past the window's edge); only where that room runs out is the text
+// drawn condensed, then smaller, down to the limits above. The box goes back to its own size and
+// type with every new text.
+void KeepWholeTextInView(QLineEdit* box, QWidget* panel);

@@ -7,6 +7,7 @@
 #include <QScreen>
 #include <QSize>
 #include <QWidget>
+#include <QWindow>
 
 namespace {
 
@@ -19,6 +20,41 @@ void FitMaximumToScreen(QWidget& window) {
         laidOut = laidOut.expandedTo(layout->totalMinimumSize());
     window.setMaximumSize(screen->availableSize().expandedTo(laidOut));
 }
+
+// Holds the window's upper bound to the screen it is on: to that screen's available area as it
+// changes, and to another screen's when the window moves there.
+class ScreenFollower : public QObject {
+public:
+    explicit ScreenFollower(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+        follow(window.screen());
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        // The native window, which tells of a change of screen, exists once the window shows.
+        if (event->type() == QEvent::Show && !watchingHandle_ &&
+            window_.windowHandle() != nullptr) {
+            watchingHandle_ = true;
+            connect(window_.windowHandle(), &QWindow::screenChanged, this, &ScreenFollower::follow);
+            follow(window_.screen());
+        }
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void follow(QScreen* screen) {
+        disconnect(screenChange_);
+        if (screen != nullptr)
+            screenChange_ = connect(screen, &QScreen::availableGeometryChanged, this,
+                                    [this] { FitMaximumToScreen(window_); });
+        FitMaximumToScreen(window_);
+    }
+
+    QWidget& window_;
+    QMetaObject::Connection screenChange_;
+    bool watchingHandle_ = false;
+};
 
 void BringBack(QWidget* window) {
     if (window == nullptr || !window->isVisible() || !window->isMinimized())
@@ -60,10 +96,7 @@ namespace WindowHints {
 
 void HoldBetweenClientAndScreen(QWidget& window, QWidget& client, const QSize& clientSize) {
     client.setMinimumSize(clientSize);
-    FitMaximumToScreen(window);
-    if (QScreen* screen = window.screen(); screen != nullptr)
-        QObject::connect(screen, &QScreen::availableGeometryChanged, &window,
-                         [&window] { FitMaximumToScreen(window); });
+    new ScreenFollower(window);
 }
 
 void BringBackMinimisedWindows() {

@@ -10,8 +10,9 @@ namespace WindowHints {
 
 // A resizable window is held between its laid-out client area (with whatever the layout adds
 // above it, a menu bar) and the screen's available area, so that no control is cut off and no
-// window grows to a size the screen cannot show. The upper bound follows the screen when its
-// available area changes, and never falls below the laid-out size.
+// window grows to a size the screen cannot show. The upper bound follows the screen the window
+// is on, when its available area changes and when the window moves to another screen, and
+// never falls below the laid-out size.
 void HoldBetweenClientAndScreen(QWidget& window, QWidget& client, const QSize& clientSize);
 
 // A window of the program that the desktop minimises comes straight back, and the window that

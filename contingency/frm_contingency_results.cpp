@@ -51,8 +51,8 @@ frmContingencyResults::frmContingencyResults(WindowModel& model)
     lblWarning->hide();
     shaWarn->hide();
 
-    txtDegFree = AddResultBox(area, "txtDegFree", {3360, 1080, 615, 285});
-    txtChi = AddResultBox(area, "txtChi", {3120, 1680, 615, 285});
+    txtDegFree = AddResultBox(area, "txtDegFree", {3360, 1080, 615, 285}, shaDegFree);
+    txtChi = AddResultBox(area, "txtChi", {3120, 1680, 615, 285}, Shape1);
     cmdExit = AddButton(area, "cmdExit", tr("E&xit"), {2160, 3240, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmContingencyResults::cmdExit_Click);
     ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblChi, txtChi}},

@@ -41,8 +41,8 @@ frmResultsCorrCoeff::frmResultsCorrCoeff(WindowModel& model)
         AddLabel(area, "lblDiffer", tr("Correlation does not differ significantly from zero"),
                  {600, 2640, 4215, 255}, line, ink, white);
 
-    txtDegFree = AddResultBox(area, "txtDegFree", {2640, 1200, 855, 285});
-    txtCorrCoeff = AddResultBox(area, "txtCorrCoeff", {2760, 1920, 855, 285});
+    txtDegFree = AddResultBox(area, "txtDegFree", {2640, 1200, 855, 285}, sha1);
+    txtCorrCoeff = AddResultBox(area, "txtCorrCoeff", {2760, 1920, 855, 285}, sha2);
     cmdExit = AddButton(area, "cmdExit", tr("E&xit"), {1920, 3360, 1215, 495});
     connect(cmdExit, &QPushButton::clicked, this, &frmResultsCorrCoeff::cmdExit_Click);
     ShareResultLines(*this, {{lblDegFree, txtDegFree}, {lblCorrCoeff, txtCorrCoeff}}, {lblDiffer},

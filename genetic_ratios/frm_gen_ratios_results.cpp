@@ -48,8 +48,8 @@ frmGenRatiosResults::frmGenRatiosResults(WindowModel& model)
                               tr("Observed numbers do not differ significantly from prediction"),
                               {240, 2760, 5295, 255}, line, ink, white);
 
-    txtDegFree = AddResultBox(area, "txtDegFree", {3600, 1320, 735, 285});
-    txtChi = AddResultBox(area, "txtChi", {3240, 2040, 735, 300});
+    txtDegFree = AddResultBox(area, "txtDegFree", {3600, 1320, 735, 285}, sha1);
+    txtChi = AddResultBox(area, "txtChi", {3240, 2040, 735, 300}, sha2);
     for (QLineEdit* box : {txtDegFree, txtChi})
         box->setFont(line);
     cmdExit = AddButton(area, "cmdExit", tr("E&xit"), {2400, 3600, 1215, 495});

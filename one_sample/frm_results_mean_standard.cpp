@@ -62,14 +62,14 @@ frmResultsMeanStandard::frmResultsMeanStandard(WindowModel& model)
         AddLabel(area, "lblDifferFromNormal2", tr("does not differ significantly from Normal"),
                  {2640, 4920, 3495, 255}, line, ink, white);
 
-    txtResult1 = AddResultBox(area, "txtResult1", {2280, 1320, 855, 255});
-    txtResult2 = AddResultBox(area, "txtResult2", {4560, 1320, 735, 255});
-    txtResult3 = AddResultBox(area, "txtResult3", {2160, 2040, 975, 285});
-    txtResult4 = AddResultBox(area, "txtResult4", {6120, 2040, 855, 255});
-    txtResults5 = AddResultBox(area, "txtResults5", {3480, 2760, 1095, 285});
-    txtResults6 = AddResultBox(area, "txtResults6", {3480, 3480, 1215, 315});
-    txtResults7 = AddResultBox(area, "txtResults7", {1440, 4200, 1095, 255});
-    txtResults8 = AddResultBox(area, "txtResults8", {1320, 4920, 1335, 255});
+    txtResult1 = AddResultBox(area, "txtResult1", {2280, 1320, 855, 255}, sha1);
+    txtResult2 = AddResultBox(area, "txtResult2", {4560, 1320, 735, 255}, sha2);
+    txtResult3 = AddResultBox(area, "txtResult3", {2160, 2040, 975, 285}, sha3);
+    txtResult4 = AddResultBox(area, "txtResult4", {6120, 2040, 855, 255}, sha4);
+    txtResults5 = AddResultBox(area, "txtResults5", {3480, 2760, 1095, 285}, sha5);
+    txtResults6 = AddResultBox(area, "txtResults6", {3480, 3480, 1215, 315}, sha6);
+    txtResults7 = AddResultBox(area, "txtResults7", {1440, 4200, 1095, 255}, sha7);
+    txtResults8 = AddResultBox(area, "txtResults8", {1320, 4920, 1335, 255}, sha8);
     // The kurtosis box stands in front of the start of its verdict: the verdict's text begins
     // where the box ends, so that the box hides none of its first letter.
     lblDifferFromNormal2->setIndent(txtResults8->geometry().right() + 1 -

@@ -92,19 +92,18 @@ bool frmSamples::enterTypedValue() {
         RefuseEntry(txtValue, EntryMessages::kNotANumber);
         return false;
     }
-    if (!addTypedValue(currentLast(), currentSample()))
+    if (!addTypedValue(currentSample()))
         return false;
     ClearBox(txtValue);
     txtValue->setFocus();
     return true;
 }
 
-bool frmSamples::addTypedValue(float& last, MdlStats::SampleValues& sample) {
+bool frmSamples::addTypedValue(MdlStats::SampleValues& sample) {
     const std::optional<float> value = ReadLeadingValue(txtValue);
     if (!value)
         return false;
-    last = *value;
-    if (const auto refusal = MdlStats::AddOrRefuse(sample, last)) {
+    if (const auto refusal = MdlStats::AddOrRefuse(sample, *value)) {
         RefuseEntry(txtValue, refusal->message.c_str());
         return false;
     }
@@ -129,7 +128,6 @@ void frmSamples::pasteValues(const Pasted::Table& table) {
     if (!added)
         return RefusePaste(txtValue, added.refusal());
     sample = *added;
-    currentLast() = sample.values().back();
     valuesPasted(read->passedOver);
 }
 
@@ -168,10 +166,6 @@ void frmSamples::takeBackLastValue() {
 
 MdlStats::SampleValues& frmSamples::currentSample() {
     return collectingSampleOne() ? SampleA : SampleB;
-}
-
-float& frmSamples::currentLast() {
-    return collectingSampleOne() ? LastA : LastB;
 }
 
 void frmSamples::copyTotals() {

@@ -54,15 +54,14 @@ private:
     bool collectingSampleOne() const;
     void showPhase(int sample);
     bool enterTypedValue();
-    bool addTypedValue(float& last, MdlStats::SampleValues& sample);
+    bool addTypedValue(MdlStats::SampleValues& sample);
     // Every value of the table, or none of them with a message naming the first at fault.
     void pasteValues(const Pasted::Table& table);
     void pasteBothSamples(const Pasted::Columns& read, const Pasted::Table& table);
     void valuesPasted(const std::string& passedOver);
     void takeBackLastValue();
-    // The sample being collected, and the value last added to it.
+    // The sample being collected.
     MdlStats::SampleValues& currentSample();
-    float& currentLast();
     // The counts and the sums from the samples, and the count of the one being collected shown.
     void copyTotals();
     bool refusedForSize(const MdlStats::SampleValues& sample);
@@ -71,7 +70,4 @@ private:
     int collecting_ = 1;
     MdlStats::SampleValues SampleA;
     MdlStats::SampleValues SampleB;
-    // The value being added to sample 1, to sample 2.
-    float LastA = 0;
-    float LastB = 0;
 };

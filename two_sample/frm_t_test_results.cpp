@@ -56,12 +56,12 @@ frmtTestResults::frmtTestResults(WindowModel& model)
         AddLabel(area, "lblSigDiff", tr("There is no significant difference between sample means"),
                  {1560, 5160, 5055, 375}, line, ink, std::nullopt);
 
-    txtResult1 = AddResultBox(area, "txtResult1", {2280, 1440, 1095, 255});
-    txtResults2 = AddResultBox(area, "txtResults2", {6240, 1440, 1215, 285});
-    txtResults3 = AddResultBox(area, "txtResults3", {2640, 2400, 855, 285});
-    txtResults4 = AddResultBox(area, "txtResults4", {7320, 2400, 735, 255});
-    txtResults5 = AddResultBox(area, "txtResults5", {5520, 3360, 735, 285});
-    txtResults6 = AddResultBox(area, "txtResults6", {3600, 4200, 735, 285});
+    txtResult1 = AddResultBox(area, "txtResult1", {2280, 1440, 1095, 255}, sha1);
+    txtResults2 = AddResultBox(area, "txtResults2", {6240, 1440, 1215, 285}, sha2);
+    txtResults3 = AddResultBox(area, "txtResults3", {2640, 2400, 855, 285}, sha3);
+    txtResults4 = AddResultBox(area, "txtResults4", {7320, 2400, 735, 255}, sha4);
+    txtResults5 = AddResultBox(area, "txtResults5", {5520, 3360, 735, 285}, sha5);
+    txtResults6 = AddResultBox(area, "txtResults6", {3600, 4200, 735, 285}, sha6);
     // The box of t is barely wider than the word "undefined": give back the line edit's own
     // inner margins so that the word shows whole.
     txtResults6->setTextMargins(-2, 0, -2, 0);

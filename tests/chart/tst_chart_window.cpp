@@ -52,7 +52,7 @@ class ProbeResults : public Form {
 public:
     explicit ProbeResults(WindowModel& model)
         : Form(model, ResultsLook(kProbeName, "Probe results", 4500, 2400)) {
-        txtResult = AddResultBox(client(), "txtResult", {240, 240, 2000, 285});
+        txtResult = AddResultBox(client(), "txtResult", {240, 240, 2000, 285}, nullptr);
         txtResult->setText("254.87");
         cmdExit = AddButton(client(), "cmdExit", "E&xit", {240, 1200, 1215, 495});
         setFocusOrder({cmdExit});
