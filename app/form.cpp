@@ -12,6 +12,8 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 FormLook EntryLook(QAnyStringView name, const QString& caption, int clientWidth, int clientHeight) {
     return {.name = name.toString(),
             .caption = caption,
@@ -108,8 +110,24 @@ void Form::placeForFirstShowing() {
             QRect(QPoint(Twips(look_.clientTopLeft.x()), Twips(look_.clientTopLeft.y())), size()));
         break;
     case FormLook::Placement::DesktopDefault:
+    case FormLook::Placement::OverWindowAskedFrom:
         break;
     }
+}
+
+void Form::placeOver(const QWidget* askedFrom) {
+    if (look_.placement != FormLook::Placement::OverWindowAskedFrom || askedFrom == nullptr ||
+        askedFrom == this)
+        return;
+    // Placed by its client area, which is known before the first showing, as its frame is not.
+    QRect area(QPoint(), size());
+    area.moveCenter(askedFrom->geometry().center());
+    // Wholly on the screen of the window asked from, where there is room.
+    const QRect screen = askedFrom->screen()->availableGeometry();
+    area.moveLeft(
+        std::max(screen.left(), std::min(area.left(), screen.right() + 1 - area.width())));
+    area.moveTop(std::max(screen.top(), std::min(area.top(), screen.bottom() + 1 - area.height())));
+    setGeometry(area);
 }
 
 void Form::focusFirstControl() {

@@ -16,7 +16,9 @@ class WindowModel;
 // How a window looks and where it first appears.
 struct FormLook {
     enum class Border { Fixed, Resizable };
-    enum class Placement { Centred, FixedPosition, DesktopDefault };
+    // OverWindowAskedFrom: centred over the window that takes input when it is shown, on every
+    // showing (a help window over the window it was asked for from).
+    enum class Placement { Centred, FixedPosition, DesktopDefault, OverWindowAskedFrom };
 
     QString name;
     QString caption;
@@ -72,6 +74,7 @@ protected:
 private:
     friend class WindowModel;
     void placeForFirstShowing();
+    void placeOver(const QWidget* askedFrom);
     void focusFirstControl();
 
     WindowModel& model_;

@@ -36,9 +36,11 @@ Form& WindowModel::window(QAnyStringView nameView) {
 
 void WindowModel::show(QAnyStringView name) {
     Form& form = window(name);
+    const QWidget* askedFrom = QApplication::activeModalWidget();
     const bool firstShowing = !form.hasBeenShown();
     if (firstShowing)
         form.placeForFirstShowing();
+    form.placeOver(askedFrom);
     form.show();
     form.raise();
     form.activateWindow();

@@ -62,7 +62,7 @@ FormLook HelpLook(const HelpPage& page) {
             .clientHeight = page.clientHeight,
             .background = Look::kWhite,
             .border = FormLook::Border::Resizable,
-            .placement = FormLook::Placement::DesktopDefault,
+            .placement = FormLook::Placement::OverWindowAskedFrom,
             .clientTopLeft = {}};
 }
 

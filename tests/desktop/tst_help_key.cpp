@@ -1,5 +1,5 @@
-// F1 in any window, the chart window included, opens the help window of the analysis in use
-// over it; Cancel gives the window back as it was.
+// F1 in any window, the chart window included, opens the help window of the analysis in use,
+// centred over it; Cancel gives the window back as it was.
 
 #include "app/form.h"
 #include "app/window_names.h"
@@ -11,6 +11,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
+
+#include <cstdlib>
 
 namespace {
 
@@ -28,7 +30,13 @@ void AskForHelpAndReturn(Program& program, Form& window, const QString& expected
     QCOMPARE(program.activeWindow(), expectedHelp);
     QVERIFY(program.visibleWindows().contains(window.objectName()));
 
+    // Centred over the window it was asked from, not at a corner of the screen (within the
+    // frame, which a window not shown before has not been given yet).
     Form& help = program.window<Form>(expectedHelp);
+    const QPoint offCentre = help.frameGeometry().center() - window.frameGeometry().center();
+    QVERIFY2(std::abs(offCentre.x()) <= 4 && std::abs(offCentre.y()) <= 4,
+             qPrintable(
+                 QStringLiteral("%1 px, %2 px off centre").arg(offCentre.x()).arg(offCentre.y())));
     Click(help.findChild<QPushButton*>(QStringLiteral("cmdCancel")));
     QCOMPARE(program.activeWindow(), window.objectName());
     QCOMPARE(program.visibleWindows(), visible);
