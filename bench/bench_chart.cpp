@@ -17,7 +17,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -104,11 +103,8 @@ double MsToPaintedChart(WindowModel& model, const ChartData& data) {
     }
     model.windowAs<ChartForm>(WindowNames::frmChart).setData(data);
     model.show(WindowNames::frmChart);
-    if (elapsed < 0) {
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (elapsed < 0) {
+    if (!RunUntil(
+            loop, [&] { return elapsed >= 0; }, 10000)) {
         std::fprintf(stderr, "bench_chart: the chart window was not painted\n");
         std::_Exit(2);
     }
@@ -120,6 +116,7 @@ void Measure(WindowModel& model, const Options& options, const char* what, const
              std::vector<double>& medians) {
     const double first = MsToPaintedChart(model, data);
     std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(options.rounds));
     for (int round = 0; round < options.rounds; ++round)
         times.push_back(MsToPaintedChart(model, data));
     const double median = Median(times);

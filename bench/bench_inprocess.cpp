@@ -129,11 +129,8 @@ double MsUntilPainted(const QString& window, const std::function<void()>& action
         loop.quit();
     });
     action();
-    if (!painted) {
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (!painted) {
+    if (!RunUntil(
+            loop, [&] { return painted; }, 10000)) {
         std::fprintf(stderr, "bench_inprocess: %s was not painted\n", qPrintable(window));
         std::_Exit(2);
     }
@@ -172,7 +169,7 @@ std::vector<Analysis> Analyses() {
     return {
         {"one sample", 0, WindowNames::frmInput, WindowNames::frmResultsMeanStandard,
          [](WindowModel& m) -> QAbstractButton* {
-             auto& w = m.windowAs<frmInput>(WindowNames::frmInput);
+             const auto& w = m.windowAs<frmInput>(WindowNames::frmInput);
              EnterFour(w.txtValue, w.cmdEnter, {"12.5", "13.1", "11.8", "12.9"});
              return w.cmdCalculate;
          }},
@@ -216,9 +213,9 @@ QAbstractButton* ExitButton(Form& results) {
 }
 
 double OpenEntryWindow(WindowModel& model, int option, const QString& entry) {
-    auto& main = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
-    main.OptChoice[static_cast<std::size_t>(option)]->setChecked(true);
-    return MsUntilPainted(entry, [&] { main.cmdOK->click(); });
+    auto& switchboard = model.windowAs<frmSwitchboard>(WindowNames::frmSwitchboard);
+    switchboard.OptChoice[static_cast<std::size_t>(option)]->setChecked(true);
+    return MsUntilPainted(entry, [&] { switchboard.cmdOK->click(); });
 }
 
 void BackToMainWindow(QAbstractButton* button) {

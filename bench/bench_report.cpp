@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QEventLoop>
-#include <QTimer>
 
 #include <algorithm>
 #include <cstdio>
@@ -84,11 +83,8 @@ double MsToPaintedReport(WindowModel& model, const std::function<Report::Table()
     });
     model.windowAs<frmReport>(WindowNames::frmReport).setReport(report());
     model.show(WindowNames::frmReport);
-    if (elapsed < 0) {
-        QTimer::singleShot(10000, &loop, &QEventLoop::quit);
-        loop.exec();
-    }
-    if (elapsed < 0) {
+    if (!RunUntil(
+            loop, [&] { return elapsed >= 0; }, 10000)) {
         std::fprintf(stderr, "bench_report: the report window was not painted\n");
         std::_Exit(2);
     }

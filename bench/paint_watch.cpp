@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QEventLoop>
 #include <QFile>
 #include <QTimer>
 #include <QWidget>
@@ -16,13 +17,15 @@ class PaintWatch : public QObject {
 public:
     PaintWatch(const QString& windowName, std::function<void()> painted)
         : windowName_(windowName), painted_(std::move(painted)) {
+        next_.setSingleShot(true);
+        connect(&next_, &QTimer::timeout, this, &PaintWatch::finish);
         qApp->installEventFilter(this);
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (armed_ && event->type() == QEvent::Paint && isWatchedWindow(watched)) {
             armed_ = false;
-            QTimer::singleShot(0, this, [this] { finish(); });
+            next_.start(0);
         }
         return false;
     }
@@ -43,6 +46,7 @@ private:
     QString windowName_;
     std::function<void()> painted_;
     bool armed_ = true;
+    QTimer next_; // the event loop's next turn
 };
 
 long StatusKiB(const char* field) {
@@ -60,6 +64,17 @@ long StatusKiB(const char* field) {
 
 double MillisecondsSince(BenchClock::time_point start) {
     return std::chrono::duration<double, std::milli>(BenchClock::now() - start).count();
+}
+
+bool RunUntil(QEventLoop& loop, const std::function<bool()>& done, int milliseconds) {
+    if (done())
+        return true;
+    QTimer timeout;
+    timeout.setSingleShot(true);
+    QObject::connect(&timeout, &QTimer::timeout, &loop, &QEventLoop::quit);
+    timeout.start(milliseconds);
+    loop.exec();
+    return done();
 }
 
 void OnNextPaint(const QString& windowName, std::function<void()> painted) {

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+class QEventLoop;
+
 #include <chrono>
 #include <functional>
 
@@ -17,6 +19,10 @@ double MillisecondsSince(BenchClock::time_point start);
 // children have been painted too and the backing store flushed. The window need not exist
 // yet when watching starts.
 void OnNextPaint(const QString& windowName, std::function<void()> painted);
+
+// Unless `done` holds already, runs the loop until it quits or for at most `milliseconds`.
+// Whether `done` holds then.
+bool RunUntil(QEventLoop& loop, const std::function<bool()>& done, int milliseconds);
 
 // For the start-up programs: marks the first paint for callgrind (run with
 // --dump-before=pellacor_bench_first_paint) and prints its time since `start`.

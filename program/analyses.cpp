@@ -87,12 +87,13 @@ constexpr auto kAnalyses = std::to_array<Analysis>({
 });
 
 // One order everywhere: the kinds of chart data stand in the order of the analyses.
-static_assert([] {
+constexpr bool ChartKindsInOrder() {
     for (std::size_t i = 0; i < kAnalyses.size(); ++i)
         if (kAnalyses[i].chartKind != i)
             return false;
     return std::variant_size_v<Chart::ChartData> == kAnalyses.size();
-}());
+}
+static_assert(ChartKindsInOrder(), "the chart kinds stand in the order of the analyses");
 
 } // namespace
 
