@@ -65,17 +65,24 @@ private:
     regex_t compiled_{};
 };
 
+// A sign: '+', '-' or the minus sign U+2212 (in UTF-8) that word processors write.
+constexpr char kSign[] = "([+-]|\xE2\x88\x92)";
+
 // A whole number text: blanks, a sign, digits grouped by ',' before an optional point (or a
 // point and digits), an optional exponent, blanks.
 const Pattern& WholeNumber() {
-    static const Pattern pattern("^ *[+-]?([0-9]+(,[0-9]+)*(\\.[0-9]*)?|\\.[0-9]+)"
-                                 "([EeDd][+-]?[0-9]+)? *$");
+    static const Pattern pattern((std::string("^ *") + kSign +
+                                  "?([0-9]+(,[0-9]+)*(\\.[0-9]*)?|\\.[0-9]+)([EeDd]" + kSign +
+                                  "?[0-9]+)? *$")
+                                     .c_str());
     return pattern;
 }
 
 // The number a leading read takes: the same without grouping, anchored at the start only.
 const Pattern& LeadingNumber() {
-    static const Pattern pattern("^ *[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([EeDd][+-]?[0-9]+)?");
+    static const Pattern pattern(
+        (std::string("^ *") + kSign + "?([0-9]+\\.?[0-9]*|\\.[0-9]+)([EeDd]" + kSign + "?[0-9]+)?")
+            .c_str());
     return pattern;
 }
 
@@ -83,10 +90,14 @@ const Pattern& LeadingNumber() {
 // exponent letter made 'e'; nullopt when it lies beyond the float range.
 std::optional<float> ReferenceValue(std::string_view number) {
     std::string plain;
-    for (const char c : number) {
-        if (c == ' ' || c == ',')
-            continue;
-        plain.push_back(c == 'D' || c == 'd' ? 'e' : c);
+    for (std::size_t i = 0; i < number.size(); ++i) {
+        const char c = number[i];
+        if (number.substr(i, 3) == "\xE2\x88\x92") {
+            plain.push_back('-');
+            i += 2;
+        } else if (c != ' ' && c != ',') {
+            plain.push_back(c == 'D' || c == 'd' ? 'e' : c);
+        }
     }
     if (plain.empty())
         return 0.0f;
