@@ -106,11 +106,25 @@ EntryBox::EntryBox(QLineEdit* box) : QObject(box), box_(box) {
 void EntryBox::onPastedTable(TableHandler handler, Pasted::Limits limits) {
     tableHandler_ = std::move(handler);
     limits_ = limits;
+    describeKeys();
 }
 
 void EntryBox::onTakeBack(std::function<bool()> canTakeBack, std::function<void()> takeBack) {
     canTakeBack_ = std::move(canTakeBack);
     takeBack_ = std::move(takeBack);
+    describeKeys();
+}
+
+void EntryBox::describeKeys() {
+    // The keys the box answers beyond typing, where the user looks for them.
+    QStringList keys;
+    if (tableHandler_)
+        keys << tr("%1 pastes numbers copied from a spreadsheet or a table.")
+                    .arg(QKeySequence(QKeySequence::Paste).toString(QKeySequence::NativeText));
+    if (takeBack_)
+        keys << tr("%1 in the empty box takes back the last value entered.")
+                    .arg(QKeySequence(QKeySequence::Undo).toString(QKeySequence::NativeText));
+    box_->setToolTip(keys.join(u'\n'));
 }
 
 QString EntryBox::takeBackEntryName() {

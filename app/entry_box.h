@@ -78,6 +78,8 @@ protected:
 
 private:
     explicit EntryBox(QLineEdit* box);
+    // Names the keys wired in, in the box's tooltip.
+    void describeKeys();
 
     // How a text reaches the box: replacing its selection (Paste), or at the cursor with the
     // selection kept out (middle click, drop).

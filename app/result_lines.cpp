@@ -6,10 +6,12 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QToolTip>
 
 #include <memory>
 
@@ -30,9 +32,13 @@ public:
                             &window)) {
         copy_->setObjectName(QStringLiteral("mnuCopyResults"));
         copy_->setShortcut(QKeySequence::Copy);
+        copy_->setShortcutVisibleInContextMenu(true);
         connect(copy_, &QAction::triggered, this, &ResultsSharing::copy);
         window.addAction(copy_);
         window.setContextMenuPolicy(Qt::ActionsContextMenu);
+        // Anywhere on the window without a tooltip of its own, the tooltip names the entries of
+        // its menu and their keys, as they stand then.
+        window.installEventFilter(this);
         for (const ResultLine& line : lines_) {
             NameByLabel(line.box, line.label);
             offerInBoxMenu(line.box);
@@ -41,6 +47,18 @@ public:
     }
 
 private:
+    // "Right-click for the menu, or press: Copy results: Ctrl+C ..."
+    QString keysText() const {
+        QStringList lines{
+            QCoreApplication::translate("ResultLines", "Right-click for the menu, or press:")};
+        for (const QAction* action : window_.actions())
+            if (!action->shortcut().isEmpty())
+                lines << QCoreApplication::translate("ResultLines", "%1: %2")
+                             .arg(QString(action->text()).remove(u'&'),
+                                  action->shortcut().toString(QKeySequence::NativeText));
+        return lines.join(u'\n');
+    }
+
     void copy() const {
         QGuiApplication::clipboard()->setText(
             ResultsText(window_.windowTitle(), lines_, verdicts_,
@@ -62,6 +80,12 @@ private:
     // A text box claims Ctrl+C for itself even with nothing selected; then it is the
     // window's, and copies the results.
     bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == &window_) {
+            if (event->type() != QEvent::ToolTip)
+                return false;
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), keysText(), &window_);
+            return true;
+        }
         if (event->type() != QEvent::ShortcutOverride)
             return false;
         const auto* box = static_cast<QLineEdit*>(watched);

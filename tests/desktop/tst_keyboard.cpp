@@ -22,12 +22,14 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QGroupBox>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QToolTip>
 
 using Keyboard::AccessKey;
 using Keyboard::Press;
@@ -112,6 +114,7 @@ private slots:
     void geneticRatios();
     void helpWindowsOpenFromTheMenuAndCloseByCancel();
     void exitEndsTheRun();
+    void theKeysAreNamedWhereTheyAct();
 };
 
 void TestKeyboard::meanAndStandardDeviation() {
@@ -344,6 +347,35 @@ void TestKeyboard::exitEndsTheRun() {
     KeyboardRun run;
     AccessKey(AccessKeyOf(run.main.cmdExit->text()));
     QVERIFY(run.program.ended);
+}
+
+// The paste, take-back, copy and chart keys are named in the tooltips of the boxes and windows
+// they act in, and in the results window's menu.
+void TestKeyboard::theKeysAreNamedWhereTheyAct() {
+    KeyboardRun run;
+    run.openAnalysis(0);
+    auto& input = run.takesInput<frmInput>(WindowNames::frmInput);
+    QCOMPARE(input.txtValue->toolTip(),
+             QString("Ctrl+V pastes numbers copied from a spreadsheet or a table.\n"
+                     "Ctrl+Z in the empty box takes back the last value entered."));
+    for (const char* value : {"2", "4", "4", "5"})
+        run.enter(value, input.cmdEnter);
+    AccessKey(AccessKeyOf(input.cmdCalculate->text()));
+    auto& results = run.takesInput<frmResultsMeanStandard>(WindowNames::frmResultsMeanStandard);
+    QHelpEvent hover(QEvent::ToolTip, QPoint(2, 2), results.lblMean->mapToGlobal(QPoint(2, 2)));
+    QApplication::sendEvent(results.lblMean, &hover);
+    const QString tip = QToolTip::text();
+    QVERIFY2(tip.contains("Copy results: Ctrl+C") && tip.contains("Show chart: Ctrl+G"),
+             qPrintable(tip));
+    QToolTip::hideText();
+    const QAction* copy = results.findChild<QAction*>("mnuCopyResults");
+    QVERIFY(copy != nullptr && copy->isShortcutVisibleInContextMenu());
+    run.exitTo(results.cmdExit);
+
+    run.openAnalysis(4);
+    auto& ratios = run.takesInput<frmGeneticRatios>(WindowNames::frmGeneticRatios);
+    QCOMPARE(ratios.txtPredict[0]->toolTip(),
+             QString("Ctrl+V pastes numbers copied from a spreadsheet or a table."));
 }
 
 QTEST_MAIN(TestKeyboard)
