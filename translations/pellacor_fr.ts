@@ -761,6 +761,26 @@
         <source>Row %1 Col %2 must have a numeric value</source>
         <translation>Ligne %1 Col %2 doit contenir une valeur numérique</translation>
     </message>
+    <message>
+        <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The table adds up to 0: no chi-squared can be calculated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmContingencyResults</name>
@@ -791,6 +811,18 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>The characters vary independently</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.01</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -831,6 +863,22 @@
         <source>&amp;Cancel</source>
         <translation>&amp;Annuler</translation>
     </message>
+    <message>
+        <source>Insufficient data.</source>
+        <translation type="unfinished">Données insuffisantes.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all Y values are equal.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmGenRatiosResults</name>
@@ -857,6 +905,14 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Observed numbers differ significantly from zero at p.05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Observed numbers differ significantly from zero at p.01</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -909,6 +965,42 @@
         <source>The number in observed box %1 is too large to be used. Try again.</source>
         <translation>Le nombre de la case observée %1 est trop grand pour être utilisé. Veuillez réessayer.</translation>
     </message>
+    <message>
+        <source>The predicted ratios add up to a number too large to be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The observed counts add up to a number too large to be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The predicted ratios must not add up to 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The observed counts must not add up to 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too large to be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too small to be used.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Chi-squared is too large to be computed from these numbers.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmInput</name>
@@ -939,6 +1031,10 @@
     <message>
         <source>C&amp;ancel</source>
         <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Insufficient data.</source>
+        <translation type="unfinished">Données insuffisantes.</translation>
     </message>
 </context>
 <context>
@@ -1338,6 +1434,14 @@
         <source>Number of pairs</source>
         <translation>Nombre de paires</translation>
     </message>
+    <message>
+        <source>Correlation differs signifcantly from zero at p.05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Correlation differs significantly from zero at p.01</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmResultsMeanStandard</name>
@@ -1393,6 +1497,26 @@
         <source>n</source>
         <translation>n</translation>
     </message>
+    <message>
+        <source>%1 +/- %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished">indéfini</translation>
+    </message>
+    <message>
+        <source>not defined when all values are equal</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>frmSamples</name>
@@ -1431,6 +1555,10 @@
     <message>
         <source>Calculate values for Sample %1</source>
         <translation>Calculer les valeurs de l&apos;échantillon %1</translation>
+    </message>
+    <message>
+        <source>Insufficient data. More than 3 values required.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1561,6 +1689,26 @@
     <message>
         <source>nB</source>
         <translation>nB</translation>
+    </message>
+    <message>
+        <source>The sample means differ significantly at p.05</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The sample means differ significantly at p.01</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t is not defined: all values within each sample are equal</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>t cannot be computed: the spread is too small</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation type="unfinished">indéfini</translation>
     </message>
 </context>
 </TS>
