@@ -419,13 +419,13 @@ void TestReportFigures::exactRows() {
     const Report::Row* row = RowOf(report, static_cast<Statistic>(statistic));
     QVERIFY(row != nullptr);
     QVERIFY(row == &report.rows.back());
-    const std::optional<Report::Figures> figures =
+    const std::optional<Report::Figures> computed =
         row->later ? row->later(MdlStats::AlwaysKeepGoing) : row->figures;
-    QVERIFY(figures.has_value());
-    QCOMPARE(static_cast<int>(figures->method), method);
-    Agrees(figures->value, value, "value");
-    Agrees(figures->p, p, "p");
-    QVERIFY(!figures->pStandardError && !figures->missing);
+    QVERIFY(computed.has_value());
+    QCOMPARE(static_cast<int>(computed->method), method);
+    Agrees(computed->value, value, "value");
+    Agrees(computed->p, p, "p");
+    QVERIFY(!computed->pStandardError && !computed->missing);
 }
 
 void TestReportFigures::sentence_data() {
