@@ -3,7 +3,8 @@
 // typed as a user types them; each results window's activation; the time from OK to an entry
 // window painted and from Calculate to a results window painted; the resident memory after
 // 10 values and after all of them; and a full sample's column pasted into the one-sample
-// window, from the paste to the window painted with the box ready again. Run it under X (xcb)
+// window, from the paste to the window painted with the box ready again; and a clipboard of
+// 100 MB pasted there, from the key to its refusal shown. Run it under X (xcb)
 // for real paints; it also runs offscreen.
 //
 //   bench_inprocess [--values N] [--rounds N] [--activations N]
@@ -427,7 +428,13 @@ HugePaste PasteHuge(WindowModel& model, const QString& text) {
     auto& input = model.windowAs<frmInput>(WindowNames::frmInput);
     input.txtValue->setFocus();
     HugePaste run;
-    const long peakBefore = PeakResidentKiB();
+    // The peak is set back to the memory now resident (Linux: "5" to clear_refs), so that the
+    // clipboard's own text, built before, does not hide what the paste takes.
+    if (std::FILE* refs = std::fopen("/proc/self/clear_refs", "w")) {
+        std::fputs("5", refs);
+        std::fclose(refs);
+    }
+    const long peakBefore = ResidentKiB();
     messagesExpected = true;
     const BenchClock::time_point start = BenchClock::now();
     QTimer answer;

@@ -11,7 +11,7 @@
    only, QT_HASH_SEED=0.
 3. In process: bench_inprocess, under the same Xvfb, times the handlers and navigation and
    reads the resident memory as values are typed in; it also times a full sample's column
-   pasted into the one-sample window.
+   pasted into the one-sample window, and a clipboard of 100 MB pasted there, to its refusal.
 4. Charts: bench_chart, offscreen, times a chart of a full sample (32,767 values or pairs) from
    the request to the chart window painted.
 5. Reports: bench_report, offscreen, times the report of a full sample from Ctrl+R (the report
