@@ -572,27 +572,27 @@
     </message>
     <message>
         <source>Observed boxes %1 to 4 cannot hold this text, which holds more than %2 numbers. Nothing was entered.</source>
-        <translation>Die Beobachtet-Felder %1 bis 4 können diesen Text nicht fassen, der mehr als %2 Zahlen enthält. Es wurde nichts eingegeben.</translation>
+        <translation>Die Beobachtungsfelder %1 bis 4 können diesen Text nicht fassen, der mehr als %2 Zahlen enthält. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Predicted boxes %1 to 4 cannot hold this text, which holds more than %2 numbers. Nothing was entered.</source>
-        <translation>Die Erwartet-Felder %1 bis 4 können diesen Text nicht fassen, der mehr als %2 Zahlen enthält. Es wurde nichts eingegeben.</translation>
+        <translation>Die Erwartungsfelder %1 bis 4 können diesen Text nicht fassen, der mehr als %2 Zahlen enthält. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Observed box %1 holds 1 number, and this text holds %2. Nothing was entered.</source>
-        <translation>Das Beobachtet-Feld %1 fasst 1 Zahl, und dieser Text enthält %2. Es wurde nichts eingegeben.</translation>
+        <translation>Das Beobachtungsfeld %1 fasst 1 Zahl, und dieser Text enthält %2. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Predicted box %1 holds 1 number, and this text holds %2. Nothing was entered.</source>
-        <translation>Das Erwartet-Feld %1 fasst 1 Zahl, und dieser Text enthält %2. Es wurde nichts eingegeben.</translation>
+        <translation>Das Erwartungsfeld %1 fasst 1 Zahl, und dieser Text enthält %2. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Observed boxes %1 to 4 hold %2 numbers, and this text holds %3. Nothing was entered.</source>
-        <translation>Die Beobachtet-Felder %1 bis 4 fassen %2 Zahlen, und dieser Text enthält %3. Es wurde nichts eingegeben.</translation>
+        <translation>Die Beobachtungsfelder %1 bis 4 fassen %2 Zahlen, und dieser Text enthält %3. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Predicted boxes %1 to 4 hold %2 numbers, and this text holds %3. Nothing was entered.</source>
-        <translation>Die Erwartet-Felder %1 bis 4 fassen %2 Zahlen, und dieser Text enthält %3. Es wurde nichts eingegeben.</translation>
+        <translation>Die Erwartungsfelder %1 bis 4 fassen %2 Zahlen, und dieser Text enthält %3. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>The grid takes 2 to 4 rows, and this text holds more than %1 lines. Nothing was entered.</source>
@@ -939,11 +939,11 @@
     </message>
     <message>
         <source>Predicted box %1</source>
-        <translation>Erwartet-Feld %1</translation>
+        <translation>Erwartungsfeld %1</translation>
     </message>
     <message>
         <source>Observed box %1</source>
-        <translation>Beobachtet-Feld %1</translation>
+        <translation>Beobachtungsfeld %1</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
@@ -955,19 +955,19 @@
     </message>
     <message>
         <source>Predicted box %1 must have a numeric value</source>
-        <translation>Das Erwartet-Feld %1 muss einen Zahlenwert enthalten</translation>
+        <translation>Das Erwartungsfeld %1 muss einen Zahlenwert enthalten</translation>
     </message>
     <message>
         <source>The number in predicted box %1 is too large to be used. Try again.</source>
-        <translation>Die Zahl im Erwartet-Feld %1 ist zu groß, um verwendet zu werden. Bitte versuchen Sie es erneut.</translation>
+        <translation>Die Zahl im Erwartungsfeld %1 ist zu groß, um verwendet zu werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>Observed box %1 must have a numeric value</source>
-        <translation>Das Beobachtet-Feld %1 muss einen Zahlenwert enthalten</translation>
+        <translation>Das Beobachtungsfeld %1 muss einen Zahlenwert enthalten</translation>
     </message>
     <message>
         <source>The number in observed box %1 is too large to be used. Try again.</source>
-        <translation>Die Zahl im Beobachtet-Feld %1 ist zu groß, um verwendet zu werden. Bitte versuchen Sie es erneut.</translation>
+        <translation>Die Zahl im Beobachtungsfeld %1 ist zu groß, um verwendet zu werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>

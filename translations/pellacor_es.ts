@@ -1218,7 +1218,7 @@
     </message>
     <message>
         <source>Odds ratio</source>
-        <translation>Razón de momios (odds ratio)</translation>
+        <translation>Razón de odds</translation>
     </message>
     <message>
         <source>Smallest expected count</source>

@@ -1382,7 +1382,7 @@
     </message>
     <message>
         <source>too few values</source>
-        <translation>valores de menos</translation>
+        <translation>poucos valores</translation>
     </message>
     <message>
         <source>not applicable above 5,000 values</source>
