@@ -657,7 +657,7 @@
     </message>
     <message>
         <source>Charts cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Diagramme können nicht angezeigt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -767,6 +767,7 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -784,6 +785,25 @@
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Die Zahlen dieser Tafel sind zu groß oder zu klein, um verwendet zu werden: Chi-Quadrat lässt sich nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>The table adds up to 0: no chi-squared can be calculated.</source>
+        <translation>Die Tafel ergibt zusammen 0: Chi-Quadrat lässt sich nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation>Zeile %1 ergibt zusammen 0: Chi-Quadrat lässt sich nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation>Spalte %1 ergibt zusammen 0: Chi-Quadrat lässt sich nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
+        <translation>Zeile %1, Spalte %2 hat eine erwartete Häufigkeit unter 0: Chi-Quadrat lässt sich nicht berechnen.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -818,6 +838,7 @@
     </message>
     <message>
         <source>The characters vary independently</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -827,6 +848,17 @@
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Die Merkmale variieren unabhängig voneinander</translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.05</source>
+        <translation>Die Merkmale sind korreliert: Wahrscheinlichkeit der Unabhängigkeit unter p.05</translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.01</source>
+        <translation>Die Merkmale sind korreliert: Wahrscheinlichkeit der Unabhängigkeit unter p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -869,6 +901,7 @@
     </message>
     <message>
         <source>Insufficient data.</source>
+<<<<<<< HEAD
         <translation type="unfinished">Zu wenige Daten.</translation>
     </message>
     <message>
@@ -882,6 +915,21 @@
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Zu wenige Daten.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal.</source>
+        <translation>Die Korrelation lässt sich nicht berechnen: Alle X-Werte sind gleich.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all Y values are equal.</source>
+        <translation>Die Korrelation lässt sich nicht berechnen: Alle Y-Werte sind gleich.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
+        <translation>Die Korrelation lässt sich nicht berechnen: Alle X-Werte sind gleich, und alle Y-Werte sind gleich.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -912,11 +960,19 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Die beobachteten Anzahlen unterscheiden sich signifikant von null bei p.05</translation>
+    </message>
+    <message>
+        <source>Observed numbers differ significantly from zero at p.01</source>
+        <translation>Die beobachteten Anzahlen unterscheiden sich signifikant von null bei p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -971,6 +1027,7 @@
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1004,6 +1061,41 @@
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Die erwarteten Verhältnisse ergeben zusammen eine zu große Zahl, um verwendet zu werden.</translation>
+    </message>
+    <message>
+        <source>The observed counts add up to a number too large to be used.</source>
+        <translation>Die beobachteten Anzahlen ergeben zusammen eine zu große Zahl, um verwendet zu werden.</translation>
+    </message>
+    <message>
+        <source>The predicted ratios must not add up to 0.</source>
+        <translation>Die erwarteten Verhältnisse dürfen zusammen nicht 0 ergeben.</translation>
+    </message>
+    <message>
+        <source>The observed counts must not add up to 0.</source>
+        <translation>Die beobachteten Anzahlen dürfen zusammen nicht 0 ergeben.</translation>
+    </message>
+    <message>
+        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
+        <translation>Das Erwartungsfeld %1 darf nicht 0 sein: seine erwartete Häufigkeit wäre 0.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too large to be used.</source>
+        <translation>Die erwartete Häufigkeit von Phänotyp %1 ist zu groß, um verwendet zu werden.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too small to be used.</source>
+        <translation>Die erwartete Häufigkeit von Phänotyp %1 ist zu klein, um verwendet zu werden.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
+        <translation>Die erwartete Häufigkeit von Phänotyp %1 liegt unter 0: Chi-Quadrat lässt sich nicht berechnen.</translation>
+    </message>
+    <message>
+        <source>Chi-squared is too large to be computed from these numbers.</source>
+        <translation>Chi-Quadrat ist zu groß, um aus diesen Zahlen berechnet zu werden.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1038,7 +1130,11 @@
     </message>
     <message>
         <source>Insufficient data.</source>
+<<<<<<< HEAD
         <translation type="unfinished">Zu wenige Daten.</translation>
+=======
+        <translation>Zu wenige Daten.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1440,11 +1536,19 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Die Korrelation unterscheidet sich signifikant von null bei p.05</translation>
+    </message>
+    <message>
+        <source>Correlation differs significantly from zero at p.01</source>
+        <translation>Die Korrelation unterscheidet sich signifikant von null bei p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1503,6 +1607,7 @@
     </message>
     <message>
         <source>%1 +/- %2</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1520,6 +1625,25 @@
     <message>
         <source>not defined when all values are equal</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>%1 +/- %2</translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.05</source>
+        <translation>weicht bei p.05 signifikant von der Normalverteilung ab</translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.01</source>
+        <translation>weicht bei p.01 signifikant von der Normalverteilung ab</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+    </message>
+    <message>
+        <source>not defined when all values are equal</source>
+        <translation>nicht definiert, wenn alle Werte gleich sind</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1562,7 +1686,11 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
+=======
+        <translation>Zu wenige Daten. Es werden mehr als 3 Werte benötigt.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1696,6 +1824,7 @@
     </message>
     <message>
         <source>The sample means differ significantly at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1713,6 +1842,25 @@
     <message>
         <source>undefined</source>
         <translation type="unfinished">undefiniert</translation>
+=======
+        <translation>Die Stichprobenmittelwerte unterscheiden sich signifikant bei p.05</translation>
+    </message>
+    <message>
+        <source>The sample means differ significantly at p.01</source>
+        <translation>Die Stichprobenmittelwerte unterscheiden sich signifikant bei p.01</translation>
+    </message>
+    <message>
+        <source>t is not defined: all values within each sample are equal</source>
+        <translation>t ist nicht definiert: alle Werte innerhalb jeder Stichprobe sind gleich</translation>
+    </message>
+    <message>
+        <source>t cannot be computed: the spread is too small</source>
+        <translation>t lässt sich nicht berechnen: die Streuung ist zu klein</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>undefiniert</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 </TS>

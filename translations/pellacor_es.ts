@@ -654,7 +654,7 @@
     </message>
     <message>
         <source>Charts cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pueden mostrar gráficos: %1</translation>
     </message>
 </context>
 <context>
@@ -764,6 +764,7 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -781,6 +782,25 @@
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Los números de esta tabla son demasiado grandes o demasiado pequeños para usarlos: no se puede calcular el chi cuadrado.</translation>
+    </message>
+    <message>
+        <source>The table adds up to 0: no chi-squared can be calculated.</source>
+        <translation>La tabla suma 0: no se puede calcular el chi cuadrado.</translation>
+    </message>
+    <message>
+        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation>La fila %1 suma 0: no se puede calcular el chi cuadrado.</translation>
+    </message>
+    <message>
+        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation>La columna %1 suma 0: no se puede calcular el chi cuadrado.</translation>
+    </message>
+    <message>
+        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
+        <translation>La fila %1, columna %2 tiene una frecuencia esperada menor que 0: no se puede calcular el chi cuadrado.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -815,6 +835,7 @@
     </message>
     <message>
         <source>The characters vary independently</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -824,6 +845,17 @@
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Los caracteres varían independientemente</translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.05</source>
+        <translation>Los caracteres están correlacionados: probabilidad de independencia menor que p.05</translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.01</source>
+        <translation>Los caracteres están correlacionados: probabilidad de independencia menor que p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -866,6 +898,7 @@
     </message>
     <message>
         <source>Insufficient data.</source>
+<<<<<<< HEAD
         <translation type="unfinished">Datos insuficientes.</translation>
     </message>
     <message>
@@ -879,6 +912,21 @@
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Datos insuficientes.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal.</source>
+        <translation>No se puede calcular la correlación: todos los valores de X son iguales.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all Y values are equal.</source>
+        <translation>No se puede calcular la correlación: todos los valores de Y son iguales.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
+        <translation>No se puede calcular la correlación: todos los valores de X son iguales y todos los de Y también.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -909,11 +957,19 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Los números observados difieren significativamente de cero a p.05</translation>
+    </message>
+    <message>
+        <source>Observed numbers differ significantly from zero at p.01</source>
+        <translation>Los números observados difieren significativamente de cero a p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -968,6 +1024,7 @@
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1001,6 +1058,41 @@
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Las proporciones previstas suman un número demasiado grande para usarlo.</translation>
+    </message>
+    <message>
+        <source>The observed counts add up to a number too large to be used.</source>
+        <translation>Las frecuencias observadas suman un número demasiado grande para usarlo.</translation>
+    </message>
+    <message>
+        <source>The predicted ratios must not add up to 0.</source>
+        <translation>Las proporciones previstas no deben sumar 0.</translation>
+    </message>
+    <message>
+        <source>The observed counts must not add up to 0.</source>
+        <translation>Las frecuencias observadas no deben sumar 0.</translation>
+    </message>
+    <message>
+        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
+        <translation>La casilla prevista %1 no debe ser 0: su frecuencia esperada sería 0.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too large to be used.</source>
+        <translation>La frecuencia esperada del fenotipo %1 es demasiado grande para usarla.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too small to be used.</source>
+        <translation>La frecuencia esperada del fenotipo %1 es demasiado pequeña para usarla.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
+        <translation>La frecuencia esperada del fenotipo %1 es menor que 0: no se puede calcular el chi cuadrado.</translation>
+    </message>
+    <message>
+        <source>Chi-squared is too large to be computed from these numbers.</source>
+        <translation>El chi cuadrado es demasiado grande para calcularlo con estos números.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1035,7 +1127,11 @@
     </message>
     <message>
         <source>Insufficient data.</source>
+<<<<<<< HEAD
         <translation type="unfinished">Datos insuficientes.</translation>
+=======
+        <translation>Datos insuficientes.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1437,11 +1533,19 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>La correlación difiere significativamente de cero a p.05</translation>
+    </message>
+    <message>
+        <source>Correlation differs significantly from zero at p.01</source>
+        <translation>La correlación difiere significativamente de cero a p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1500,6 +1604,7 @@
     </message>
     <message>
         <source>%1 +/- %2</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1517,6 +1622,25 @@
     <message>
         <source>not defined when all values are equal</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>%1 +/- %2</translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.05</source>
+        <translation>difiere significativamente de la normal a p.05</translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.01</source>
+        <translation>difiere significativamente de la normal a p.01</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>not defined when all values are equal</source>
+        <translation>no definida si todos los valores son iguales</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1559,7 +1683,11 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
+=======
+        <translation>Datos insuficientes. Se necesitan más de 3 valores.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1693,6 +1821,7 @@
     </message>
     <message>
         <source>The sample means differ significantly at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1710,6 +1839,25 @@
     <message>
         <source>undefined</source>
         <translation type="unfinished">indefinido</translation>
+=======
+        <translation>Las medias muestrales difieren significativamente a p.05</translation>
+    </message>
+    <message>
+        <source>The sample means differ significantly at p.01</source>
+        <translation>Las medias muestrales difieren significativamente a p.01</translation>
+    </message>
+    <message>
+        <source>t is not defined: all values within each sample are equal</source>
+        <translation>t no está definido: todos los valores de cada muestra son iguales</translation>
+    </message>
+    <message>
+        <source>t cannot be computed: the spread is too small</source>
+        <translation>no se puede calcular t: la dispersión es demasiado pequeña</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 </TS>

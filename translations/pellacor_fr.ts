@@ -653,7 +653,7 @@
     </message>
     <message>
         <source>Charts cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;afficher les graphiques : %1</translation>
     </message>
 </context>
 <context>
@@ -763,6 +763,7 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -780,6 +781,25 @@
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Les nombres de ce tableau sont trop grands ou trop petits pour être utilisés : le khi-deux ne peut pas être calculé.</translation>
+    </message>
+    <message>
+        <source>The table adds up to 0: no chi-squared can be calculated.</source>
+        <translation>Le tableau totalise 0 : le khi-deux ne peut pas être calculé.</translation>
+    </message>
+    <message>
+        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation>La ligne %1 totalise 0 : le khi-deux ne peut pas être calculé.</translation>
+    </message>
+    <message>
+        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation>La colonne %1 totalise 0 : le khi-deux ne peut pas être calculé.</translation>
+    </message>
+    <message>
+        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
+        <translation>La ligne %1, colonne %2 a un effectif attendu inférieur à 0 : le khi-deux ne peut pas être calculé.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -814,6 +834,7 @@
     </message>
     <message>
         <source>The characters vary independently</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -823,6 +844,17 @@
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Les caractères varient indépendamment</translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.05</source>
+        <translation>Les caractères sont corrélés : probabilité d&apos;indépendance inférieure à p.05</translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.01</source>
+        <translation>Les caractères sont corrélés : probabilité d&apos;indépendance inférieure à p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -865,6 +897,7 @@
     </message>
     <message>
         <source>Insufficient data.</source>
+<<<<<<< HEAD
         <translation type="unfinished">Données insuffisantes.</translation>
     </message>
     <message>
@@ -878,6 +911,21 @@
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Données insuffisantes.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal.</source>
+        <translation>La corrélation ne peut pas être calculée : toutes les valeurs de X sont égales.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all Y values are equal.</source>
+        <translation>La corrélation ne peut pas être calculée : toutes les valeurs de Y sont égales.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
+        <translation>La corrélation ne peut pas être calculée : toutes les valeurs de X sont égales, et toutes celles de Y aussi.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -908,11 +956,19 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Les effectifs observés diffèrent significativement de zéro à p.05</translation>
+    </message>
+    <message>
+        <source>Observed numbers differ significantly from zero at p.01</source>
+        <translation>Les effectifs observés diffèrent significativement de zéro à p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -967,6 +1023,7 @@
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1000,6 +1057,41 @@
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Les proportions prévues totalisent un nombre trop grand pour être utilisé.</translation>
+    </message>
+    <message>
+        <source>The observed counts add up to a number too large to be used.</source>
+        <translation>Les effectifs observés totalisent un nombre trop grand pour être utilisé.</translation>
+    </message>
+    <message>
+        <source>The predicted ratios must not add up to 0.</source>
+        <translation>Le total des proportions prévues ne doit pas être 0.</translation>
+    </message>
+    <message>
+        <source>The observed counts must not add up to 0.</source>
+        <translation>Le total des effectifs observés ne doit pas être 0.</translation>
+    </message>
+    <message>
+        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
+        <translation>La case prévue %1 ne doit pas valoir 0 : son effectif attendu serait 0.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too large to be used.</source>
+        <translation>L&apos;effectif attendu du phénotype %1 est trop grand pour être utilisé.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too small to be used.</source>
+        <translation>L&apos;effectif attendu du phénotype %1 est trop petit pour être utilisé.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
+        <translation>L&apos;effectif attendu du phénotype %1 est inférieur à 0 : le khi-deux ne peut pas être calculé.</translation>
+    </message>
+    <message>
+        <source>Chi-squared is too large to be computed from these numbers.</source>
+        <translation>Le khi-deux est trop grand pour être calculé à partir de ces nombres.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1034,7 +1126,11 @@
     </message>
     <message>
         <source>Insufficient data.</source>
+<<<<<<< HEAD
         <translation type="unfinished">Données insuffisantes.</translation>
+=======
+        <translation>Données insuffisantes.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1436,11 +1532,19 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>La corrélation diffère significativement de zéro à p.05</translation>
+    </message>
+    <message>
+        <source>Correlation differs significantly from zero at p.01</source>
+        <translation>La corrélation diffère significativement de zéro à p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1499,6 +1603,7 @@
     </message>
     <message>
         <source>%1 +/- %2</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1516,6 +1621,25 @@
     <message>
         <source>not defined when all values are equal</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>%1 +/- %2</translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.05</source>
+        <translation>diffère significativement de la loi normale à p.05</translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.01</source>
+        <translation>diffère significativement de la loi normale à p.01</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indéfini</translation>
+    </message>
+    <message>
+        <source>not defined when all values are equal</source>
+        <translation>non définie si toutes les valeurs sont égales</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1558,7 +1682,11 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
+=======
+        <translation>Données insuffisantes. Il faut plus de 3 valeurs.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1692,6 +1820,7 @@
     </message>
     <message>
         <source>The sample means differ significantly at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1709,6 +1838,25 @@
     <message>
         <source>undefined</source>
         <translation type="unfinished">indéfini</translation>
+=======
+        <translation>Les moyennes des échantillons diffèrent significativement à p.05</translation>
+    </message>
+    <message>
+        <source>The sample means differ significantly at p.01</source>
+        <translation>Les moyennes des échantillons diffèrent significativement à p.01</translation>
+    </message>
+    <message>
+        <source>t is not defined: all values within each sample are equal</source>
+        <translation>t n&apos;est pas défini : toutes les valeurs de chaque échantillon sont égales</translation>
+    </message>
+    <message>
+        <source>t cannot be computed: the spread is too small</source>
+        <translation>t ne peut pas être calculé : la dispersion est trop faible</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indéfini</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 </TS>

@@ -650,7 +650,7 @@
     </message>
     <message>
         <source>Charts cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível mostrar gráficos: %1</translation>
     </message>
 </context>
 <context>
@@ -760,6 +760,7 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -777,6 +778,25 @@
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Os números desta tabela são grandes ou pequenos demais para serem usados: não é possível calcular o qui-quadrado.</translation>
+    </message>
+    <message>
+        <source>The table adds up to 0: no chi-squared can be calculated.</source>
+        <translation>A tabela soma 0: não é possível calcular o qui-quadrado.</translation>
+    </message>
+    <message>
+        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation>A linha %1 soma 0: não é possível calcular o qui-quadrado.</translation>
+    </message>
+    <message>
+        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation>A coluna %1 soma 0: não é possível calcular o qui-quadrado.</translation>
+    </message>
+    <message>
+        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
+        <translation>A linha %1, coluna %2 tem uma contagem esperada abaixo de 0: não é possível calcular o qui-quadrado.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -811,6 +831,7 @@
     </message>
     <message>
         <source>The characters vary independently</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -820,6 +841,17 @@
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Os caracteres variam independentemente</translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.05</source>
+        <translation>Os caracteres estão correlacionados: probabilidade de independência menor que p.05</translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.01</source>
+        <translation>Os caracteres estão correlacionados: probabilidade de independência menor que p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -862,6 +894,7 @@
     </message>
     <message>
         <source>Insufficient data.</source>
+<<<<<<< HEAD
         <translation type="unfinished">Dados insuficientes.</translation>
     </message>
     <message>
@@ -875,6 +908,21 @@
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Dados insuficientes.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal.</source>
+        <translation>Não é possível calcular a correlação: todos os valores de X são iguais.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all Y values are equal.</source>
+        <translation>Não é possível calcular a correlação: todos os valores de Y são iguais.</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
+        <translation>Não é possível calcular a correlação: todos os valores de X são iguais e todos os de Y também.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -905,11 +953,19 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>Os números observados diferem significativamente de zero a p.05</translation>
+    </message>
+    <message>
+        <source>Observed numbers differ significantly from zero at p.01</source>
+        <translation>Os números observados diferem significativamente de zero a p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -964,6 +1020,7 @@
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -997,6 +1054,41 @@
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>As proporções previstas somam um número grande demais para ser usado.</translation>
+    </message>
+    <message>
+        <source>The observed counts add up to a number too large to be used.</source>
+        <translation>As contagens observadas somam um número grande demais para ser usado.</translation>
+    </message>
+    <message>
+        <source>The predicted ratios must not add up to 0.</source>
+        <translation>As proporções previstas não podem somar 0.</translation>
+    </message>
+    <message>
+        <source>The observed counts must not add up to 0.</source>
+        <translation>As contagens observadas não podem somar 0.</translation>
+    </message>
+    <message>
+        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
+        <translation>O campo previsto %1 não pode ser 0: sua contagem esperada seria 0.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too large to be used.</source>
+        <translation>A contagem esperada do fenótipo %1 é grande demais para ser usada.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too small to be used.</source>
+        <translation>A contagem esperada do fenótipo %1 é pequena demais para ser usada.</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
+        <translation>A contagem esperada do fenótipo %1 está abaixo de 0: não é possível calcular o qui-quadrado.</translation>
+    </message>
+    <message>
+        <source>Chi-squared is too large to be computed from these numbers.</source>
+        <translation>O qui-quadrado é grande demais para ser calculado com estes números.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1031,7 +1123,11 @@
     </message>
     <message>
         <source>Insufficient data.</source>
+<<<<<<< HEAD
         <translation type="unfinished">Dados insuficientes.</translation>
+=======
+        <translation>Dados insuficientes.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1433,11 +1529,19 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>A correlação difere significativamente de zero a p.05</translation>
+    </message>
+    <message>
+        <source>Correlation differs significantly from zero at p.01</source>
+        <translation>A correlação difere significativamente de zero a p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1496,6 +1600,7 @@
     </message>
     <message>
         <source>%1 +/- %2</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1513,6 +1618,25 @@
     <message>
         <source>not defined when all values are equal</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>%1 +/- %2</translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.05</source>
+        <translation>difere significativamente da normal a p.05</translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.01</source>
+        <translation>difere significativamente da normal a p.01</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+    </message>
+    <message>
+        <source>not defined when all values are equal</source>
+        <translation>não definida quando todos os valores são iguais</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1555,7 +1679,11 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
+=======
+        <translation>Dados insuficientes. São necessários mais de 3 valores.</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1689,6 +1817,7 @@
     </message>
     <message>
         <source>The sample means differ significantly at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1706,6 +1835,25 @@
     <message>
         <source>undefined</source>
         <translation type="unfinished">indefinido</translation>
+=======
+        <translation>As médias amostrais diferem significativamente a p.05</translation>
+    </message>
+    <message>
+        <source>The sample means differ significantly at p.01</source>
+        <translation>As médias amostrais diferem significativamente a p.01</translation>
+    </message>
+    <message>
+        <source>t is not defined: all values within each sample are equal</source>
+        <translation>t não está definido: todos os valores de cada amostra são iguais</translation>
+    </message>
+    <message>
+        <source>t cannot be computed: the spread is too small</source>
+        <translation>não é possível calcular t: a dispersão é pequena demais</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>indefinido</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 </TS>

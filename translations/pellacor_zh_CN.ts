@@ -620,7 +620,7 @@
     </message>
     <message>
         <source>Charts cannot be shown: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>无法显示图表：%1</translation>
     </message>
 </context>
 <context>
@@ -730,6 +730,7 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -747,6 +748,25 @@
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>此表中的数字过大或过小，无法使用：无法计算卡方。</translation>
+    </message>
+    <message>
+        <source>The table adds up to 0: no chi-squared can be calculated.</source>
+        <translation>该表的总和为 0：无法计算卡方。</translation>
+    </message>
+    <message>
+        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation>第 %1 行的总和为 0：无法计算卡方。</translation>
+    </message>
+    <message>
+        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
+        <translation>第 %1 列的总和为 0：无法计算卡方。</translation>
+    </message>
+    <message>
+        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
+        <translation>第 %1 行第 %2 列的期望频数小于 0：无法计算卡方。</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -781,6 +801,7 @@
     </message>
     <message>
         <source>The characters vary independently</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -790,6 +811,17 @@
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>性状相互独立地变化</translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.05</source>
+        <translation>性状相关：独立的概率小于 p.05</translation>
+    </message>
+    <message>
+        <source>The characters are correlated: probability of independence less than p.01</source>
+        <translation>性状相关：独立的概率小于 p.01</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -832,6 +864,7 @@
     </message>
     <message>
         <source>Insufficient data.</source>
+<<<<<<< HEAD
         <translation type="unfinished">数据不足。</translation>
     </message>
     <message>
@@ -845,6 +878,21 @@
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>数据不足。</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal.</source>
+        <translation>无法计算相关：所有 X 值都相等。</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all Y values are equal.</source>
+        <translation>无法计算相关：所有 Y 值都相等。</translation>
+    </message>
+    <message>
+        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
+        <translation>无法计算相关：所有 X 值相等，所有 Y 值也相等。</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -875,11 +923,19 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>观测数在 p.05 水平上与零有显著差异</translation>
+    </message>
+    <message>
+        <source>Observed numbers differ significantly from zero at p.01</source>
+        <translation>观测数在 p.01 水平上与零有显著差异</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -934,6 +990,7 @@
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -967,6 +1024,41 @@
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>预期比例的总和过大，无法使用。</translation>
+    </message>
+    <message>
+        <source>The observed counts add up to a number too large to be used.</source>
+        <translation>观测计数的总和过大，无法使用。</translation>
+    </message>
+    <message>
+        <source>The predicted ratios must not add up to 0.</source>
+        <translation>预期比例的总和不能为 0。</translation>
+    </message>
+    <message>
+        <source>The observed counts must not add up to 0.</source>
+        <translation>观测计数的总和不能为 0。</translation>
+    </message>
+    <message>
+        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
+        <translation>预期框 %1 不能为 0：否则其期望频数为 0。</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too large to be used.</source>
+        <translation>表型 %1 的期望频数过大，无法使用。</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is too small to be used.</source>
+        <translation>表型 %1 的期望频数过小，无法使用。</translation>
+    </message>
+    <message>
+        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
+        <translation>表型 %1 的期望频数小于 0：无法计算卡方。</translation>
+    </message>
+    <message>
+        <source>Chi-squared is too large to be computed from these numbers.</source>
+        <translation>卡方过大，无法由这些数字计算。</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1001,7 +1093,11 @@
     </message>
     <message>
         <source>Insufficient data.</source>
+<<<<<<< HEAD
         <translation type="unfinished">数据不足。</translation>
+=======
+        <translation>数据不足。</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1403,11 +1499,19 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>相关在 p.05 水平上与零有显著差异</translation>
+    </message>
+    <message>
+        <source>Correlation differs significantly from zero at p.01</source>
+        <translation>相关在 p.01 水平上与零有显著差异</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1466,6 +1570,7 @@
     </message>
     <message>
         <source>%1 +/- %2</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1483,6 +1588,25 @@
     <message>
         <source>not defined when all values are equal</source>
         <translation type="unfinished"></translation>
+=======
+        <translation>%1 +/- %2</translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.05</source>
+        <translation>在 p.05 水平上与正态分布有显著差异</translation>
+    </message>
+    <message>
+        <source>differs significantly from Normal at p.01</source>
+        <translation>在 p.01 水平上与正态分布有显著差异</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>无定义</translation>
+    </message>
+    <message>
+        <source>not defined when all values are equal</source>
+        <translation>所有值都相等时无定义</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1525,7 +1649,11 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
+=======
+        <translation>数据不足。需要 3 个以上的值。</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1659,6 +1787,7 @@
     </message>
     <message>
         <source>The sample means differ significantly at p.05</source>
+<<<<<<< HEAD
         <translation type="unfinished"></translation>
     </message>
     <message>
@@ -1676,6 +1805,25 @@
     <message>
         <source>undefined</source>
         <translation type="unfinished">无定义</translation>
+=======
+        <translation>样本均值在 p.05 水平上有显著差异</translation>
+    </message>
+    <message>
+        <source>The sample means differ significantly at p.01</source>
+        <translation>样本均值在 p.01 水平上有显著差异</translation>
+    </message>
+    <message>
+        <source>t is not defined: all values within each sample are equal</source>
+        <translation>t 无定义：每个样本内的所有值都相等</translation>
+    </message>
+    <message>
+        <source>t cannot be computed: the spread is too small</source>
+        <translation>无法计算 t：离散程度过小</translation>
+    </message>
+    <message>
+        <source>undefined</source>
+        <translation>无定义</translation>
+>>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 </TS>
