@@ -114,6 +114,14 @@
         <source>Take &amp;back last value</source>
         <translation>&amp;Retirar o último valor</translation>
     </message>
+    <message>
+        <source>%1 pastes numbers copied from a spreadsheet or a table.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 in the empty box takes back the last value entered.</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>EntryCount</name>
@@ -640,6 +648,14 @@
     <message>
         <source>Copy results</source>
         <translation>Copiar resultados</translation>
+    </message>
+    <message>
+        <source>Right-click for the menu, or press:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
