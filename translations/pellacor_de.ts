@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>%1 pastes numbers copied from a spreadsheet or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fügt aus einer Tabellenkalkulation oder einer Tabelle kopierte Zahlen ein.</translation>
     </message>
     <message>
         <source>%1 in the empty box takes back the last value entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 im leeren Feld nimmt den zuletzt eingegebenen Wert zurück.</translation>
     </message>
 </context>
 <context>
@@ -658,11 +658,11 @@
     </message>
     <message>
         <source>Right-click for the menu, or press:</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsklick für das Menü, oder drücken Sie:</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -783,25 +783,6 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Die Zahlen dieser Tafel sind zu groß oder zu klein, um verwendet zu werden: Chi-Quadrat lässt sich nicht berechnen.</translation>
     </message>
     <message>
@@ -819,7 +800,6 @@
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
         <translation>Zeile %1, Spalte %2 hat eine erwartete Häufigkeit unter 0: Chi-Quadrat lässt sich nicht berechnen.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -854,17 +834,6 @@
     </message>
     <message>
         <source>The characters vary independently</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The characters are correlated: probability of independence less than p.05</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The characters are correlated: probability of independence less than p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Die Merkmale variieren unabhängig voneinander</translation>
     </message>
     <message>
@@ -874,7 +843,6 @@
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
         <translation>Die Merkmale sind korreliert: Wahrscheinlichkeit der Unabhängigkeit unter p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -917,21 +885,6 @@
     </message>
     <message>
         <source>Insufficient data.</source>
-<<<<<<< HEAD
-        <translation type="unfinished">Zu wenige Daten.</translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all X values are equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all Y values are equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Zu wenige Daten.</translation>
     </message>
     <message>
@@ -945,7 +898,6 @@
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
         <translation>Die Korrelation lässt sich nicht berechnen: Alle X-Werte sind gleich, und alle Y-Werte sind gleich.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -976,19 +928,11 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Observed numbers differ significantly from zero at p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Die beobachteten Anzahlen unterscheiden sich signifikant von null bei p.05</translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
         <translation>Die beobachteten Anzahlen unterscheiden sich signifikant von null bei p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1043,41 +987,6 @@
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The observed counts add up to a number too large to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The predicted ratios must not add up to 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The observed counts must not add up to 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is too large to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is too small to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chi-squared is too large to be computed from these numbers.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Die erwarteten Verhältnisse ergeben zusammen eine zu große Zahl, um verwendet zu werden.</translation>
     </message>
     <message>
@@ -1111,7 +1020,6 @@
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
         <translation>Chi-Quadrat ist zu groß, um aus diesen Zahlen berechnet zu werden.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1146,11 +1054,7 @@
     </message>
     <message>
         <source>Insufficient data.</source>
-<<<<<<< HEAD
-        <translation type="unfinished">Zu wenige Daten.</translation>
-=======
         <translation>Zu wenige Daten.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1552,19 +1456,11 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Correlation differs significantly from zero at p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Die Korrelation unterscheidet sich signifikant von null bei p.05</translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
         <translation>Die Korrelation unterscheidet sich signifikant von null bei p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1623,25 +1519,6 @@
     </message>
     <message>
         <source>%1 +/- %2</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>differs significantly from Normal at p.05</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>differs significantly from Normal at p.01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefined</source>
-        <translation type="unfinished">undefiniert</translation>
-    </message>
-    <message>
-        <source>not defined when all values are equal</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>%1 +/- %2</translation>
     </message>
     <message>
@@ -1659,7 +1536,6 @@
     <message>
         <source>not defined when all values are equal</source>
         <translation>nicht definiert, wenn alle Werte gleich sind</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1702,11 +1578,7 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-=======
         <translation>Zu wenige Daten. Es werden mehr als 3 Werte benötigt.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1840,25 +1712,6 @@
     </message>
     <message>
         <source>The sample means differ significantly at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sample means differ significantly at p.01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t is not defined: all values within each sample are equal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t cannot be computed: the spread is too small</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefined</source>
-        <translation type="unfinished">undefiniert</translation>
-=======
         <translation>Die Stichprobenmittelwerte unterscheiden sich signifikant bei p.05</translation>
     </message>
     <message>
@@ -1876,7 +1729,6 @@
     <message>
         <source>undefined</source>
         <translation>undefiniert</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 </TS>

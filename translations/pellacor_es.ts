@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>%1 pastes numbers copied from a spreadsheet or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pega números copiados de una hoja de cálculo o de una tabla.</translation>
     </message>
     <message>
         <source>%1 in the empty box takes back the last value entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 en la casilla vacía retira el último valor introducido.</translation>
     </message>
 </context>
 <context>
@@ -655,11 +655,11 @@
     </message>
     <message>
         <source>Right-click for the menu, or press:</source>
-        <translation type="unfinished"></translation>
+        <translation>Haga clic con el botón derecho para ver el menú, o pulse:</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -780,25 +780,6 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Los números de esta tabla son demasiado grandes o demasiado pequeños para usarlos: no se puede calcular el chi cuadrado.</translation>
     </message>
     <message>
@@ -816,7 +797,6 @@
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
         <translation>La fila %1, columna %2 tiene una frecuencia esperada menor que 0: no se puede calcular el chi cuadrado.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -851,17 +831,6 @@
     </message>
     <message>
         <source>The characters vary independently</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The characters are correlated: probability of independence less than p.05</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The characters are correlated: probability of independence less than p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Los caracteres varían independientemente</translation>
     </message>
     <message>
@@ -871,7 +840,6 @@
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
         <translation>Los caracteres están correlacionados: probabilidad de independencia menor que p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -914,21 +882,6 @@
     </message>
     <message>
         <source>Insufficient data.</source>
-<<<<<<< HEAD
-        <translation type="unfinished">Datos insuficientes.</translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all X values are equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all Y values are equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Datos insuficientes.</translation>
     </message>
     <message>
@@ -942,7 +895,6 @@
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
         <translation>No se puede calcular la correlación: todos los valores de X son iguales y todos los de Y también.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -973,19 +925,11 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Observed numbers differ significantly from zero at p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Los números observados difieren significativamente de cero a p.05</translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
         <translation>Los números observados difieren significativamente de cero a p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1040,41 +984,6 @@
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The observed counts add up to a number too large to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The predicted ratios must not add up to 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The observed counts must not add up to 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is too large to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is too small to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chi-squared is too large to be computed from these numbers.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Las proporciones previstas suman un número demasiado grande para usarlo.</translation>
     </message>
     <message>
@@ -1108,7 +1017,6 @@
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
         <translation>El chi cuadrado es demasiado grande para calcularlo con estos números.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1143,11 +1051,7 @@
     </message>
     <message>
         <source>Insufficient data.</source>
-<<<<<<< HEAD
-        <translation type="unfinished">Datos insuficientes.</translation>
-=======
         <translation>Datos insuficientes.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1549,19 +1453,11 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Correlation differs significantly from zero at p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>La correlación difiere significativamente de cero a p.05</translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
         <translation>La correlación difiere significativamente de cero a p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1620,25 +1516,6 @@
     </message>
     <message>
         <source>%1 +/- %2</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>differs significantly from Normal at p.05</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>differs significantly from Normal at p.01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefined</source>
-        <translation type="unfinished">indefinido</translation>
-    </message>
-    <message>
-        <source>not defined when all values are equal</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>%1 +/- %2</translation>
     </message>
     <message>
@@ -1656,7 +1533,6 @@
     <message>
         <source>not defined when all values are equal</source>
         <translation>no definida si todos los valores son iguales</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1699,11 +1575,7 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-=======
         <translation>Datos insuficientes. Se necesitan más de 3 valores.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1837,25 +1709,6 @@
     </message>
     <message>
         <source>The sample means differ significantly at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sample means differ significantly at p.01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t is not defined: all values within each sample are equal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t cannot be computed: the spread is too small</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefined</source>
-        <translation type="unfinished">indefinido</translation>
-=======
         <translation>Las medias muestrales difieren significativamente a p.05</translation>
     </message>
     <message>
@@ -1873,7 +1726,6 @@
     <message>
         <source>undefined</source>
         <translation>indefinido</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 </TS>

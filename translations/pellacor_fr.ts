@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>%1 pastes numbers copied from a spreadsheet or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 colle des nombres copiés depuis un tableur ou un tableau.</translation>
     </message>
     <message>
         <source>%1 in the empty box takes back the last value entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 dans la case vide retire la dernière valeur saisie.</translation>
     </message>
 </context>
 <context>
@@ -654,11 +654,11 @@
     </message>
     <message>
         <source>Right-click for the menu, or press:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cliquez avec le bouton droit pour le menu, ou appuyez sur :</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -779,25 +779,6 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Les nombres de ce tableau sont trop grands ou trop petits pour être utilisés : le khi-deux ne peut pas être calculé.</translation>
     </message>
     <message>
@@ -815,7 +796,6 @@
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
         <translation>La ligne %1, colonne %2 a un effectif attendu inférieur à 0 : le khi-deux ne peut pas être calculé.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -850,17 +830,6 @@
     </message>
     <message>
         <source>The characters vary independently</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The characters are correlated: probability of independence less than p.05</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The characters are correlated: probability of independence less than p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Les caractères varient indépendamment</translation>
     </message>
     <message>
@@ -870,7 +839,6 @@
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
         <translation>Les caractères sont corrélés : probabilité d&apos;indépendance inférieure à p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -913,21 +881,6 @@
     </message>
     <message>
         <source>Insufficient data.</source>
-<<<<<<< HEAD
-        <translation type="unfinished">Données insuffisantes.</translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all X values are equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all Y values are equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Données insuffisantes.</translation>
     </message>
     <message>
@@ -941,7 +894,6 @@
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
         <translation>La corrélation ne peut pas être calculée : toutes les valeurs de X sont égales, et toutes celles de Y aussi.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -972,19 +924,11 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Observed numbers differ significantly from zero at p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Les effectifs observés diffèrent significativement de zéro à p.05</translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
         <translation>Les effectifs observés diffèrent significativement de zéro à p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1039,41 +983,6 @@
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The observed counts add up to a number too large to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The predicted ratios must not add up to 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The observed counts must not add up to 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is too large to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is too small to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chi-squared is too large to be computed from these numbers.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Les proportions prévues totalisent un nombre trop grand pour être utilisé.</translation>
     </message>
     <message>
@@ -1107,7 +1016,6 @@
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
         <translation>Le khi-deux est trop grand pour être calculé à partir de ces nombres.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1142,11 +1050,7 @@
     </message>
     <message>
         <source>Insufficient data.</source>
-<<<<<<< HEAD
-        <translation type="unfinished">Données insuffisantes.</translation>
-=======
         <translation>Données insuffisantes.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1548,19 +1452,11 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Correlation differs significantly from zero at p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>La corrélation diffère significativement de zéro à p.05</translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
         <translation>La corrélation diffère significativement de zéro à p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1619,25 +1515,6 @@
     </message>
     <message>
         <source>%1 +/- %2</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>differs significantly from Normal at p.05</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>differs significantly from Normal at p.01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefined</source>
-        <translation type="unfinished">indéfini</translation>
-    </message>
-    <message>
-        <source>not defined when all values are equal</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>%1 +/- %2</translation>
     </message>
     <message>
@@ -1655,7 +1532,6 @@
     <message>
         <source>not defined when all values are equal</source>
         <translation>non définie si toutes les valeurs sont égales</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1698,11 +1574,7 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-=======
         <translation>Données insuffisantes. Il faut plus de 3 valeurs.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1836,25 +1708,6 @@
     </message>
     <message>
         <source>The sample means differ significantly at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sample means differ significantly at p.01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t is not defined: all values within each sample are equal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t cannot be computed: the spread is too small</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefined</source>
-        <translation type="unfinished">indéfini</translation>
-=======
         <translation>Les moyennes des échantillons diffèrent significativement à p.05</translation>
     </message>
     <message>
@@ -1872,7 +1725,6 @@
     <message>
         <source>undefined</source>
         <translation>indéfini</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 </TS>

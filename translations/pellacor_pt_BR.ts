@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>%1 pastes numbers copied from a spreadsheet or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 cola números copiados de uma planilha ou de uma tabela.</translation>
     </message>
     <message>
         <source>%1 in the empty box takes back the last value entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 no campo vazio retira o último valor inserido.</translation>
     </message>
 </context>
 <context>
@@ -651,11 +651,11 @@
     </message>
     <message>
         <source>Right-click for the menu, or press:</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique com o botão direito para ver o menu, ou pressione:</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: %2</translation>
     </message>
 </context>
 <context>
@@ -776,25 +776,6 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Os números desta tabela são grandes ou pequenos demais para serem usados: não é possível calcular o qui-quadrado.</translation>
     </message>
     <message>
@@ -812,7 +793,6 @@
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
         <translation>A linha %1, coluna %2 tem uma contagem esperada abaixo de 0: não é possível calcular o qui-quadrado.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -847,17 +827,6 @@
     </message>
     <message>
         <source>The characters vary independently</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The characters are correlated: probability of independence less than p.05</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The characters are correlated: probability of independence less than p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Os caracteres variam independentemente</translation>
     </message>
     <message>
@@ -867,7 +836,6 @@
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
         <translation>Os caracteres estão correlacionados: probabilidade de independência menor que p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -910,21 +878,6 @@
     </message>
     <message>
         <source>Insufficient data.</source>
-<<<<<<< HEAD
-        <translation type="unfinished">Dados insuficientes.</translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all X values are equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all Y values are equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Dados insuficientes.</translation>
     </message>
     <message>
@@ -938,7 +891,6 @@
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
         <translation>Não é possível calcular a correlação: todos os valores de X são iguais e todos os de Y também.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -969,19 +921,11 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Observed numbers differ significantly from zero at p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>Os números observados diferem significativamente de zero a p.05</translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
         <translation>Os números observados diferem significativamente de zero a p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1036,41 +980,6 @@
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The observed counts add up to a number too large to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The predicted ratios must not add up to 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The observed counts must not add up to 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is too large to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is too small to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chi-squared is too large to be computed from these numbers.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>As proporções previstas somam um número grande demais para ser usado.</translation>
     </message>
     <message>
@@ -1104,7 +1013,6 @@
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
         <translation>O qui-quadrado é grande demais para ser calculado com estes números.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1139,11 +1047,7 @@
     </message>
     <message>
         <source>Insufficient data.</source>
-<<<<<<< HEAD
-        <translation type="unfinished">Dados insuficientes.</translation>
-=======
         <translation>Dados insuficientes.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1545,19 +1449,11 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Correlation differs significantly from zero at p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>A correlação difere significativamente de zero a p.05</translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
         <translation>A correlação difere significativamente de zero a p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1616,25 +1512,6 @@
     </message>
     <message>
         <source>%1 +/- %2</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>differs significantly from Normal at p.05</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>differs significantly from Normal at p.01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefined</source>
-        <translation type="unfinished">indefinido</translation>
-    </message>
-    <message>
-        <source>not defined when all values are equal</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>%1 +/- %2</translation>
     </message>
     <message>
@@ -1652,7 +1529,6 @@
     <message>
         <source>not defined when all values are equal</source>
         <translation>não definida quando todos os valores são iguais</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1695,11 +1571,7 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-=======
         <translation>Dados insuficientes. São necessários mais de 3 valores.</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1833,25 +1705,6 @@
     </message>
     <message>
         <source>The sample means differ significantly at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sample means differ significantly at p.01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t is not defined: all values within each sample are equal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t cannot be computed: the spread is too small</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefined</source>
-        <translation type="unfinished">indefinido</translation>
-=======
         <translation>As médias amostrais diferem significativamente a p.05</translation>
     </message>
     <message>
@@ -1869,7 +1722,6 @@
     <message>
         <source>undefined</source>
         <translation>indefinido</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 </TS>

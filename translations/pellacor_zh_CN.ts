@@ -116,11 +116,11 @@
     </message>
     <message>
         <source>%1 pastes numbers copied from a spreadsheet or a table.</source>
-        <translation type="unfinished"></translation>
+        <translation>按 %1 可粘贴从电子表格或表格中复制的数字。</translation>
     </message>
     <message>
         <source>%1 in the empty box takes back the last value entered.</source>
-        <translation type="unfinished"></translation>
+        <translation>在空框中按 %1 可撤回上一个输入的值。</translation>
     </message>
 </context>
 <context>
@@ -621,11 +621,11 @@
     </message>
     <message>
         <source>Right-click for the menu, or press:</source>
-        <translation type="unfinished"></translation>
+        <translation>右键单击打开菜单，或按：</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
 </context>
 <context>
@@ -746,25 +746,6 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The table adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>此表中的数字过大或过小，无法使用：无法计算卡方。</translation>
     </message>
     <message>
@@ -782,7 +763,6 @@
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
         <translation>第 %1 行第 %2 列的期望频数小于 0：无法计算卡方。</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -817,17 +797,6 @@
     </message>
     <message>
         <source>The characters vary independently</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The characters are correlated: probability of independence less than p.05</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The characters are correlated: probability of independence less than p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>性状相互独立地变化</translation>
     </message>
     <message>
@@ -837,7 +806,6 @@
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
         <translation>性状相关：独立的概率小于 p.01</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -880,21 +848,6 @@
     </message>
     <message>
         <source>Insufficient data.</source>
-<<<<<<< HEAD
-        <translation type="unfinished">数据不足。</translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all X values are equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all Y values are equal.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>数据不足。</translation>
     </message>
     <message>
@@ -908,7 +861,6 @@
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
         <translation>无法计算相关：所有 X 值相等，所有 Y 值也相等。</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -939,19 +891,11 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Observed numbers differ significantly from zero at p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>观测数在 p.05 水平上与零有显著差异</translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
         <translation>观测数在 p.01 水平上与零有显著差异</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1006,41 +950,6 @@
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The observed counts add up to a number too large to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The predicted ratios must not add up to 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The observed counts must not add up to 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is too large to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is too small to be used.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Chi-squared is too large to be computed from these numbers.</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>预期比例的总和过大，无法使用。</translation>
     </message>
     <message>
@@ -1074,7 +983,6 @@
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
         <translation>卡方过大，无法由这些数字计算。</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1109,11 +1017,7 @@
     </message>
     <message>
         <source>Insufficient data.</source>
-<<<<<<< HEAD
-        <translation type="unfinished">数据不足。</translation>
-=======
         <translation>数据不足。</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1515,19 +1419,11 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Correlation differs significantly from zero at p.01</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>相关在 p.05 水平上与零有显著差异</translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
         <translation>相关在 p.01 水平上与零有显著差异</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1586,25 +1482,6 @@
     </message>
     <message>
         <source>%1 +/- %2</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>differs significantly from Normal at p.05</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>differs significantly from Normal at p.01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefined</source>
-        <translation type="unfinished">无定义</translation>
-    </message>
-    <message>
-        <source>not defined when all values are equal</source>
-        <translation type="unfinished"></translation>
-=======
         <translation>%1 +/- %2</translation>
     </message>
     <message>
@@ -1622,7 +1499,6 @@
     <message>
         <source>not defined when all values are equal</source>
         <translation>所有值都相等时无定义</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1665,11 +1541,7 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-=======
         <translation>数据不足。需要 3 个以上的值。</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 <context>
@@ -1803,25 +1675,6 @@
     </message>
     <message>
         <source>The sample means differ significantly at p.05</source>
-<<<<<<< HEAD
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>The sample means differ significantly at p.01</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t is not defined: all values within each sample are equal</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>t cannot be computed: the spread is too small</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>undefined</source>
-        <translation type="unfinished">无定义</translation>
-=======
         <translation>样本均值在 p.05 水平上有显著差异</translation>
     </message>
     <message>
@@ -1839,7 +1692,6 @@
     <message>
         <source>undefined</source>
         <translation>无定义</translation>
->>>>>>> c9b08d9 (Catalogues brought up to date with the results windows' verdicts and refusals)
     </message>
 </context>
 </TS>
