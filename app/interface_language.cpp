@@ -52,7 +52,7 @@ QString ChosenCatalogue(const QString& localeName, const QStringList& uiLanguage
             return {};
         if (parsed.language == kEnglish)
             return {};
-        const QString withTerritory = parsed.language + u'_' + parsed.territory;
+        QString withTerritory = parsed.language + u'_' + parsed.territory;
         if (!parsed.territory.isEmpty() && available.contains(withTerritory))
             return withTerritory;
         if (available.contains(parsed.language))
@@ -80,8 +80,7 @@ void InstallEnglishTexts() {
 
 QString InstallSystemLanguage() {
     const QLocale system = QLocale::system();
-    const QString chosen =
-        ChosenCatalogue(system.name(), system.uiLanguages(), AvailableCatalogues());
+    QString chosen = ChosenCatalogue(system.name(), system.uiLanguages(), AvailableCatalogues());
     const bool installed =
         !chosen.isEmpty() && InstallFrom(kCataloguePrefix + chosen, kCatalogueFolder);
     // Numbers are read as the interface's language writes them: a decimal comma in German,
