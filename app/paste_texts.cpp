@@ -58,11 +58,6 @@ QString PasteTexts::cellSentence(const Pasted::Refusal& r) {
                       "was entered.")
                  : tr("Line %1 holds %2: this number is too large to be used. Nothing was "
                       "entered.");
-    case Fault::TotalsTooLarge:
-        return c ? tr("Line %1, cell %2 holds %3: this number would make the sample's totals too "
-                      "large to be used. Nothing was entered.")
-                 : tr("Line %1 holds %2: this number would make the sample's totals too large to "
-                      "be used. Nothing was entered.");
     case Fault::SampleFull:
         return c ? tr("Line %1, cell %2 holds %3: a sample holds at most 32767 values. Nothing "
                       "was entered.")

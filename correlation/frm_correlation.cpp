@@ -122,12 +122,8 @@ void frmCorrelation::refusePair(MdlStats::PairValues::Added why) {
     using Added = MdlStats::PairValues::Added;
     switch (why) {
     case Added::SampleFull:
-        return RefuseEntry(txtX, EntryMessages::kSampleFull);
-    case Added::YTooLarge:
-        return RefuseEntry(txtY, EntryMessages::kTotalsTooLarge);
-    case Added::XTooLarge:
     case Added::Yes:
-        return RefuseEntry(txtX, EntryMessages::kTotalsTooLarge);
+        return RefuseEntry(txtX, EntryMessages::kSampleFull);
     }
 }
 

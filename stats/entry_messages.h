@@ -12,11 +12,6 @@ inline constexpr char kNotANumber[] =
 inline constexpr char kInsufficient[] = QT_TRANSLATE_NOOP("EntryMessages", "Insufficient data.");
 inline constexpr char kTooLarge[] =
     QT_TRANSLATE_NOOP("EntryMessages", "This number is too large to be used. Try again.");
-// A number that can be read, but whose powers would take a running total of the sample past
-// the largest number that can be held (the total of fourth powers first): said so, since the
-// same number may have been taken a moment before.
-inline constexpr char kTotalsTooLarge[] = QT_TRANSLATE_NOOP(
-    "EntryMessages", "This number would make the sample's totals too large to be used. Try again.");
 inline constexpr char kSampleFull[] = QT_TRANSLATE_NOOP(
     "EntryMessages", "No more values can be entered: a sample holds at most 32767.");
 inline constexpr char kMisplacedComma[] = QT_TRANSLATE_NOOP(

@@ -24,16 +24,7 @@ PairValues::Added PairValues::add(float x, float y) {
     if (pairs_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
         return Added::SampleFull;
     const Pair pair{x, y};
-    const Sums sums = with(pair);
-    if (!AllFinite(sums.x1, sums.x2))
-        return Added::XTooLarge;
-    if (!AllFinite(sums.y1, sums.y2))
-        return Added::YTooLarge;
-    // Finite sums of squares bound the sum of products, so only rounding at the very top of the
-    // range can make it pass; X is then the value to mend, as for its own sums.
-    if (!AllFinite(sums.xy))
-        return Added::XTooLarge;
-    addCounted(pair, sums);
+    addCounted(pair, with(pair));
     return Added::Yes;
 }
 

@@ -23,14 +23,13 @@ struct Pair {
 // again in the same order, so they are bit for bit what they were before it.
 class PairValues {
 public:
-    // A pair refused for its size names the value to mend: X when the sums of X or the sum of
-    // X*Y would pass the single-precision range, Y when only the sums of Y would.
-    enum class Added { Yes, SampleFull, XTooLarge, YTooLarge };
+    enum class Added { Yes, SampleFull };
 
     // Back to no pairs.
     void reset();
-    // Adds the pair, unless the sample already holds the most pairs a count can hold or a
-    // running sum would pass the single-precision range; then nothing changes.
+    // Adds the pair, unless the sample already holds the most pairs a count can hold; then
+    // nothing changes. Every pair of singles is taken: no figure is computed from the running
+    // sums, which hold what single-precision addition gives, infinity past its range.
     Added add(float x, float y);
     // Removes the last pair entered and gives it back; std::nullopt when there is none.
     std::optional<Pair> takeBackLast();

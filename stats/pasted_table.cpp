@@ -504,8 +504,6 @@ Result<MdlStats::SampleValues> AddAll(const MdlStats::SampleValues& sample, cons
         const Added added = extended.add(value.value);
         if (added == Added::SampleFull)
             return CellRefusal(table, value.place, Fault::SampleFull);
-        if (added == Added::TooLarge)
-            return CellRefusal(table, value.place, Fault::TotalsTooLarge);
     }
     return extended;
 }
@@ -564,9 +562,8 @@ Result<MdlStats::PairValues> AddPairs(MdlStats::PairValues extended, const Table
         const Added added = extended.add(x.value, y.value);
         if (added == Added::Yes)
             continue;
-        const bool byY = namedByY.value_or(added == Added::YTooLarge);
-        return CellRefusal(table, byY ? y.place : x.place,
-                           added == Added::SampleFull ? Fault::SampleFull : Fault::TotalsTooLarge);
+        const bool byY = namedByY.value_or(false);
+        return CellRefusal(table, byY ? y.place : x.place, Fault::SampleFull);
     }
     return extended;
 }

@@ -83,7 +83,6 @@ enum class Fault : std::uint8_t {
     MisplacedComma,
     MisplacedDecimalComma, // where the comma is the decimal point: both marks, or two commas
     TooLarge,              // beyond the single-precision range
-    TotalsTooLarge,        // would take a running sum of the sample beyond that range
     SampleFull,            // a sample holds at most kMostValues
     TooLongForBox,         // longer than kLongestCell
     SpaceInNumber,         // a no-break, thin or other fixed space inside it: `character` names it

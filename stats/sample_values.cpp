@@ -4,7 +4,6 @@
 #include "stats/running_sum.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 namespace MdlStats {
@@ -20,12 +19,6 @@ void SampleValues::reset() {
 SampleValues::Added SampleValues::add(float x) {
     if (values_.size() >= static_cast<std::size_t>(std::numeric_limits<std::int16_t>::max()))
         return Added::SampleFull;
-    double power = 1.0;
-    for (const float runningSum : sums_) {
-        power *= static_cast<double>(x);
-        if (!std::isfinite(AddToSum(runningSum, power)))
-            return Added::TooLarge;
-    }
     addCounted(x);
     return Added::Yes;
 }
@@ -59,8 +52,6 @@ std::optional<Refusal> AddOrRefuse(SampleValues& sample, float x) {
         return std::nullopt;
     case SampleValues::Added::SampleFull:
         return Refusal{EntryMessages::kSampleFull};
-    case SampleValues::Added::TooLarge:
-        return Refusal{EntryMessages::kTotalsTooLarge};
     }
     return std::nullopt;
 }

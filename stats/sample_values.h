@@ -16,21 +16,24 @@ namespace MdlStats {
 // remaining values again in the same order, so they are bit for bit what they were before it.
 class SampleValues {
 public:
-    enum class Added { Yes, SampleFull, TooLarge };
+    enum class Added { Yes, SampleFull };
 
     // powers: how many running sums are kept, 2 (sum and sum of squares) or 4.
     explicit SampleValues(int powers);
 
     // Back to no values.
     void reset();
-    // Adds the value, unless the sample already holds the most values a count can hold or a
-    // running sum would pass the single-precision range; then nothing changes.
+    // Adds the value, unless the sample already holds the most values a count can hold; then
+    // nothing changes. Every value a single holds is taken: no figure is computed from the
+    // running sums, which hold what single-precision addition gives, infinity past its range.
     Added add(float x);
     // Removes the last value entered and gives it back; std::nullopt when there is none.
     std::optional<float> takeBackLast();
 
     std::int16_t count() const { return static_cast<std::int16_t>(values_.size()); }
-    // Running sum of the power-th powers, power from 1 to powers().
+    // Running sum of the power-th powers, power from 1 to powers(); beyond the single range it
+    // is infinite (or NaN, once infinities of both signs met), as single-precision addition
+    // leaves it. Nothing computes from it: the figures come from shifted().
     float sum(int power) const { return sums_.at(static_cast<std::size_t>(power - 1)); }
     int powers() const { return static_cast<int>(sums_.size()); }
     const std::vector<float>& values() const { return values_; }
@@ -45,7 +48,7 @@ private:
 };
 
 // Adds a typed value to the sample; the refusal an entry window shows, with nothing counted,
-// when the sample is full or a running sum would pass the single-precision range.
+// when the sample is full.
 std::optional<Refusal> AddOrRefuse(SampleValues& sample, float x);
 
 } // namespace MdlStats

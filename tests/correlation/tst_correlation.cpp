@@ -21,8 +21,6 @@ namespace {
 const QString kNotNumbers = "Both boxes must contain numbers. Try again.";
 const QString kInsufficient = "Insufficient data.";
 const QString kTooLarge = "This number is too large to be used. Try again.";
-const QString kTotalsTooLarge =
-    "This number would make the sample's totals too large to be used. Try again.";
 const QString kNotSignificant = "Correlation does not differ significantly from zero";
 const QString kAtP01 = "Correlation differs significantly from zero at p.01";
 const QString kAllYEqual = "The correlation cannot be calculated: all Y values are equal.";
@@ -317,13 +315,6 @@ void TestCorrelation::pairsBeyondSinglePrecisionAreRefused_data() {
                                                << "2" << false << kTooLarge;
     QTest::newRow("Y beyond the single range") << "2"
                                                << "-1E39" << true << kTooLarge;
-    QTest::newRow("square of X too large") << "2E19"
-                                           << "2" << false << kTotalsTooLarge;
-    QTest::newRow("square of Y too large") << "2"
-                                           << "-2E19" << true << kTotalsTooLarge;
-    // 1.5E19 squared fits, but not twice over.
-    QTest::newRow("sum of squares of X too large") << "1.5E19"
-                                                   << "2" << false << kTotalsTooLarge;
 }
 
 void TestCorrelation::pairsBeyondSinglePrecisionAreRefused() {
@@ -488,14 +479,6 @@ void TestCorrelation::aPasteWithABadLineEntersNothing_data() {
         << false << "Line 2, cell 2 holds \"x\": it is not a number. Nothing was entered.";
     QTest::newRow("empty line") << "1\t2\n\n3\t4" << true
                                 << "Line 2 is empty. Nothing was entered.";
-    QTest::newRow("square of X too large")
-        << "1\t2\n2E19\t1" << false
-        << "Line 2, cell 1 holds \"2E19\": this number would make the sample's totals too "
-           "large to be used. Nothing was entered.";
-    QTest::newRow("square of Y too large")
-        << "1 2E19" << true
-        << "Line 1, cell 2 holds \"2E19\": this number would make the sample's totals too "
-           "large to be used. Nothing was entered.";
 }
 
 // Nothing is counted, and the focus goes back to the box pasted into.

@@ -21,8 +21,6 @@ const QString kNotANumber = "Only numbers can be entered. Try again.";
 const QString kInsufficient = "Insufficient data.";
 const QString kMisplacedComma = EntryMessages::kMisplacedComma;
 const QString kTooLarge = "This number is too large to be used. Try again.";
-const QString kTotalsTooLarge =
-    "This number would make the sample's totals too large to be used. Try again.";
 const QString kNotSignificant = "does not differ significantly from Normal";
 const QString kAtP05 = "differs significantly from Normal at p.05";
 
@@ -239,8 +237,6 @@ void TestOneSample::valuesBeyondSinglePrecisionAreRefused_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
     QTest::newRow("beyond the single range") << "1E39" << kTooLarge;
-    QTest::newRow("fourth power too large") << "5E9" << kTotalsTooLarge;
-    QTest::newRow("negative, fourth power too large") << "-4.3e9" << kTotalsTooLarge;
 }
 
 void TestOneSample::valuesBeyondSinglePrecisionAreRefused() {
@@ -440,10 +436,6 @@ void TestOneSample::aPasteWithABadLineEntersNothing_data() {
            "thousands (as in 1,024). Nothing was entered.";
     QTest::newRow("empty line within") << "12\n\n14"
                                        << "Line 2 is empty. Nothing was entered.";
-    QTest::newRow("fourth power too large")
-        << "12\n13\n5E9"
-        << "Line 3 holds \"5E9\": this number would make the sample's totals too large to be "
-           "used. Nothing was entered.";
     // A block of two columns is no column of one sample.
     QTest::newRow("a block") << "12\t13\n14\t15"
                              << "Only one row or one column of numbers can be pasted here. Nothing "

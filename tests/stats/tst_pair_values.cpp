@@ -67,27 +67,23 @@ private slots:
         QVERIFY(pairs.pairs().empty());
     }
 
-    void refusedPairsChangeNothing_data() {
+    void pairsBeyondTheRangeOfTheSumsAreTaken_data() {
         QTest::addColumn<float>("x");
         QTest::addColumn<float>("y");
-        QTest::addColumn<PairValues::Added>("added");
-        // The first pair (1.5E19, 3) leaves room for one more square of that size, not two.
-        QTest::newRow("square of X") << 2e19f << 2.0f << PairValues::Added::XTooLarge;
-        QTest::newRow("sum of squares of X") << 1.5e19f << 2.0f << PairValues::Added::XTooLarge;
-        QTest::newRow("square of Y") << 2.0f << -2e19f << PairValues::Added::YTooLarge;
-        QTest::newRow("X before Y") << 2e19f << 2e19f << PairValues::Added::XTooLarge;
+        // After (1.5E19, 3), a single-precision sum of squares has no room for these.
+        QTest::newRow("square of X") << 2e19f << 2.0f;
+        QTest::newRow("sum of squares of X") << 1.5e19f << 2.0f;
+        QTest::newRow("square of Y") << 2.0f << -2e19f;
+        QTest::newRow("both") << 2e19f << 2e19f;
     }
 
-    void refusedPairsChangeNothing() {
+    void pairsBeyondTheRangeOfTheSumsAreTaken() {
         QFETCH(float, x);
         QFETCH(float, y);
-        QFETCH(PairValues::Added, added);
         PairValues pairs;
         QCOMPARE(pairs.add(1.5e19f, 3), PairValues::Added::Yes);
-        const std::vector<std::uint64_t> before = Snapshot(pairs);
-        QCOMPARE(pairs.add(x, y), added);
-        QCOMPARE(Snapshot(pairs), before);
-        QCOMPARE(pairs.pairs(), (std::vector<Pair>{Pair{1.5e19f, 3}}));
+        QCOMPARE(pairs.add(x, y), PairValues::Added::Yes);
+        QCOMPARE(pairs.pairs(), (std::vector<Pair>{Pair{1.5e19f, 3}, Pair{x, y}}));
     }
 
     void aFullSampleTakesNoMorePairs() {

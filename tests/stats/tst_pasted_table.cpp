@@ -366,9 +366,6 @@ private slots:
         using Pasted::Fault;
         QTest::newRow("sample full")
             << 2 << 32766 << "1\n2\n3" << Cell(Fault::SampleFull, 1, 0, false, "\"2\"");
-        // 1e10 to the fourth power passes the single range.
-        QTest::newRow("running sum out of range")
-            << 4 << 3 << "1 5 1e10 7" << Cell(Fault::TotalsTooLarge, 0, 2, true, "\"1e10\"");
         QTest::newRow("entry rule first")
             << 2 << 32766 << "1\n2\nx" << Cell(Fault::NotANumber, 2, 0, false, "\"x\"");
     }

@@ -45,14 +45,14 @@ private slots:
         QCOMPARE(sample.count(), std::int16_t{0});
     }
 
-    void refusedValuesChangeNothing() {
-        SampleValues squares(2);
+    void onlyAFullSampleRefusesAValue() {
+        // The fourth power of 1e10 passes the single range: the value is taken all the same,
+        // its running sum of fourth powers infinite, as single-precision addition leaves it.
         SampleValues fourth(4);
-        // 1e10 squared fits a float, its fourth power does not.
-        QCOMPARE(squares.add(1e10f), SampleValues::Added::Yes);
-        QCOMPARE(fourth.add(1e10f), SampleValues::Added::TooLarge);
-        QCOMPARE(fourth.count(), std::int16_t{0});
-        QCOMPARE(fourth.sum(1), 0.0f);
+        QCOMPARE(fourth.add(1e10f), SampleValues::Added::Yes);
+        QCOMPARE(fourth.count(), std::int16_t{1});
+        QCOMPARE(fourth.sum(1), 1e10f);
+        QVERIFY(std::isinf(fourth.sum(4)));
 
         SampleValues full(2);
         for (int i = 0; i < std::numeric_limits<std::int16_t>::max(); ++i)

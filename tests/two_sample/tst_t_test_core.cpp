@@ -127,8 +127,8 @@ private slots:
     void tWithoutAValueSaysWhy();
     void tooFewValuesAreRefused_data();
     void tooFewValuesAreRefused();
-    void aSampleRefusesWhatItCannotHold_data();
-    void aSampleRefusesWhatItCannotHold();
+    void aFullSampleRefusesAValue();
+    void valuesBeyondTheRangeOfTheSumsAreCompared();
     void eachSampleGivesItsValuesMeanAndInterval();
 };
 
@@ -375,33 +375,27 @@ void TestTTestCore::tooFewValuesAreRefused() {
     QCOMPARE(TwoSample::SizeRefusal(two).has_value(), second.size() < 4);
 }
 
-void TestTTestCore::aSampleRefusesWhatItCannotHold_data() {
-    QTest::addColumn<int>("held"); // values of 1.8E19 already in the sample
-    QTest::addColumn<float>("x");
-    QTest::addColumn<QString>("message");
-    // 1.8E19 is the largest size whose square still fits, but only once.
-    QTest::newRow("square too large") << 0 << 2e19f << EntryMessages::kTotalsTooLarge;
-    QTest::newRow("negative, square too large") << 0 << -1.9e19f << EntryMessages::kTotalsTooLarge;
-    QTest::newRow("sum of squares too large") << 1 << 1.8e19f << EntryMessages::kTotalsTooLarge;
-    QTest::newRow("sample full") << -1 << 1.0f << EntryMessages::kSampleFull;
+void TestTTestCore::aFullSampleRefusesAValue() {
+    SampleValues sample = TwoSample::NewSample();
+    for (int i = 0; i < std::numeric_limits<std::int16_t>::max(); ++i)
+        QVERIFY(!MdlStats::AddOrRefuse(sample, 1.0f));
+    const auto refusal = MdlStats::AddOrRefuse(sample, 1.0f);
+    QVERIFY(refusal.has_value());
+    QCOMPARE(QString::fromStdString(refusal->message), EntryMessages::kSampleFull);
+    QCOMPARE(sample.count(), std::numeric_limits<std::int16_t>::max());
 }
 
-void TestTTestCore::aSampleRefusesWhatItCannotHold() {
-    QFETCH(int, held);
-    QFETCH(float, x);
-    QFETCH(QString, message);
-    SampleValues sample = TwoSample::NewSample();
-    const int count = held < 0 ? std::numeric_limits<std::int16_t>::max() : held;
-    const float value = held < 0 ? 1.0f : 1.8e19f;
-    for (int i = 0; i < count; ++i)
-        QVERIFY(!MdlStats::AddOrRefuse(sample, value));
-    const float sumOfSquares = sample.sum(2);
-    const auto refusal = MdlStats::AddOrRefuse(sample, x);
-    QVERIFY(refusal.has_value());
-    QCOMPARE(QString::fromStdString(refusal->message), message);
-    QCOMPARE(int{sample.count()}, count);
-    QCOMPARE(std::bit_cast<std::uint32_t>(sample.sum(2)),
-             std::bit_cast<std::uint32_t>(sumOfSquares));
+// Values whose squares add up past the single range are compared all the same: 1 to 4 and 5 to
+// 8 times 2^62 (R 4.2: means 1.152922E+19 and 2.997596E+19, SE 4.209874E+18, t 4.38).
+void TestTTestCore::valuesBeyondTheRangeOfTheSumsAreCompared() {
+    const QStringList one{"4611686018427387904", "9223372036854775808", "13835058055282163712",
+                          "18446744073709551616"};
+    const QStringList two{"23058430092136939520", "27670116110564327424", "32281802128991715328",
+                          "36893488147419103232"};
+    const auto outcome = TwoSample::Compare(Sample(one), Sample(two));
+    QVERIFY(outcome);
+    QCOMPARE(Shown(*outcome), (QStringList{"6", "1.152922E+19", "2.997596E+19", "-1.844674E+19",
+                                           "4.209874E+18", "4.38", kAtP01}));
 }
 
 void TestTTestCore::eachSampleGivesItsValuesMeanAndInterval() {

@@ -22,8 +22,6 @@ namespace {
 const QString kNotANumber = "Only numbers can be entered. Try again.";
 const QString kTooFewValues = "Insufficient data. More than 3 values required.";
 const QString kTooLarge = "This number is too large to be used. Try again.";
-const QString kTotalsTooLarge =
-    "This number would make the sample's totals too large to be used. Try again.";
 const QString kMisplacedComma =
     "\".\" is the decimal point, and \",\" may only group thousands (as in 1,024). Try again.";
 const QString kCalculate1 = "Calculate values for Sample 1";
@@ -310,9 +308,6 @@ void TestTwoSample::valuesBeyondSinglePrecisionAreRefused_data() {
     QTest::addColumn<bool>("inSampleTwo");
     QTest::addColumn<QString>("message");
     QTest::newRow("beyond the single range") << "1E39" << false << kTooLarge;
-    QTest::newRow("square too large") << "2E19" << false << kTotalsTooLarge;
-    QTest::newRow("negative, square too large") << "-1.9e19" << true << kTotalsTooLarge;
-    QTest::newRow("sum of squares too large") << "1.8E19" << true << kTotalsTooLarge;
 }
 
 void TestTwoSample::valuesBeyondSinglePrecisionAreRefused() {
@@ -450,15 +445,14 @@ void TestTwoSample::twoColumnsFillBothSamples() {
     QCOMPARE(again.samples.NB, std::int16_t(0));
 }
 
-// A square beyond the single range is this window's limit; sample 1 stays as it was.
+// A line that is no number refuses the whole paste; sample 1 stays as it was.
 void TestTwoSample::aPasteWithABadLineEntersNothing() {
     TTest s;
     s.enter({"1", "2", "3", "4"});
     Click(s.samples.cmdCalculate);
-    Paste(s.samples.txtValue, "5\n2E19\n6");
+    Paste(s.samples.txtValue, "5\nx\n6");
     QCOMPARE(s.program.answerer.messages,
-             QStringList{"Line 2 holds \"2E19\": this number would make the sample's totals too "
-                         "large to be used. Nothing was entered."});
+             QStringList{"Line 2 holds \"x\": it is not a number. Nothing was entered."});
     s.expectSampleTwo(0, 0, 0);
     s.expectSampleOne(4, 10, 30);
     QCOMPARE(s.samples.lblCount->text(), QString("No values entered"));
