@@ -447,7 +447,7 @@ std::string FigureText(double x) {
 }
 
 std::string SingleFigureText(float x) {
-    const std::string text = RoundedText(x);
+    std::string text = RoundedText(x);
     if (text == "0" && x != 0.0f && std::isfinite(x))
         return SignificantText(static_cast<double>(x), 2);
     return text;
