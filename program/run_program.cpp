@@ -3,10 +3,10 @@
 #include "app/interface_language.h"
 #include "app/startup.h"
 #include "app/window_model.h"
+#include "program/program_icon.h"
 #include "program/register_windows.h"
 
 #include <QApplication>
-#include <QIcon>
 
 #include <string>
 
@@ -18,10 +18,7 @@ int RunProgram(const char* programName, const std::function<void(WindowModel&)>&
     QApplication application(qtArgumentCount, qtArguments);
     ConfigureApplication(application);
     InstallSystemLanguage();
-    QIcon icon;
-    icon.addFile(QStringLiteral(":/icons/pellacor-32.png"));
-    icon.addFile(QStringLiteral(":/icons/pellacor-64.png"));
-    QApplication::setWindowIcon(icon);
+    QApplication::setWindowIcon(ProgramIcon());
     WindowModel model;
     RegisterWindows(model);
     StartRun(model);
