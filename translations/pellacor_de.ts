@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>This number would make the sample&apos;s totals too large to be used. Try again.</source>
-        <translation>Mit dieser Zahl würden die Summen der Stichprobe zu groß, um verwendet zu werden. Bitte versuchen Sie es erneut.</translation>
+        <translation type="vanished">Mit dieser Zahl würden die Summen der Stichprobe zu groß, um verwendet zu werden. Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>No more values can be entered: a sample holds at most 32767.</source>
@@ -512,11 +512,11 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation>Zeile %1, Zelle %2 enthält %3: Mit dieser Zahl würden die Summen der Stichprobe zu groß, um verwendet zu werden. Es wurde nichts eingegeben.</translation>
+        <translation type="vanished">Zeile %1, Zelle %2 enthält %3: Mit dieser Zahl würden die Summen der Stichprobe zu groß, um verwendet zu werden. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation>Zeile %1 enthält %2: Mit dieser Zahl würden die Summen der Stichprobe zu groß, um verwendet zu werden. Es wurde nichts eingegeben.</translation>
+        <translation type="vanished">Zeile %1 enthält %2: Mit dieser Zahl würden die Summen der Stichprobe zu groß, um verwendet zu werden. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: a sample holds at most 32767 values. Nothing was entered.</source>

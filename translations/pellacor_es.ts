@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>This number would make the sample&apos;s totals too large to be used. Try again.</source>
-        <translation>Este número haría que los totales de la muestra fueran demasiado grandes para usarlos. Inténtelo de nuevo.</translation>
+        <translation type="vanished">Este número haría que los totales de la muestra fueran demasiado grandes para usarlos. Inténtelo de nuevo.</translation>
     </message>
     <message>
         <source>No more values can be entered: a sample holds at most 32767.</source>
@@ -509,11 +509,11 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation>La línea %1, celda %2, contiene %3: este número haría que los totales de la muestra fueran demasiado grandes para usarlos. No se introdujo nada.</translation>
+        <translation type="vanished">La línea %1, celda %2, contiene %3: este número haría que los totales de la muestra fueran demasiado grandes para usarlos. No se introdujo nada.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation>La línea %1 contiene %2: este número haría que los totales de la muestra fueran demasiado grandes para usarlos. No se introdujo nada.</translation>
+        <translation type="vanished">La línea %1 contiene %2: este número haría que los totales de la muestra fueran demasiado grandes para usarlos. No se introdujo nada.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: a sample holds at most 32767 values. Nothing was entered.</source>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>This number would make the sample&apos;s totals too large to be used. Try again.</source>
-        <translation>Ce nombre rendrait les totaux de l&apos;échantillon trop grands pour être utilisés. Veuillez réessayer.</translation>
+        <translation type="vanished">Ce nombre rendrait les totaux de l&apos;échantillon trop grands pour être utilisés. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>No more values can be entered: a sample holds at most 32767.</source>
@@ -508,11 +508,11 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation>La ligne %1, cellule %2, contient %3 : ce nombre rendrait les totaux de l&apos;échantillon trop grands pour être utilisés. Rien n&apos;a été saisi.</translation>
+        <translation type="vanished">La ligne %1, cellule %2, contient %3 : ce nombre rendrait les totaux de l&apos;échantillon trop grands pour être utilisés. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation>La ligne %1 contient %2 : ce nombre rendrait les totaux de l&apos;échantillon trop grands pour être utilisés. Rien n&apos;a été saisi.</translation>
+        <translation type="vanished">La ligne %1 contient %2 : ce nombre rendrait les totaux de l&apos;échantillon trop grands pour être utilisés. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: a sample holds at most 32767 values. Nothing was entered.</source>

@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>This number would make the sample&apos;s totals too large to be used. Try again.</source>
-        <translation>Este número tornaria os totais da amostra grandes demais para serem usados. Tente novamente.</translation>
+        <translation type="vanished">Este número tornaria os totais da amostra grandes demais para serem usados. Tente novamente.</translation>
     </message>
     <message>
         <source>No more values can be entered: a sample holds at most 32767.</source>
@@ -505,11 +505,11 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation>A linha %1, célula %2, contém %3: este número tornaria os totais da amostra grandes demais para serem usados. Nada foi inserido.</translation>
+        <translation type="vanished">A linha %1, célula %2, contém %3: este número tornaria os totais da amostra grandes demais para serem usados. Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation>A linha %1 contém %2: este número tornaria os totais da amostra grandes demais para serem usados. Nada foi inserido.</translation>
+        <translation type="vanished">A linha %1 contém %2: este número tornaria os totais da amostra grandes demais para serem usados. Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: a sample holds at most 32767 values. Nothing was entered.</source>

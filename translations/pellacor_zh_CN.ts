@@ -162,7 +162,7 @@
     </message>
     <message>
         <source>This number would make the sample&apos;s totals too large to be used. Try again.</source>
-        <translation>此数字会使样本的总和过大而无法使用。请重试。</translation>
+        <translation type="vanished">此数字会使样本的总和过大而无法使用。请重试。</translation>
     </message>
     <message>
         <source>No more values can be entered: a sample holds at most 32767.</source>
@@ -475,11 +475,11 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation>第 %1 行第 %2 个单元格为 %3：此数字会使样本的总和过大而无法使用。未输入任何内容。</translation>
+        <translation type="vanished">第 %1 行第 %2 个单元格为 %3：此数字会使样本的总和过大而无法使用。未输入任何内容。</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation>第 %1 行为 %2：此数字会使样本的总和过大而无法使用。未输入任何内容。</translation>
+        <translation type="vanished">第 %1 行为 %2：此数字会使样本的总和过大而无法使用。未输入任何内容。</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: a sample holds at most 32767 values. Nothing was entered.</source>
