@@ -442,7 +442,7 @@ std::string FigureText(double x) {
     // From 100000 up, seven significant digits leave fewer than two decimals.
     if (ExponentAtSevenDigits(x) >= 5)
         return SignificantText(x, 7);
-    const std::string text = TwoDecimals(x);
+    std::string text = TwoDecimals(x);
     return text.empty() ? SignificantText(x, 2) : text;
 }
 

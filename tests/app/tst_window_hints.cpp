@@ -13,11 +13,12 @@
 
 namespace {
 
+// The screen of this name, or the primary screen when there is none.
 QScreen* ScreenNamed(const QString& name) {
     for (QScreen* screen : QGuiApplication::screens())
         if (screen->name() == name)
             return screen;
-    return nullptr;
+    return QGuiApplication::primaryScreen();
 }
 
 } // namespace
@@ -28,7 +29,8 @@ private slots:
     void theBoundFollowsTheWindowToAnotherScreen() {
         QScreen* small = ScreenNamed(QStringLiteral("small"));
         QScreen* large = ScreenNamed(QStringLiteral("large"));
-        QVERIFY(small != nullptr && large != nullptr);
+        QCOMPARE(small->name(), QStringLiteral("small"));
+        QCOMPARE(large->name(), QStringLiteral("large"));
         WindowModel model;
         Form window(model, {.name = QStringLiteral("frmProbe"),
                             .caption = QStringLiteral("Probe"),
