@@ -197,6 +197,8 @@ void TestWindowModel::messageBoxHasTheTitleAndOneOkButton() {
     QStringList buttons;
     QMessageBox::Icon icon = QMessageBox::Critical;
     QString title;
+    // The analyser loses the timer Qt owns and deletes once it has fired.
+    // NOLINTNEXTLINE(clang-analyzer-cplusplus.NewDeleteLeaks)
     QTimer::singleShot(0, [&] {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
             seen = true;

@@ -219,7 +219,7 @@ const std::map<QString, QStringList>& VerdictCaptions() {
 QString Translated(const Form& results, const QString& verdict) {
     const QByteArray source = verdict.toUtf8();
     for (const QByteArray& context : {results.objectName().toUtf8(), QByteArray("ResultsTexts")}) {
-        const QString text = QCoreApplication::translate(context.constData(), source.constData());
+        QString text = QCoreApplication::translate(context.constData(), source.constData());
         if (text != verdict)
             return text;
     }
