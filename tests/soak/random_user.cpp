@@ -107,10 +107,12 @@ QString Key(const QWidget* window, const QWidget* box) {
 }
 
 // A figure as a results window writes it: the display rule's plain or exponent form, at
-// most two decimals in plain form, no "-0"; a count has no point and no exponent.
+// most two decimals in plain form, or two significant digits where two decimals would show a
+// figure other than 0 as "0" ("0.0036"); no "-0"; a count has no point and no exponent.
 bool IsWrittenFigure(const QString& text, bool count) {
-    static const QRegularExpression figure(QStringLiteral(
-        "^-?([1-9](\\.[0-9]*[1-9])?E[+-][0-9]{2,}|(0|[1-9][0-9]*)(\\.[0-9]?[1-9])?)$"));
+    static const QRegularExpression figure(
+        QStringLiteral("^-?([1-9](\\.[0-9]*[1-9])?E[+-][0-9]{2,}|(0|[1-9][0-9]*)(\\.[0-9]?[1-9])?"
+                       "|0\\.00[0-9]{0,3}[1-9])$"));
     static const QRegularExpression whole(QStringLiteral("^-?(0|[1-9][0-9]*)$"));
     if (text == QStringLiteral("-0"))
         return false;
