@@ -10,12 +10,15 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTest>
 
 MessageAnswerer::MessageAnswerer() {
@@ -88,9 +91,28 @@ void AddCommaCaseRows() {
         QTest::newRow(c.text) << QString(c.text) << c.refused << c.value;
 }
 
+namespace {
+
+// Where a user clicks a button: its middle, or for an option or check box the middle of the
+// part that answers a click (the mark and the caption's letters), which a short caption in a
+// wide control leaves well left of the control's middle.
+QPoint ClickPoint(const QAbstractButton* button) {
+    const bool isOption = qobject_cast<const QRadioButton*>(button) != nullptr;
+    if (!isOption && qobject_cast<const QCheckBox*>(button) == nullptr)
+        return button->rect().center();
+    QStyleOptionButton style;
+    style.initFrom(button);
+    style.text = button->text();
+    const QRect answers = button->style()->subElementRect(
+        isOption ? QStyle::SE_RadioButtonClickRect : QStyle::SE_CheckBoxClickRect, &style, button);
+    return answers.center();
+}
+
+} // namespace
+
 void Click(QAbstractButton* button) {
     QVERIFY(button->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton);
+    QTest::mouseClick(button, Qt::LeftButton, {}, ClickPoint(button));
 }
 
 void Type(QLineEdit* box, const QString& text) {
