@@ -22,9 +22,6 @@
 
 namespace {
 
-constexpr int kStretchStep = 5;
-constexpr double kPointStep = 0.25;
-
 // A caption as drawn: an "&" marks the next character as the access key and is not shown.
 QString Drawn(const QString& caption) {
     QString text;
@@ -152,28 +149,6 @@ bool FrameFits(const QGroupBox* frame, const QFont& font) {
     return title.right() < frame->width() - 1;
 }
 
-// The fonts to try, in turn, when the control's own does not fit: condensed step by step, then
-// smaller step by step at the narrowest width.
-std::vector<QFont> Narrower(const QFont& design) {
-    std::vector<QFont> fonts;
-    const int from = design.stretch() == QFont::AnyStretch ? 100 : design.stretch();
-    for (int stretch = from - kStretchStep; stretch >= kNarrowestResultStretch;
-         stretch -= kStretchStep) {
-        QFont font = design;
-        font.setStretch(stretch);
-        fonts.push_back(font);
-    }
-    const int steps =
-        static_cast<int>((design.pointSizeF() - kSmallestResultPointSize) / kPointStep);
-    for (int step = 1; step <= steps; ++step) {
-        QFont font = design;
-        font.setStretch(std::min(from, kNarrowestResultStretch));
-        font.setPointSizeF(design.pointSizeF() - step * kPointStep);
-        fonts.push_back(font);
-    }
-    return fonts;
-}
-
 // Whether the caption fits in the font given, laid out as the control is (own) or, for a label,
 // set in past the overhang of its first letter.
 using Fits = std::function<bool(const QFont&, bool own)>;
@@ -201,7 +176,7 @@ public:
         QFont chosen = design_;
         const bool asLaidOut = fits_(design_, true);
         if (!asLaidOut) {
-            std::vector<QFont> fonts = Narrower(design_);
+            std::vector<QFont> fonts = NarrowerFonts(design_);
             fonts.insert(fonts.begin(), design_);
             const auto fitting = std::find_if(fonts.begin(), fonts.end(),
                                               [this](const QFont& f) { return fits_(f, false); });

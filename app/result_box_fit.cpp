@@ -20,9 +20,6 @@ constexpr int kCursorWidth = 1;
 // between a widened box and the right-hand edge of its panel.
 const int kClearance = Twips(60);
 
-constexpr int kStretchStep = 5;
-constexpr double kPointStep = 0.25;
-
 int WidthNeeded(const QLineEdit* box, const QFont& font) {
     const QMargins margins = box->textMargins() + box->contentsMargins();
     const double text = QFontMetricsF(font).horizontalAdvance(box->text());
@@ -32,28 +29,6 @@ int WidthNeeded(const QLineEdit* box, const QFont& font) {
 
 bool SameRow(const QRect& a, const QRect& b) {
     return a.top() <= b.bottom() && b.top() <= a.bottom();
-}
-
-// The fonts to try, in turn, once the box can grow no wider: condensed step by step, then
-// smaller step by step at the narrowest width.
-std::vector<QFont> Narrower(const QFont& design) {
-    std::vector<QFont> fonts;
-    const int from = design.stretch() == QFont::AnyStretch ? 100 : design.stretch();
-    for (int stretch = from - kStretchStep; stretch >= kNarrowestResultStretch;
-         stretch -= kStretchStep) {
-        QFont font = design;
-        font.setStretch(stretch);
-        fonts.push_back(font);
-    }
-    const int steps =
-        static_cast<int>((design.pointSizeF() - kSmallestResultPointSize) / kPointStep);
-    for (int step = 1; step <= steps; ++step) {
-        QFont font = design;
-        font.setStretch(std::min(from, kNarrowestResultStretch));
-        font.setPointSizeF(design.pointSizeF() - step * kPointStep);
-        fonts.push_back(font);
-    }
-    return fonts;
 }
 
 class ResultBoxFit : public QObject {
@@ -137,7 +112,7 @@ void ResultBoxFit::fit() {
         const int widest = widestWidth();
         widen(std::min(needed, widest));
         if (needed > widest) {
-            const std::vector<QFont> fonts = Narrower(designFont_);
+            const std::vector<QFont> fonts = NarrowerFonts(designFont_);
             const auto fitting = std::find_if(fonts.begin(), fonts.end(), [&](const QFont& f) {
                 return WidthNeeded(box_, f) <= widest;
             });
@@ -154,4 +129,26 @@ void ResultBoxFit::fit() {
 
 void KeepWholeTextInView(QLineEdit* box, QWidget* panel) {
     new ResultBoxFit(box, panel);
+}
+
+std::vector<QFont> NarrowerFonts(const QFont& design) {
+    constexpr int kStretchStep = 5;
+    constexpr double kPointStep = 0.25;
+    std::vector<QFont> fonts;
+    const int from = design.stretch() == QFont::AnyStretch ? 100 : design.stretch();
+    for (int stretch = from - kStretchStep; stretch >= kNarrowestResultStretch;
+         stretch -= kStretchStep) {
+        QFont font = design;
+        font.setStretch(stretch);
+        fonts.push_back(font);
+    }
+    const int steps =
+        static_cast<int>((design.pointSizeF() - kSmallestResultPointSize) / kPointStep);
+    for (int step = 1; step <= steps; ++step) {
+        QFont font = design;
+        font.setStretch(std::min(from, kNarrowestResultStretch));
+        font.setPointSizeF(design.pointSizeF() - step * kPointStep);
+        fonts.push_back(font);
+    }
+    return fonts;
 }

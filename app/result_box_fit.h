@@ -1,5 +1,9 @@
 #pragma once
 
+#include <QFont>
+
+#include <vector>
+
 class QLineEdit;
 class QWidget;
 
@@ -7,6 +11,11 @@ class QWidget;
 // (percent of its normal width): below these a figure is no longer easy to read.
 inline constexpr double kSmallestResultPointSize = 7.0;
 inline constexpr int kNarrowestResultStretch = 75;
+
+// The fonts to try, in turn, when a text does not fit in the design font: condensed step by
+// step down to kNarrowestResultStretch, then smaller step by step at that width down to
+// kSmallestResultPointSize.
+std::vector<QFont> NarrowerFonts(const QFont& design);
 
 // Keeps the whole of a result box's text in view, from its first character. A text that fits
 // the box as laid out leaves the box as it is. A wider one first widens the box, and the panel
