@@ -29,23 +29,6 @@
 
 namespace {
 
-struct Options {
-    int values = std::numeric_limits<std::int16_t>::max();
-    int rounds = 20;
-};
-
-Options ReadOptions(int argc, char* argv[]) {
-    Options options;
-    for (int i = 1; i + 1 < argc; i += 2) {
-        const int value = std::max(4, std::atoi(argv[i + 1]));
-        if (std::strcmp(argv[i], "--values") == 0)
-            options.values = std::min(value, options.values);
-        else if (std::strcmp(argv[i], "--rounds") == 0)
-            options.rounds = value;
-    }
-    return options;
-}
-
 // Measurements of a character: 10.00 to 99.99 spread irregularly, as typed values are.
 float Measurement(int k, int salt) {
     return static_cast<float>((1000 + (k * 7919 + salt * 104729) % 9000) / 100.0);
@@ -92,7 +75,7 @@ double MsToPaintedReport(WindowModel& model, const std::function<Report::Table()
     return elapsed;
 }
 
-void Measure(WindowModel& model, const Options& options, const char* what,
+void Measure(WindowModel& model, const BenchOptions& options, const char* what,
              const std::function<Report::Table()>& report, std::vector<double>& worst) {
     const double first = MsToPaintedReport(model, report);
     std::vector<double> times;
@@ -105,7 +88,7 @@ void Measure(WindowModel& model, const Options& options, const char* what,
                 first, median, *std::max_element(times.begin(), times.end()), options.rounds);
 }
 
-void RunBench(WindowModel& model, const Options& options) {
+void RunBench(WindowModel& model, const BenchOptions& options) {
     std::printf("Report painted, from Ctrl+R to the report window painted, %d values or pairs, "
                 "on the %s platform:\n",
                 options.values, qPrintable(QGuiApplication::platformName()));
@@ -129,7 +112,7 @@ void RunBench(WindowModel& model, const Options& options) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const Options options = ReadOptions(argc, argv);
+    const BenchOptions options = ReadBenchOptions(argc, argv);
     QApplication application(argc, argv);
     ConfigureApplication(application);
     WindowModel model;

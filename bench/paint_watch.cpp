@@ -7,7 +7,10 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -98,4 +101,16 @@ long ResidentKiB() {
 
 long PeakResidentKiB() {
     return StatusKiB("VmHWM");
+}
+
+BenchOptions ReadBenchOptions(int argc, char* argv[]) {
+    BenchOptions options;
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const int value = std::max(4, std::atoi(argv[i + 1]));
+        if (std::strcmp(argv[i], "--values") == 0)
+            options.values = std::min(value, options.values);
+        else if (std::strcmp(argv[i], "--rounds") == 0)
+            options.rounds = value;
+    }
+    return options;
 }

@@ -31,6 +31,14 @@ void ReportFirstPaint(const char* program, BenchClock::time_point start);
 // Does nothing; callgrind dumps its counts on entering it.
 extern "C" void pellacor_bench_first_paint();
 
+// What a benchmark of a full sample is told on its command line: "--values N" (at least 4, at
+// most the 32767 a sample holds, which is also the default) and "--rounds N" (default 20).
+struct BenchOptions {
+    int values = 32767;
+    int rounds = 20;
+};
+BenchOptions ReadBenchOptions(int argc, char* argv[]);
+
 // This process's resident memory now and at its peak, in KiB (0 where unknown).
 long ResidentKiB();
 long PeakResidentKiB();
