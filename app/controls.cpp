@@ -22,9 +22,60 @@
 #include <QRadioButton>
 #include <QShortcutEvent>
 #include <QSignalBlocker>
+#include <QStyleOptionGroupBox>
+#include <QStylePainter>
 #include <QTimerEvent>
 
+#include <algorithm>
+
 namespace {
+
+// A frame that draws its own rim. The style's rim is an image, decoded at the first frame
+// painted and a noticeable part of the main window's start-up; this draws the same faint
+// rounded line and shaded inside, below the caption where the style places them.
+class Frame : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStyleOptionGroupBox option;
+        initStyleOption(&option);
+        option.subControls &= ~QStyle::SC_GroupBoxFrame;
+        QStylePainter painter(this);
+        painter.drawComplexControl(QStyle::CC_GroupBox, option);
+        constexpr int kCaptionGap = 4;
+        const int captionHeight =
+            std::max(style()->pixelMetric(QStyle::PM_ExclusiveIndicatorHeight, &option, this),
+                     option.fontMetrics.height());
+        DrawRim(painter, rect().adjusted(1, captionHeight + kCaptionGap, 0, 0));
+    }
+
+private:
+    // Filled rather than stroked, so that each line stays one logical pixel wide on a scaled
+    // screen; the outer line leaves out its corners, which rounds them.
+    static void DrawRim(QPainter& painter, const QRect& area) {
+        const QColor outer(0, 0, 0, 27);
+        painter.fillRect(area.left() + 1, area.top(), area.width() - 2, 1, outer);
+        painter.fillRect(area.left() + 1, area.bottom(), area.width() - 2, 1, outer);
+        painter.fillRect(area.left(), area.top() + 1, 1, area.height() - 2, outer);
+        painter.fillRect(area.right(), area.top() + 1, 1, area.height() - 2, outer);
+        const QRect inner = area.adjusted(1, 1, -1, -1);
+        painter.fillRect(inner, QColor(0, 0, 0, 3));
+        const QColor line(0, 0, 0, 4);
+        painter.fillRect(inner.left(), inner.top(), inner.width(), 1, line);
+        painter.fillRect(inner.left(), inner.bottom(), inner.width(), 1, line);
+        painter.fillRect(inner.left(), inner.top() + 1, 1, inner.height() - 2, line);
+        painter.fillRect(inner.right(), inner.top() + 1, 1, inner.height() - 2, line);
+        // The rounding: a faint outer corner, a darker step just inside it.
+        for (const QRect& corner : {area, inner}) {
+            const QColor shade(0, 0, 0, corner == area ? 11 : 13);
+            for (const QPoint& point : {corner.topLeft(), corner.topRight(), corner.bottomLeft(),
+                                        corner.bottomRight()})
+                painter.fillRect(QRect(point, QSize(1, 1)), shade);
+        }
+    }
+};
 
 template <class Control>
 Control* Placed(Control* control, QAnyStringView name, const Place& place) {
@@ -275,7 +326,7 @@ QRadioButton* AddOption(QWidget* parent, QAnyStringView name, const QString& cap
 QGroupBox* AddFrame(QWidget* parent, QAnyStringView name, const QString& caption,
                     const Place& place, const QFont& font, const QColor& background,
                     const QColor& textColour) {
-    auto* frame = Placed(new QGroupBox(caption, parent), name, place);
+    auto* frame = Placed(new Frame(caption, parent), name, place);
     frame->setFont(font);
     frame->setFocusPolicy(Qt::NoFocus);
     Colour(frame, QPalette::WindowText, textColour);

@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -62,15 +63,18 @@ QString ChosenCatalogue(const QString& localeName, const QStringList& uiLanguage
 }
 
 QStringList AvailableCatalogues() {
+    // Matched by hand: a name filter would compile a regular expression at every start.
+    const QString suffix = QStringLiteral(".qm");
     QStringList names;
-    const QStringList files =
-        QDir(kCatalogueFolder)
-            .entryList({kCataloguePrefix + QStringLiteral("*.qm")}, QDir::Files, QDir::Name);
-    for (const QString& file : files) {
-        const QString name = file.mid(kCataloguePrefix.size()).chopped(3);
+    for (QDirIterator files(kCatalogueFolder, QDir::Files); files.hasNext();) {
+        const QString file = files.nextFileInfo().fileName();
+        if (!file.startsWith(kCataloguePrefix) || !file.endsWith(suffix))
+            continue;
+        const QString name = file.sliced(kCataloguePrefix.size()).chopped(suffix.size());
         if (name != kEnglish)
             names << name;
     }
+    names.sort();
     return names;
 }
 
