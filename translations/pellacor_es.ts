@@ -112,7 +112,7 @@
     <name>EntryBox</name>
     <message>
         <source>Take &amp;back last value</source>
-        <translation>&amp;Retirar el último valor</translation>
+        <translation>Retirar el último &amp;valor</translation>
     </message>
     <message>
         <source>%1 pastes numbers copied from a spreadsheet or a table.</source>
@@ -187,7 +187,7 @@
     <name>EntryNotes</name>
     <message>
         <source>%1; passed over %2</source>
-        <translation>%1; omitido: %2</translation>
+        <translation>%1; sin contar %2</translation>
     </message>
     <message>
         <source>%1; 1 Y value waits for its X value</source>
@@ -351,7 +351,7 @@
    azar?
 
  El programa calcula una cantidad t para determinar si la
-   diferencia observada entre las medias muestrales es un
+   diferencia observada entre las medias muestrales sería un
    resultado probable si ambas muestras se hubieran extraído
    al azar de la misma población.
 
@@ -416,7 +416,7 @@
 
  La previsión se acepta si las discrepancias quedan dentro
    de los límites esperables por azar. Se aplica la
-   corrección de Yates cuando los grados de libertad = 1.
+   corrección de Yates cuando hay 1 grado de libertad.
 </translation>
     </message>
     <message>
@@ -459,9 +459,9 @@
    significativamente.
 
  Los resultados no son fiables si los valores esperados son muy
-   bajos: el programa avisa si alguno es &lt; 1 o si más del 20% son &lt;
-   5. Se aplica la corrección de Yates cuando los grados de libertad
-   = 1.
+   bajos: el programa avisa si alguno es &lt; 1 o si más del 20%
+   son &lt; 5. Se aplica la corrección de Yates cuando hay 1 grado
+   de libertad.
 </translation>
     </message>
 </context>
@@ -569,7 +569,7 @@
     </message>
     <message>
         <source>Two columns fill samples 1 and 2 only while sample 1 holds no values. Paste one column into sample 1 instead. Nothing was entered.</source>
-        <translation>Dos columnas llenan las muestras 1 y 2 solo mientras la muestra 1 no tiene valores. Pegue en su lugar una columna en la muestra 1. No se introdujo nada.</translation>
+        <translation>Dos columnas llenan las muestras 1 y 2 solo mientras la muestra 1 no tenga valores. Pegue en su lugar una columna en la muestra 1. No se introdujo nada.</translation>
     </message>
     <message>
         <source>The first column holds %1 values, and sample 1 must have at least %2. Nothing was entered.</source>
@@ -633,7 +633,7 @@
     </message>
     <message>
         <source>A paste of several values enters nothing while a box holds text not yet entered: enter that text or clear it, then paste again.</source>
-        <translation>Pegar varios valores no introduce nada mientras una casilla contiene texto aún no introducido: introduzca ese texto o bórrelo y vuelva a pegar.</translation>
+        <translation>Pegar varios valores no introduce nada mientras una casilla contenga texto aún no introducido: introduzca o borre ese texto y luego vuelva a pegar.</translation>
     </message>
 </context>
 <context>
@@ -736,7 +736,7 @@
     <name>frmContingency</name>
     <message>
         <source>Row %1 Col %2</source>
-        <translation>Fila %1 Col %2</translation>
+        <translation>Fila %1, columna %2</translation>
     </message>
     <message>
         <source>Contingency Table</source>
@@ -776,7 +776,7 @@
     </message>
     <message>
         <source>Row %1 Col %2 must have a numeric value</source>
-        <translation>Fila %1 Col %2 debe tener un valor numérico</translation>
+        <translation>La fila %1, columna %2, debe tener un valor numérico</translation>
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
@@ -796,7 +796,7 @@
     </message>
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
-        <translation>La fila %1, columna %2 tiene una frecuencia esperada menor que 0: no se puede calcular el chi cuadrado.</translation>
+        <translation>La fila %1, columna %2, tiene una frecuencia esperada menor que 0: no se puede calcular el chi cuadrado.</translation>
     </message>
 </context>
 <context>
@@ -1559,7 +1559,7 @@
     </message>
     <message>
         <source>&amp;Calculate values for Sample 1</source>
-        <translation>&amp;Calcular los valores de la muestra 1</translation>
+        <translation>&amp;Calcular la muestra 1</translation>
     </message>
     <message>
         <source>C&amp;ancel</source>
@@ -1571,7 +1571,7 @@
     </message>
     <message>
         <source>Calculate values for Sample %1</source>
-        <translation>Calcular los valores de la muestra %1</translation>
+        <translation>Calcular la muestra %1</translation>
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
