@@ -112,7 +112,7 @@
     <name>EntryBox</name>
     <message>
         <source>Take &amp;back last value</source>
-        <translation>&amp;Retirar o último valor</translation>
+        <translation>Retirar o último &amp;valor</translation>
     </message>
     <message>
         <source>%1 pastes numbers copied from a spreadsheet or a table.</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>A box holds at most %1 characters, and this text is longer. Nothing of it was entered.</source>
-        <translation>Um campo comporta no máximo %1 caracteres, e este texto é mais longo. Nada dele foi inserido.</translation>
+        <translation>Um campo comporta no máximo %1 caracteres, e este texto é mais longo. Nada foi inserido.</translation>
     </message>
     <message>
         <source>Write one &quot;,&quot; or one &quot;.&quot; as the decimal point (as in 25,7 or 25.7), and thousands without a separator (as in 1024). Try again.</source>
@@ -266,10 +266,10 @@
    amostra difere significativamente do esperado.
 
  Por convenção, p.05, que significa que a chance de obter uma amostra mais
-   desviante é menor que 5%, é tomado como o limite entre aceitação e
+   extrema é menor que 5%, é tomado como o limite entre aceitação e
    rejeição; nesse nível a amostra não fornece evidência sólida de que a
    hipótese seja verdadeira, e infere-se que ela é falsa. A inferência é mais
-   segura a p.01 (menos de 1% de chance de uma amostra mais desviante), e o
+   segura a p.01 (menos de 1% de chance de uma amostra mais extrema), e o
    programa informa se esse nível é atingido. As probabilidades são obtidas
    de tabelas contidas no programa.</translation>
     </message>
@@ -315,12 +315,12 @@
  Pelos acasos da amostragem, uma amostra pequena de espécimes de herbário só
    pode fornecer uma estimativa da média. Sua confiabilidade pode ser
    avaliada pelo intervalo de confiança - a margem de cada lado da
-   estimativa que tem uma probabilidade dada de conter a média da população.
+   estimativa que tem uma dada probabilidade de conter a média da população.
 
  O cálculo supõe que sejam feitas pelo menos 4 medições, que os espécimes
    sejam escolhidos ao acaso e que sua dispersão siga uma curva normal (em
    forma de sino). Isso é verificado calculando a assimetria e a curtose
-   (achatamento/afunilamento), e os desvios significativos da normal são
+   (achatamento/afilamento), e os desvios significativos da normal são
    informados.
 
  Veja também o teste t para comparar as médias de duas amostras.</translation>
@@ -465,7 +465,7 @@
     <name>PasteTexts</name>
     <message>
         <source>Line %1, cell %2 is empty. Nothing was entered.</source>
-        <translation>A linha %1, célula %2, está vazia. Nada foi inserido.</translation>
+        <translation>A célula %2 da linha %1 está vazia. Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 is empty. Nothing was entered.</source>
@@ -473,7 +473,7 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: it is not a number. Nothing was entered.</source>
-        <translation>A linha %1, célula %2, contém %3: não é um número. Nada foi inserido.</translation>
+        <translation>A célula %2 da linha %1 contém %3: não é um número. Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: it is not a number. Nothing was entered.</source>
@@ -481,7 +481,7 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: &quot;.&quot; is the decimal point, and &quot;,&quot; may only group thousands (as in 1,024). Nothing was entered.</source>
-        <translation>A linha %1, célula %2, contém %3: &quot;.&quot; é o separador decimal e &quot;,&quot; só pode separar os milhares (como em 1,024). Nada foi inserido.</translation>
+        <translation>A célula %2 da linha %1 contém %3: &quot;.&quot; é o separador decimal e &quot;,&quot; só pode separar os milhares (como em 1,024). Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: &quot;.&quot; is the decimal point, and &quot;,&quot; may only group thousands (as in 1,024). Nothing was entered.</source>
@@ -489,7 +489,7 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: write one &quot;,&quot; or one &quot;.&quot; as the decimal point (as in 25,7 or 25.7), and thousands without a separator (as in 1024). Nothing was entered.</source>
-        <translation>A linha %1, célula %2, contém %3: escreva uma única &quot;,&quot; ou um único &quot;.&quot; como separador decimal (como em 25,7 ou 25.7) e os milhares sem separador (como em 1024). Nada foi inserido.</translation>
+        <translation>A célula %2 da linha %1 contém %3: escreva uma única &quot;,&quot; ou um único &quot;.&quot; como separador decimal (como em 25,7 ou 25.7) e os milhares sem separador (como em 1024). Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: write one &quot;,&quot; or one &quot;.&quot; as the decimal point (as in 25,7 or 25.7), and thousands without a separator (as in 1024). Nothing was entered.</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this number is too large to be used. Nothing was entered.</source>
-        <translation>A linha %1, célula %2, contém %3: este número é grande demais para ser usado. Nada foi inserido.</translation>
+        <translation>A célula %2 da linha %1 contém %3: este número é grande demais para ser usado. Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this number is too large to be used. Nothing was entered.</source>
@@ -505,7 +505,7 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation type="vanished">A linha %1, célula %2, contém %3: este número tornaria os totais da amostra grandes demais para serem usados. Nada foi inserido.</translation>
+        <translation type="vanished">A célula %2 da linha %1 contém %3: este número tornaria os totais da amostra grandes demais para serem usados. Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
@@ -513,7 +513,7 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: a sample holds at most 32767 values. Nothing was entered.</source>
-        <translation>A linha %1, célula %2, contém %3: uma amostra comporta no máximo 32767 valores. Nada foi inserido.</translation>
+        <translation>A célula %2 da linha %1 contém %3: uma amostra comporta no máximo 32767 valores. Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: a sample holds at most 32767 values. Nothing was entered.</source>
@@ -521,7 +521,7 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: it is longer than a box can hold. Nothing was entered.</source>
-        <translation>A linha %1, célula %2, contém %3: é mais longo do que um campo comporta. Nada foi inserido.</translation>
+        <translation>A célula %2 da linha %1 contém %3: é mais longo do que um campo comporta. Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: it is longer than a box can hold. Nothing was entered.</source>
@@ -529,7 +529,7 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: a number is written without spaces, and this one holds a no-break or fixed space (%4). Nothing was entered.</source>
-        <translation>A linha %1, célula %2, contém %3: um número se escreve sem espaços, e este contém um espaço não separável ou fixo (%4). Nada foi inserido.</translation>
+        <translation>A célula %2 da linha %1 contém %3: um número se escreve sem espaços, e este contém um espaço não separável ou fixo (%4). Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: a number is written without spaces, and this one holds a no-break or fixed space (%3). Nothing was entered.</source>
@@ -537,7 +537,7 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this looks like one number with spaces between its digit groups. Write it without spaces (as 1024), or put each value on a line of its own. Nothing was entered.</source>
-        <translation>A linha %1, célula %2, contém %3: parece um único número com espaços entre seus grupos de algarismos. Escreva-o sem espaços (como 1024) ou coloque cada valor em uma linha própria. Nada foi inserido.</translation>
+        <translation>A célula %2 da linha %1 contém %3: parece um único número com espaços entre seus grupos de algarismos. Escreva-o sem espaços (como 1024) ou coloque cada valor em uma linha própria. Nada foi inserido.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this looks like one number with spaces between its digit groups. Write it without spaces (as 1024), or put each value on a line of its own. Nothing was entered.</source>
@@ -792,7 +792,7 @@
     </message>
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
-        <translation>A linha %1, coluna %2 tem uma contagem esperada abaixo de 0: não é possível calcular o qui-quadrado.</translation>
+        <translation>A célula da linha %1, coluna %2, tem uma contagem esperada abaixo de 0: não é possível calcular o qui-quadrado.</translation>
     </message>
 </context>
 <context>
@@ -819,7 +819,7 @@
     </message>
     <message>
         <source>WARNING - Expected values too small - results unreliable</source>
-        <translation>AVISO - Valores esperados pequenos demais - resultados pouco confiáveis</translation>
+        <translation>AVISO - Valores esperados pequenos demais - resultados não confiáveis</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1019,7 +1019,7 @@
     <name>frmInput</name>
     <message>
         <source>Statistics for one character in one sample</source>
-        <translation>Estatística de um caráter em uma amostra</translation>
+        <translation>Estatísticas de um caráter em uma amostra</translation>
     </message>
     <message>
         <source>Mean and Standard Deviations</source>
@@ -1270,7 +1270,7 @@
     </message>
     <message>
         <source>Interval by Fisher&apos;s z; p from t = r √(df / (1 − r²)), two-sided</source>
-        <translation>Intervalo pela z de Fisher; p a partir de t = r √(df / (1 − r²)), bilateral</translation>
+        <translation>Intervalo pela transformação z de Fisher; p a partir de t = r √(df / (1 − r²)), bilateral</translation>
     </message>
     <message>
         <source>Chi-squared with Yates&apos; correction</source>
@@ -1322,7 +1322,7 @@
     </message>
     <message>
         <source>Difference of means %1; t is not defined: the values within each sample are all equal</source>
-        <translation>Diferença de médias %1; t não está definido: os valores de cada amostra são todos iguais</translation>
+        <translation>Diferença de médias %1; t não está definido: em cada amostra, os valores são todos iguais</translation>
     </message>
     <message>
         <source>r = %1 (95 % CI %2 to %3), t(%4) = %5, p %6; n = %7 pairs</source>
@@ -1386,7 +1386,7 @@
     </message>
     <message>
         <source>Exact, from every order of the ranks, two-sided</source>
-        <translation>Exata, a partir de todas as ordens dos postos, bilateral</translation>
+        <translation>Exata, a partir de todas as ordenações dos postos, bilateral</translation>
     </message>
     <message>
         <source>t approximation with n − 2 degrees of freedom, two-sided</source>
@@ -1398,7 +1398,7 @@
     </message>
     <message>
         <source>too few values</source>
-        <translation>poucos valores</translation>
+        <translation>valores insuficientes</translation>
     </message>
     <message>
         <source>not applicable above 5,000 values</source>
@@ -1460,7 +1460,7 @@
     <name>frmResultsMeanStandard</name>
     <message>
         <source>Statistics for a character measured in one sample</source>
-        <translation>Estatística de um caráter medido em uma amostra</translation>
+        <translation>Estatísticas de um caráter medido em uma amostra</translation>
     </message>
     <message>
         <source>Results</source>
@@ -1713,7 +1713,7 @@
     </message>
     <message>
         <source>t is not defined: all values within each sample are equal</source>
-        <translation>t não está definido: todos os valores de cada amostra são iguais</translation>
+        <translation>t não está definido: em cada amostra, os valores são todos iguais</translation>
     </message>
     <message>
         <source>t cannot be computed: the spread is too small</source>
