@@ -49,7 +49,7 @@
     </message>
     <message>
         <source>95% confidence interval</source>
-        <translation>Intervalle de confiance à 95 %</translation>
+        <translation>Intervalle de confiance à 95 %</translation>
     </message>
     <message>
         <source>Sample 1</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Mean and 95% confidence interval</source>
-        <translation>Moyenne et intervalle de confiance à 95 %</translation>
+        <translation>Moyenne et intervalle de confiance à 95 %</translation>
     </message>
     <message>
         <source>Pairs</source>
@@ -85,23 +85,23 @@
     </message>
     <message>
         <source>Mean and standard deviation: mean = %1</source>
-        <translation>Moyenne et écart type : moyenne = %1</translation>
+        <translation>Moyenne et écart type : moyenne = %1</translation>
     </message>
     <message>
         <source>t test: t = %1</source>
-        <translation>Test t : t = %1</translation>
+        <translation>Test t : t = %1</translation>
     </message>
     <message>
         <source>Correlation coefficient: r = %1</source>
-        <translation>Coefficient de corrélation : r = %1</translation>
+        <translation>Coefficient de corrélation : r = %1</translation>
     </message>
     <message>
         <source>Genetic ratios: chi-squared = %1</source>
-        <translation>Proportions génétiques : khi-deux = %1</translation>
+        <translation>Proportions génétiques : khi-deux = %1</translation>
     </message>
     <message>
         <source>Contingency table: chi-squared = %1</source>
-        <translation>Tableau de contingence : khi-deux = %1</translation>
+        <translation>Tableau de contingence : khi-deux = %1</translation>
     </message>
     <message>
         <source>undefined</source>
@@ -112,7 +112,7 @@
     <name>EntryBox</name>
     <message>
         <source>Take &amp;back last value</source>
-        <translation>&amp;Retirer la dernière valeur</translation>
+        <translation>Retirer la &amp;dernière valeur</translation>
     </message>
     <message>
         <source>%1 pastes numbers copied from a spreadsheet or a table.</source>
@@ -168,11 +168,11 @@
     </message>
     <message>
         <source>No more values can be entered: a sample holds at most 32767.</source>
-        <translation>Impossible de saisir d&apos;autres valeurs : un échantillon en compte au plus 32767.</translation>
+        <translation>Impossible de saisir d&apos;autres valeurs : un échantillon en compte au plus 32767.</translation>
     </message>
     <message>
         <source>&quot;.&quot; is the decimal point, and &quot;,&quot; may only group thousands (as in 1,024). Try again.</source>
-        <translation>« . » est le séparateur décimal, et « , » ne peut que grouper les milliers (comme dans 1,024). Veuillez réessayer.</translation>
+        <translation>« . » est le séparateur décimal, et « , » ne peut que grouper les milliers (comme dans 1,024). Veuillez réessayer.</translation>
     </message>
     <message>
         <source>A box holds at most %1 characters, and this text is longer. Nothing of it was entered.</source>
@@ -180,42 +180,42 @@
     </message>
     <message>
         <source>Write one &quot;,&quot; or one &quot;.&quot; as the decimal point (as in 25,7 or 25.7), and thousands without a separator (as in 1024). Try again.</source>
-        <translation>Écrivez une seule « , » ou un seul « . » comme séparateur décimal (comme dans 25,7 ou 25.7), et les milliers sans séparateur (comme dans 1024). Veuillez réessayer.</translation>
+        <translation>Écrivez une seule « , » ou un seul « . » comme séparateur décimal (comme dans 25,7 ou 25.7), et les milliers sans séparateur (comme dans 1024). Veuillez réessayer.</translation>
     </message>
 </context>
 <context>
     <name>EntryNotes</name>
     <message>
         <source>%1; passed over %2</source>
-        <translation>%1 ; ignoré : %2</translation>
+        <translation>%1 ; ignoré : %2</translation>
     </message>
     <message>
         <source>%1; 1 Y value waits for its X value</source>
-        <translation>%1 ; 1 valeur de Y attend sa valeur de X</translation>
+        <translation>%1 ; 1 valeur de Y attend sa valeur de X</translation>
     </message>
     <message>
         <source>%1; 1 X value waits for its Y value</source>
-        <translation>%1 ; 1 valeur de X attend sa valeur de Y</translation>
+        <translation>%1 ; 1 valeur de X attend sa valeur de Y</translation>
     </message>
     <message>
         <source>%1; a column of %2 Y values waits for its X values</source>
-        <translation>%1 ; une colonne de %2 valeurs de Y attend ses valeurs de X</translation>
+        <translation>%1 ; une colonne de %2 valeurs de Y attend ses valeurs de X</translation>
     </message>
     <message>
         <source>%1; a column of %2 X values waits for its Y values</source>
-        <translation>%1 ; une colonne de %2 valeurs de X attend ses valeurs de Y</translation>
+        <translation>%1 ; une colonne de %2 valeurs de X attend ses valeurs de Y</translation>
     </message>
     <message>
         <source>Passed over as labels: the first line and the first cell of each line</source>
-        <translation>Ignorées comme étiquettes : la première ligne et la première cellule de chaque ligne</translation>
+        <translation>Ignorées comme étiquettes : la première ligne et la première cellule de chaque ligne</translation>
     </message>
     <message>
         <source>Passed over as labels: the first line</source>
-        <translation>Ignorée comme étiquette : la première ligne</translation>
+        <translation>Ignorée comme étiquette : la première ligne</translation>
     </message>
     <message>
         <source>Passed over as labels: the first cell of each line</source>
-        <translation>Ignorée comme étiquette : la première cellule de chaque ligne</translation>
+        <translation>Ignorée comme étiquette : la première cellule de chaque ligne</translation>
     </message>
     <message>
         <source>A number is written without spaces, and this one holds a no-break or fixed space (%1). Try again.</source>
@@ -267,17 +267,17 @@
    l&apos;échantillon diffère significativement de ce qui était attendu.
 
  Par convention, p.05, qui signifie que la probabilité de tirer un
-   échantillon plus déviant est inférieure à 5 %, sert de limite entre
-   acceptation et rejet ; à ce niveau, l&apos;échantillon n&apos;apporte aucune preuve
+   échantillon plus extrême est inférieure à 5 %, sert de limite entre
+   acceptation et rejet ; à ce niveau, l&apos;échantillon n&apos;apporte aucune preuve
    solide que l&apos;hypothèse est vraie, et l&apos;on en conclut qu&apos;elle est fausse.
-   La conclusion est plus sûre à p.01 (moins de 1 % de chances d&apos;un
-   échantillon plus déviant), et le programme indique si ce niveau est
+   La conclusion est plus sûre à p.01 (moins de 1 % de chances d&apos;un
+   échantillon plus extrême), et le programme indique si ce niveau est
    atteint. Les probabilités proviennent de tables contenues dans le
    programme.</translation>
     </message>
     <message>
         <source>Mean and Standard Deviation Help</source>
-        <translation>Aide : moyenne et écart type</translation>
+        <translation>Aide : moyenne et écart type</translation>
     </message>
     <message>
         <source>Mean and standard deviation</source>
@@ -306,24 +306,24 @@
 
  See also the t test for comparing the means of two samples.</source>
         <translation> Un caractère numérique variable peut être décrit mathématiquement par sa
-   moyenne et son écart type. Ce dernier mesure la dispersion ; c&apos;est une
-   notion assez abstraite, mais environ 95 % des observations se situent à
+   moyenne et son écart type. Ce dernier mesure la dispersion ; c&apos;est une
+   notion assez abstraite, mais environ 95 % des observations se situent à
    moins de 2 écarts types de part et d&apos;autre de la moyenne.
 
  Les degrés de liberté sont une autre notion abstraite. Ils représentent le
-   nombre d&apos;observations indépendantes qui entrent dans les calculs - ici, 1
+   nombre d&apos;observations indépendantes qui entrent dans les calculs – ici, 1
    de moins que le nombre réel.
 
  Du fait des aléas du hasard, un petit échantillon de spécimens d&apos;herbier ne
    peut donner qu&apos;une estimation de la moyenne. Sa fiabilité se juge d&apos;après
-   l&apos;intervalle de confiance - la marge de part et d&apos;autre de l&apos;estimation
+   l&apos;intervalle de confiance – la marge de part et d&apos;autre de l&apos;estimation
    qui a une probabilité donnée de contenir la moyenne de la population.
 
- Le calcul suppose qu&apos;au moins 4 mesures sont faites, que les spécimens sont
-   choisis au hasard et que leur dispersion suit une courbe normale (en
-   cloche). Ce dernier point est testé par le calcul de l&apos;asymétrie et de la
-   kurtosis (aplatissement/pointe), les écarts significatifs à la loi
-   normale étant signalés.
+ Le calcul suppose qu&apos;au moins 4 mesures soient faites, que les spécimens
+   soient choisis au hasard et que leur dispersion suive une courbe normale
+   (en cloche). Ce dernier point est testé par le calcul de l&apos;asymétrie et
+   de la kurtosis (courbe aplatie ou pointue), les écarts significatifs à la
+   loi normale étant signalés.
 
  Voir aussi le test t pour comparer les moyennes de deux échantillons.</translation>
     </message>
@@ -348,12 +348,12 @@
    the sample represent different populations.
 </source>
         <translation> La différence entre deux échantillons peut-elle être
-   attribuée au seul hasard ?
+   attribuée au seul hasard ?
 
  Le programme calcule une grandeur t afin de déterminer si la
    différence observée entre les moyennes des échantillons
-   est un résultat probable s&apos;ils avaient tous deux été tirés
-   au hasard de la même population.
+   serait un résultat probable s&apos;ils avaient tous deux été
+   tirés au hasard de la même population.
 
  Une faible probabilité pour la valeur calculée de t indique
    que les échantillons représentent des populations
@@ -414,7 +414,7 @@
    9:3:3:1) aux fréquences de phénotypes observées.
 
  La prévision est acceptée si les écarts restent dans les
-   limites attendues du hasard. La correction de Yates est
+   limites imputables au hasard. La correction de Yates est
    appliquée lorsque les degrés de liberté = 1.
 </translation>
     </message>
@@ -452,14 +452,14 @@
 
  Le khi-deux mesure l&apos;écart entre les effectifs observés saisis dans
    le tableau et ceux attendus si les caractères étaient totalement
-   indépendants. Il est nul s&apos;ils sont identiques, mais il faut
+   indépendants. Il est nul si ces effectifs sont égaux, mais il faut
    admettre une certaine marge pour la variation due au hasard dans
    l&apos;échantillon. On conclut à une corrélation si cette marge est
    significativement dépassée.
 
  Les résultats ne sont pas fiables si les valeurs attendues sont très
-   faibles : le programme avertit si l&apos;une d&apos;elles est &lt; 1, ou si
-   plus de 20 % sont &lt; 5. La correction de Yates est appliquée
+   faibles : le programme avertit si l&apos;une d&apos;elles est &lt; 1, ou si
+   plus de 20 % sont &lt; 5. La correction de Yates est appliquée
    lorsque les degrés de liberté = 1.
 </translation>
     </message>
@@ -476,75 +476,75 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: it is not a number. Nothing was entered.</source>
-        <translation>La ligne %1, cellule %2, contient %3 : ce n&apos;est pas un nombre. Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1, cellule %2, contient %3 : ce n&apos;est pas un nombre. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: it is not a number. Nothing was entered.</source>
-        <translation>La ligne %1 contient %2 : ce n&apos;est pas un nombre. Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1 contient %2 : ce n&apos;est pas un nombre. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: &quot;.&quot; is the decimal point, and &quot;,&quot; may only group thousands (as in 1,024). Nothing was entered.</source>
-        <translation>La ligne %1, cellule %2, contient %3 : « . » est le séparateur décimal, et « , » ne peut que grouper les milliers (comme dans 1,024). Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1, cellule %2, contient %3 : « . » est le séparateur décimal, et « , » ne peut que grouper les milliers (comme dans 1,024). Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: &quot;.&quot; is the decimal point, and &quot;,&quot; may only group thousands (as in 1,024). Nothing was entered.</source>
-        <translation>La ligne %1 contient %2 : « . » est le séparateur décimal, et « , » ne peut que grouper les milliers (comme dans 1,024). Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1 contient %2 : « . » est le séparateur décimal, et « , » ne peut que grouper les milliers (comme dans 1,024). Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: write one &quot;,&quot; or one &quot;.&quot; as the decimal point (as in 25,7 or 25.7), and thousands without a separator (as in 1024). Nothing was entered.</source>
-        <translation>La ligne %1, cellule %2, contient %3 : écrivez une seule « , » ou un seul « . » comme séparateur décimal (comme dans 25,7 ou 25.7), et les milliers sans séparateur (comme dans 1024). Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1, cellule %2, contient %3 : écrivez une seule « , » ou un seul « . » comme séparateur décimal (comme dans 25,7 ou 25.7), et les milliers sans séparateur (comme dans 1024). Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: write one &quot;,&quot; or one &quot;.&quot; as the decimal point (as in 25,7 or 25.7), and thousands without a separator (as in 1024). Nothing was entered.</source>
-        <translation>La ligne %1 contient %2 : écrivez une seule « , » ou un seul « . » comme séparateur décimal (comme dans 25,7 ou 25.7), et les milliers sans séparateur (comme dans 1024). Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1 contient %2 : écrivez une seule « , » ou un seul « . » comme séparateur décimal (comme dans 25,7 ou 25.7), et les milliers sans séparateur (comme dans 1024). Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this number is too large to be used. Nothing was entered.</source>
-        <translation>La ligne %1, cellule %2, contient %3 : ce nombre est trop grand pour être utilisé. Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1, cellule %2, contient %3 : ce nombre est trop grand pour être utilisé. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this number is too large to be used. Nothing was entered.</source>
-        <translation>La ligne %1 contient %2 : ce nombre est trop grand pour être utilisé. Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1 contient %2 : ce nombre est trop grand pour être utilisé. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation type="vanished">La ligne %1, cellule %2, contient %3 : ce nombre rendrait les totaux de l&apos;échantillon trop grands pour être utilisés. Rien n&apos;a été saisi.</translation>
+        <translation type="vanished">La ligne %1, cellule %2, contient %3 : ce nombre rendrait les totaux de l&apos;échantillon trop grands pour être utilisés. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this number would make the sample&apos;s totals too large to be used. Nothing was entered.</source>
-        <translation type="vanished">La ligne %1 contient %2 : ce nombre rendrait les totaux de l&apos;échantillon trop grands pour être utilisés. Rien n&apos;a été saisi.</translation>
+        <translation type="vanished">La ligne %1 contient %2 : ce nombre rendrait les totaux de l&apos;échantillon trop grands pour être utilisés. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: a sample holds at most 32767 values. Nothing was entered.</source>
-        <translation>La ligne %1, cellule %2, contient %3 : un échantillon compte au plus 32767 valeurs. Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1, cellule %2, contient %3 : un échantillon compte au plus 32767 valeurs. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: a sample holds at most 32767 values. Nothing was entered.</source>
-        <translation>La ligne %1 contient %2 : un échantillon compte au plus 32767 valeurs. Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1 contient %2 : un échantillon compte au plus 32767 valeurs. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: it is longer than a box can hold. Nothing was entered.</source>
-        <translation>La ligne %1, cellule %2, contient %3 : c&apos;est plus long que ce qu&apos;une case peut contenir. Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1, cellule %2, contient %3 : c&apos;est plus long que ce qu&apos;une case peut contenir. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: it is longer than a box can hold. Nothing was entered.</source>
-        <translation>La ligne %1 contient %2 : c&apos;est plus long que ce qu&apos;une case peut contenir. Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1 contient %2 : c&apos;est plus long que ce qu&apos;une case peut contenir. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: a number is written without spaces, and this one holds a no-break or fixed space (%4). Nothing was entered.</source>
-        <translation>La ligne %1, cellule %2, contient %3 : un nombre s&apos;écrit sans espaces, et celui-ci contient une espace insécable ou fixe (%4). Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1, cellule %2, contient %3 : un nombre s&apos;écrit sans espaces, et celui-ci contient une espace insécable ou fixe (%4). Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: a number is written without spaces, and this one holds a no-break or fixed space (%3). Nothing was entered.</source>
-        <translation>La ligne %1 contient %2 : un nombre s&apos;écrit sans espaces, et celui-ci contient une espace insécable ou fixe (%3). Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1 contient %2 : un nombre s&apos;écrit sans espaces, et celui-ci contient une espace insécable ou fixe (%3). Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this looks like one number with spaces between its digit groups. Write it without spaces (as 1024), or put each value on a line of its own. Nothing was entered.</source>
-        <translation>La ligne %1, cellule %2, contient %3 : on dirait un seul nombre avec des espaces entre ses groupes de chiffres. Écrivez-le sans espaces (comme 1024), ou mettez chaque valeur sur une ligne à part. Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1, cellule %2, contient %3 : on dirait un seul nombre avec des espaces entre ses groupes de chiffres. Écrivez-le sans espaces (comme 1024), ou mettez chaque valeur sur une ligne à part. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: this looks like one number with spaces between its digit groups. Write it without spaces (as 1024), or put each value on a line of its own. Nothing was entered.</source>
-        <translation>La ligne %1 contient %2 : on dirait un seul nombre avec des espaces entre ses groupes de chiffres. Écrivez-le sans espaces (comme 1024), ou mettez chaque valeur sur une ligne à part. Rien n&apos;a été saisi.</translation>
+        <translation>La ligne %1 contient %2 : on dirait un seul nombre avec des espaces entre ses groupes de chiffres. Écrivez-le sans espaces (comme 1024), ou mettez chaque valeur sur une ligne à part. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Line %1 holds 1 cell where each line must hold %2. Nothing was entered.</source>
@@ -576,27 +576,27 @@
     </message>
     <message>
         <source>Observed boxes %1 to 4 cannot hold this text, which holds more than %2 numbers. Nothing was entered.</source>
-        <translation>Les cases observées %1 à 4 ne peuvent pas contenir ce texte, qui compte plus de %2 nombres. Rien n&apos;a été saisi.</translation>
+        <translation>Les cases %1 à 4 des effectifs observés ne peuvent pas contenir ce texte, qui compte plus de %2 nombres. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Predicted boxes %1 to 4 cannot hold this text, which holds more than %2 numbers. Nothing was entered.</source>
-        <translation>Les cases prévues %1 à 4 ne peuvent pas contenir ce texte, qui compte plus de %2 nombres. Rien n&apos;a été saisi.</translation>
+        <translation>Les cases %1 à 4 des proportions prévues ne peuvent pas contenir ce texte, qui compte plus de %2 nombres. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Observed box %1 holds 1 number, and this text holds %2. Nothing was entered.</source>
-        <translation>La case observée %1 contient 1 nombre, et ce texte en contient %2. Rien n&apos;a été saisi.</translation>
+        <translation>La case %1 des effectifs observés peut recevoir 1 nombre, et ce texte en compte %2. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Predicted box %1 holds 1 number, and this text holds %2. Nothing was entered.</source>
-        <translation>La case prévue %1 contient 1 nombre, et ce texte en contient %2. Rien n&apos;a été saisi.</translation>
+        <translation>La case %1 des proportions prévues peut recevoir 1 nombre, et ce texte en compte %2. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Observed boxes %1 to 4 hold %2 numbers, and this text holds %3. Nothing was entered.</source>
-        <translation>Les cases observées %1 à 4 contiennent %2 nombres, et ce texte en contient %3. Rien n&apos;a été saisi.</translation>
+        <translation>Les cases %1 à 4 des effectifs observés peuvent recevoir %2 nombres, et ce texte en compte %3. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>Predicted boxes %1 to 4 hold %2 numbers, and this text holds %3. Nothing was entered.</source>
-        <translation>Les cases prévues %1 à 4 contiennent %2 nombres, et ce texte en contient %3. Rien n&apos;a été saisi.</translation>
+        <translation>Les cases %1 à 4 des proportions prévues peuvent recevoir %2 nombres, et ce texte en compte %3. Rien n&apos;a été saisi.</translation>
     </message>
     <message>
         <source>The grid takes 2 to 4 rows, and this text holds more than %1 lines. Nothing was entered.</source>
@@ -632,7 +632,7 @@
     </message>
     <message>
         <source>A paste of several values enters nothing while a box holds text not yet entered: enter that text or clear it, then paste again.</source>
-        <translation>Coller plusieurs valeurs ne saisit rien tant qu&apos;une case contient un texte non encore saisi : saisissez ce texte ou effacez-le, puis collez à nouveau.</translation>
+        <translation>Coller plusieurs valeurs ne saisit rien tant qu&apos;une case contient un texte non encore saisi : saisissez ce texte ou effacez-le, puis collez à nouveau.</translation>
     </message>
 </context>
 <context>
@@ -654,11 +654,11 @@
     </message>
     <message>
         <source>Right-click for the menu, or press:</source>
-        <translation>Cliquez avec le bouton droit pour le menu, ou appuyez sur :</translation>
+        <translation>Cliquez avec le bouton droit pour le menu, ou appuyez sur :</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation>%1 : %2</translation>
+        <translation>%1 : %2</translation>
     </message>
 </context>
 <context>
@@ -669,7 +669,7 @@
     </message>
     <message>
         <source>Charts cannot be shown: %1</source>
-        <translation>Impossible d&apos;afficher les graphiques : %1</translation>
+        <translation>Impossible d&apos;afficher les graphiques : %1</translation>
     </message>
 </context>
 <context>
@@ -716,7 +716,7 @@
     </message>
     <message>
         <source>The chart was not saved to %1: %2.</source>
-        <translation>Le graphique n&apos;a pas été enregistré dans %1 : %2.</translation>
+        <translation>Le graphique n&apos;a pas été enregistré dans %1 : %2.</translation>
     </message>
     <message>
         <source>the chart could not be drawn</source>
@@ -763,11 +763,11 @@
     </message>
     <message>
         <source>Enter observed values:</source>
-        <translation>Saisissez les valeurs observées :</translation>
+        <translation>Saisissez les valeurs observées :</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation>C&amp;alculer</translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -779,23 +779,23 @@
     </message>
     <message>
         <source>The numbers in this table are too large or too small to be used: no chi-squared can be calculated.</source>
-        <translation>Les nombres de ce tableau sont trop grands ou trop petits pour être utilisés : le khi-deux ne peut pas être calculé.</translation>
+        <translation>Les nombres de ce tableau sont trop grands ou trop petits pour être utilisés : le khi-deux ne peut pas être calculé.</translation>
     </message>
     <message>
         <source>The table adds up to 0: no chi-squared can be calculated.</source>
-        <translation>Le tableau totalise 0 : le khi-deux ne peut pas être calculé.</translation>
+        <translation>Le tableau totalise 0 : le khi-deux ne peut pas être calculé.</translation>
     </message>
     <message>
         <source>Row %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation>La ligne %1 totalise 0 : le khi-deux ne peut pas être calculé.</translation>
+        <translation>La ligne %1 totalise 0 : le khi-deux ne peut pas être calculé.</translation>
     </message>
     <message>
         <source>Col %1 adds up to 0: no chi-squared can be calculated.</source>
-        <translation>La colonne %1 totalise 0 : le khi-deux ne peut pas être calculé.</translation>
+        <translation>La colonne %1 totalise 0 : le khi-deux ne peut pas être calculé.</translation>
     </message>
     <message>
         <source>Row %1, Col %2 has an expected count below 0: no chi-squared can be calculated.</source>
-        <translation>La ligne %1, colonne %2 a un effectif attendu inférieur à 0 : le khi-deux ne peut pas être calculé.</translation>
+        <translation>La ligne %1, colonne %2, a un effectif attendu inférieur à 0 : le khi-deux ne peut pas être calculé.</translation>
     </message>
 </context>
 <context>
@@ -818,7 +818,7 @@
     </message>
     <message>
         <source>The characters are correlated; probability of independence less than p.01</source>
-        <translation>Les caractères sont corrélés ; probabilité d&apos;indépendance inférieure à p.01</translation>
+        <translation>Les caractères sont corrélés ; probabilité d&apos;indépendance inférieure à p.01</translation>
     </message>
     <message>
         <source>WARNING - Expected values too small - results unreliable</source>
@@ -834,11 +834,11 @@
     </message>
     <message>
         <source>The characters are correlated: probability of independence less than p.05</source>
-        <translation>Les caractères sont corrélés : probabilité d&apos;indépendance inférieure à p.05</translation>
+        <translation>Les caractères sont corrélés : probabilité d&apos;indépendance inférieure à p.05</translation>
     </message>
     <message>
         <source>The characters are correlated: probability of independence less than p.01</source>
-        <translation>Les caractères sont corrélés : probabilité d&apos;indépendance inférieure à p.01</translation>
+        <translation>Les caractères sont corrélés : probabilité d&apos;indépendance inférieure à p.01</translation>
     </message>
 </context>
 <context>
@@ -873,7 +873,7 @@
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation>C&amp;alculer</translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -885,15 +885,15 @@
     </message>
     <message>
         <source>The correlation cannot be calculated: all X values are equal.</source>
-        <translation>La corrélation ne peut pas être calculée : toutes les valeurs de X sont égales.</translation>
+        <translation>La corrélation ne peut pas être calculée : toutes les valeurs de X sont égales.</translation>
     </message>
     <message>
         <source>The correlation cannot be calculated: all Y values are equal.</source>
-        <translation>La corrélation ne peut pas être calculée : toutes les valeurs de Y sont égales.</translation>
+        <translation>La corrélation ne peut pas être calculée : toutes les valeurs de Y sont égales.</translation>
     </message>
     <message>
         <source>The correlation cannot be calculated: all X values are equal and all Y values are equal.</source>
-        <translation>La corrélation ne peut pas être calculée : toutes les valeurs de X sont égales, et toutes celles de Y aussi.</translation>
+        <translation>La corrélation ne peut pas être calculée : toutes les valeurs de X sont égales, et toutes celles de Y aussi.</translation>
     </message>
 </context>
 <context>
@@ -939,27 +939,27 @@
     </message>
     <message>
         <source>How many phenotypes?</source>
-        <translation>Combien de phénotypes ?</translation>
+        <translation>Combien de phénotypes ?</translation>
     </message>
     <message>
         <source>Enter predicted ratios:</source>
-        <translation>Saisissez les proportions prévues :</translation>
+        <translation>Saisissez les proportions prévues :</translation>
     </message>
     <message>
         <source>Enter observed numbers:</source>
-        <translation>Saisissez les effectifs observés :</translation>
+        <translation>Saisissez les effectifs observés :</translation>
     </message>
     <message>
         <source>Predicted box %1</source>
-        <translation>Case prévue %1</translation>
+        <translation>Case %1 des proportions prévues</translation>
     </message>
     <message>
         <source>Observed box %1</source>
-        <translation>Case observée %1</translation>
+        <translation>Case %1 des effectifs observés</translation>
     </message>
     <message>
         <source>C&amp;alculate</source>
-        <translation>C&amp;alculer</translation>
+        <translation>&amp;Calculer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
@@ -967,19 +967,19 @@
     </message>
     <message>
         <source>Predicted box %1 must have a numeric value</source>
-        <translation>La case prévue %1 doit contenir une valeur numérique</translation>
+        <translation>La case %1 des proportions prévues doit contenir une valeur numérique</translation>
     </message>
     <message>
         <source>The number in predicted box %1 is too large to be used. Try again.</source>
-        <translation>Le nombre de la case prévue %1 est trop grand pour être utilisé. Veuillez réessayer.</translation>
+        <translation>Le nombre de la case %1 des proportions prévues est trop grand pour être utilisé. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>Observed box %1 must have a numeric value</source>
-        <translation>La case observée %1 doit contenir une valeur numérique</translation>
+        <translation>La case %1 des effectifs observés doit contenir une valeur numérique</translation>
     </message>
     <message>
         <source>The number in observed box %1 is too large to be used. Try again.</source>
-        <translation>Le nombre de la case observée %1 est trop grand pour être utilisé. Veuillez réessayer.</translation>
+        <translation>Le nombre de la case %1 des effectifs observés est trop grand pour être utilisé. Veuillez réessayer.</translation>
     </message>
     <message>
         <source>The predicted ratios add up to a number too large to be used.</source>
@@ -991,15 +991,15 @@
     </message>
     <message>
         <source>The predicted ratios must not add up to 0.</source>
-        <translation>Le total des proportions prévues ne doit pas être 0.</translation>
+        <translation>Le total des proportions prévues ne doit pas être nul.</translation>
     </message>
     <message>
         <source>The observed counts must not add up to 0.</source>
-        <translation>Le total des effectifs observés ne doit pas être 0.</translation>
+        <translation>Le total des effectifs observés ne doit pas être nul.</translation>
     </message>
     <message>
         <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
-        <translation>La case prévue %1 ne doit pas valoir 0 : son effectif attendu serait 0.</translation>
+        <translation>La case %1 des proportions prévues ne doit pas valoir 0 : son effectif attendu serait 0.</translation>
     </message>
     <message>
         <source>The expected count of phenotype %1 is too large to be used.</source>
@@ -1011,7 +1011,7 @@
     </message>
     <message>
         <source>The expected count of phenotype %1 is below 0: no chi-squared can be calculated.</source>
-        <translation>L&apos;effectif attendu du phénotype %1 est inférieur à 0 : le khi-deux ne peut pas être calculé.</translation>
+        <translation>L&apos;effectif attendu du phénotype %1 est inférieur à 0 : le khi-deux ne peut pas être calculé.</translation>
     </message>
     <message>
         <source>Chi-squared is too large to be computed from these numbers.</source>
@@ -1034,7 +1034,7 @@
     </message>
     <message>
         <source>Enter values one at a time:</source>
-        <translation>Saisissez les valeurs une à une :</translation>
+        <translation>Saisissez les valeurs une à une :</translation>
     </message>
     <message>
         <source>&amp;Enter</source>
@@ -1085,11 +1085,11 @@
     </message>
     <message>
         <source>95 % CI lower</source>
-        <translation>IC 95 % inférieur</translation>
+        <translation>IC 95 % inférieur</translation>
     </message>
     <message>
         <source>95 % CI upper</source>
-        <translation>IC 95 % supérieur</translation>
+        <translation>IC 95 % supérieur</translation>
     </message>
     <message>
         <source>p</source>
@@ -1273,7 +1273,7 @@
     </message>
     <message>
         <source>Interval by Fisher&apos;s z; p from t = r √(df / (1 − r²)), two-sided</source>
-        <translation>Intervalle par le z de Fisher ; p tiré de t = r √(df / (1 − r²)), bilatéral</translation>
+        <translation>Intervalle par le z de Fisher ; p tiré de t = r √(df / (1 − r²)), bilatéral</translation>
     </message>
     <message>
         <source>Chi-squared with Yates&apos; correction</source>
@@ -1293,7 +1293,7 @@
     </message>
     <message>
         <source>%1; standard error of p %2</source>
-        <translation>%1 ; erreur standard de p %2</translation>
+        <translation>%1 ; erreur standard de p %2</translation>
     </message>
     <message>
         <source>no spread</source>
@@ -1309,47 +1309,47 @@
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3–%4, n = %5; 95 % CI %6–%7</source>
-        <translation>Moyenne %1 ± %2 (ET), étendue %3–%4, n = %5 ; IC à 95 % %6–%7</translation>
+        <translation>Moyenne %1 ± %2 (ET), étendue %3–%4, n = %5 ; IC à 95 % %6–%7</translation>
     </message>
     <message>
         <source>Mean %1 ± %2 (SD), range %3 to %4, n = %5; 95 % CI %6 to %7</source>
-        <translation>Moyenne %1 ± %2 (ET), étendue de %3 à %4, n = %5 ; IC à 95 % de %6 à %7</translation>
+        <translation>Moyenne %1 ± %2 (ET), étendue de %3 à %4, n = %5 ; IC à 95 % de %6 à %7</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6); Hedges&apos; g = %7 (95 % CI %8 to %9)</source>
-        <translation>t(%1) = %2, p %3 ; différence %4 (IC à 95 % de %5 à %6) ; g de Hedges = %7 (IC à 95 % de %8 à %9)</translation>
+        <translation>t(%1) = %2, p %3 ; différence %4 (IC à 95 % de %5 à %6) ; g de Hedges = %7 (IC à 95 % de %8 à %9)</translation>
     </message>
     <message>
         <source>t(%1) = %2, p %3; difference %4 (95 % CI %5 to %6)</source>
-        <translation>t(%1) = %2, p %3 ; différence %4 (IC à 95 % de %5 à %6)</translation>
+        <translation>t(%1) = %2, p %3 ; différence %4 (IC à 95 % de %5 à %6)</translation>
     </message>
     <message>
         <source>Difference of means %1; t is not defined: the values within each sample are all equal</source>
-        <translation>Différence des moyennes %1 ; t n&apos;est pas défini : les valeurs de chaque échantillon sont toutes égales</translation>
+        <translation>Différence des moyennes %1 ; t n&apos;est pas défini : les valeurs de chaque échantillon sont toutes égales</translation>
     </message>
     <message>
         <source>r = %1 (95 % CI %2 to %3), t(%4) = %5, p %6; n = %7 pairs</source>
-        <translation>r = %1 (IC à 95 % de %2 à %3), t(%4) = %5, p %6 ; n = %7 paires</translation>
+        <translation>r = %1 (IC à 95 % de %2 à %3), t(%4) = %5, p %6 ; n = %7 paires</translation>
     </message>
     <message>
         <source>r = %1, n = %2 pairs: every pair lies on one straight line</source>
-        <translation>r = %1, n = %2 paires : toutes les paires sont sur une même droite</translation>
+        <translation>r = %1, n = %2 paires : toutes les paires sont sur une même droite</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4</source>
-        <translation>χ²(%1) = %2, p %3 ; n = %4</translation>
+        <translation>χ²(%1) = %2, p %3 ; n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4</source>
-        <translation>χ²(%1) = %2 avec correction de Yates, p %3 ; n = %4</translation>
+        <translation>χ²(%1) = %2 avec correction de Yates, p %3 ; n = %4</translation>
     </message>
     <message>
         <source>χ²(%1) = %2, p %3; n = %4; Cramér&apos;s V = %5</source>
-        <translation>χ²(%1) = %2, p %3 ; n = %4 ; V de Cramér = %5</translation>
+        <translation>χ²(%1) = %2, p %3 ; n = %4 ; V de Cramér = %5</translation>
     </message>
     <message>
         <source>χ²(%1) = %2 with Yates&apos; correction, p %3; n = %4; φ = %5</source>
-        <translation>χ²(%1) = %2 avec correction de Yates, p %3 ; n = %4 ; φ = %5</translation>
+        <translation>χ²(%1) = %2 avec correction de Yates, p %3 ; n = %4 ; φ = %5</translation>
     </message>
     <message>
         <source>Show report</source>
@@ -1373,11 +1373,11 @@
     </message>
     <message>
         <source>Monte Carlo, 1,000,000 tables</source>
-        <translation>Monte-Carlo, 1 000 000 tableaux</translation>
+        <translation>Monte-Carlo, 1 000 000 tableaux</translation>
     </message>
     <message>
         <source>Monte Carlo, 1,000,000 samples</source>
-        <translation>Monte-Carlo, 1 000 000 échantillons</translation>
+        <translation>Monte-Carlo, 1 000 000 échantillons</translation>
     </message>
     <message>
         <source>Exact permutation distribution, conditional on ties, two-sided</source>
@@ -1487,11 +1487,11 @@
     </message>
     <message>
         <source>95 % confidence interval of mean  = </source>
-        <translation>Intervalle de confiance à 95 % de la moyenne = </translation>
+        <translation>Intervalle de confiance à 95 % de la moyenne = </translation>
     </message>
     <message>
         <source>99 % confidence interval of mean  =</source>
-        <translation>Intervalle de confiance à 99 % de la moyenne =</translation>
+        <translation>Intervalle de confiance à 99 % de la moyenne =</translation>
     </message>
     <message>
         <source>Skewness  = </source>
@@ -1716,11 +1716,11 @@
     </message>
     <message>
         <source>t is not defined: all values within each sample are equal</source>
-        <translation>t n&apos;est pas défini : toutes les valeurs de chaque échantillon sont égales</translation>
+        <translation>t n&apos;est pas défini : toutes les valeurs de chaque échantillon sont égales</translation>
     </message>
     <message>
         <source>t cannot be computed: the spread is too small</source>
-        <translation>t ne peut pas être calculé : la dispersion est trop faible</translation>
+        <translation>t ne peut pas être calculé : la dispersion est trop faible</translation>
     </message>
     <message>
         <source>undefined</source>
