@@ -172,7 +172,7 @@
     </message>
     <message>
         <source>&quot;.&quot; is the decimal point, and &quot;,&quot; may only group thousands (as in 1,024). Try again.</source>
-        <translation>„.“ ist das Dezimalzeichen, und „,“ darf nur Tausender gruppieren (wie in 1,024). Bitte versuchen Sie es erneut.</translation>
+        <translation>„.“ ist das Dezimalzeichen, und „,“ darf nur Tausendergruppen abtrennen (wie in 1,024). Bitte versuchen Sie es erneut.</translation>
     </message>
     <message>
         <source>A box holds at most %1 characters, and this text is longer. Nothing of it was entered.</source>
@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>A number is written without spaces, and this one holds a no-break or fixed space (%1). Try again.</source>
-        <translation>Eine Zahl wird ohne Leerzeichen geschrieben, und diese enthält ein geschütztes oder festes Leerzeichen (%1). Bitte versuchen Sie es erneut.</translation>
+        <translation>Eine Zahl wird ohne Leerzeichen geschrieben, und diese enthält ein geschütztes oder ein Leerzeichen fester Breite (%1). Bitte versuchen Sie es erneut.</translation>
     </message>
 </context>
 <context>
@@ -269,12 +269,12 @@
 
  Üblicherweise gilt p.05, also eine Wahrscheinlichkeit von unter 5 %, eine
    noch stärker abweichende Stichprobe zu ziehen, als Grenze zwischen Annahme
-   und Ablehnung; auf diesem Niveau liefert die Stichprobe keinen soliden
-   Beleg dafür, dass die Hypothese zutrifft, und man schließt, dass sie
-   falsch ist. Sicherer ist der Schluss bei p.01 (unter 1 %
-   Wahrscheinlichkeit einer stärker abweichenden Stichprobe); das Programm
-   meldet, ob dieses Niveau erreicht ist. Die Wahrscheinlichkeiten stammen
-   aus Tabellen im Programm.</translation>
+   und Ablehnung; auf diesem Niveau liefert die Stichprobe keinen
+   stichhaltigen Hinweis darauf, dass die Hypothese zutrifft, und man
+   schließt, dass sie falsch ist. Sicherer ist der Schluss bei p.01 (unter
+   1 % Wahrscheinlichkeit einer stärker abweichenden Stichprobe); das
+   Programm meldet, ob dieses Niveau erreicht ist. Die Wahrscheinlichkeiten
+   stammen aus Tabellen im Programm.</translation>
     </message>
     <message>
         <source>Mean and Standard Deviation Help</source>
@@ -306,7 +306,7 @@
    being reported.
 
  See also the t test for comparing the means of two samples.</source>
-        <translation> Ein variables zahlenmäßiges Merkmal lässt sich mathematisch durch seinen
+        <translation> Ein variables numerisches Merkmal lässt sich mathematisch durch seinen
    Mittelwert und seine Standardabweichung beschreiben. Letztere ist ein Maß
    der Streuung; sie ist ein etwas abstrakter Begriff, doch etwa 95 % der
    Beobachtungen liegen innerhalb von 2 Standardabweichungen beiderseits des
@@ -383,7 +383,7 @@
    uncorrelated population. This possibility is tested,
    and significant departures from zero correlation are reported.
 </source>
-        <translation> Die Beziehung zwischen zwei zahlenmäßigen Merkmalen wird durch
+        <translation> Die Beziehung zwischen zwei numerischen Merkmalen wird durch
    ihren Korrelationskoeffizienten gemessen. Er reicht von 1
    (vollständige Korrelation) über 0 (völlig unabhängig) bis -1
    (umgekehrte Korrelation: die größeren Werte des einen Merkmals
@@ -419,7 +419,7 @@
 
  Die Erwartung wird angenommen, wenn die Abweichungen
    innerhalb der zufallsbedingten Grenzen liegen. Bei
-   Freiheitsgrade = 1 wird die Yates-Korrektur angewandt.
+   1 Freiheitsgrad wird die Yates-Korrektur angewandt.
 </translation>
     </message>
     <message>
@@ -457,13 +457,13 @@
  Chi-Quadrat misst den Unterschied zwischen den in die Tafel
    eingegebenen beobachteten Anzahlen und denen, die bei völliger
    Unabhängigkeit der Merkmale zu erwarten wären. Es ist null, wenn
-   beide übereinstimmen, doch muss für die Zufallsschwankung der
-   Stichprobe ein gewisser Spielraum gelten. Auf Korrelation wird
+   beide übereinstimmen, doch ist der Zufallsschwankung der Stichprobe
+   ein gewisser Spielraum zuzugestehen. Auf Korrelation wird
    geschlossen, wenn dieser Spielraum signifikant überschritten wird.
 
  Die Ergebnisse sind unzuverlässig, wenn die erwarteten Werte sehr
    klein sind: Das Programm warnt, wenn einer &lt; 1 ist oder mehr als
-   20 % &lt; 5 sind. Bei Freiheitsgrade = 1 wird die Yates-Korrektur
+   20 % &lt; 5 sind. Bei 1 Freiheitsgrad wird die Yates-Korrektur
    angewandt.
 </translation>
     </message>
@@ -488,11 +488,11 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: &quot;.&quot; is the decimal point, and &quot;,&quot; may only group thousands (as in 1,024). Nothing was entered.</source>
-        <translation>Zeile %1, Zelle %2 enthält %3: „.“ ist das Dezimalzeichen, und „,“ darf nur Tausender gruppieren (wie in 1,024). Es wurde nichts eingegeben.</translation>
+        <translation>Zeile %1, Zelle %2 enthält %3: „.“ ist das Dezimalzeichen, und „,“ darf nur Tausendergruppen abtrennen (wie in 1,024). Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: &quot;.&quot; is the decimal point, and &quot;,&quot; may only group thousands (as in 1,024). Nothing was entered.</source>
-        <translation>Zeile %1 enthält %2: „.“ ist das Dezimalzeichen, und „,“ darf nur Tausender gruppieren (wie in 1,024). Es wurde nichts eingegeben.</translation>
+        <translation>Zeile %1 enthält %2: „.“ ist das Dezimalzeichen, und „,“ darf nur Tausendergruppen abtrennen (wie in 1,024). Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: write one &quot;,&quot; or one &quot;.&quot; as the decimal point (as in 25,7 or 25.7), and thousands without a separator (as in 1024). Nothing was entered.</source>
@@ -536,11 +536,11 @@
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: a number is written without spaces, and this one holds a no-break or fixed space (%4). Nothing was entered.</source>
-        <translation>Zeile %1, Zelle %2 enthält %3: Eine Zahl wird ohne Leerzeichen geschrieben, und diese enthält ein geschütztes oder festes Leerzeichen (%4). Es wurde nichts eingegeben.</translation>
+        <translation>Zeile %1, Zelle %2 enthält %3: Eine Zahl wird ohne Leerzeichen geschrieben, und diese enthält ein geschütztes oder ein Leerzeichen fester Breite (%4). Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Line %1 holds %2: a number is written without spaces, and this one holds a no-break or fixed space (%3). Nothing was entered.</source>
-        <translation>Zeile %1 enthält %2: Eine Zahl wird ohne Leerzeichen geschrieben, und diese enthält ein geschütztes oder festes Leerzeichen (%3). Es wurde nichts eingegeben.</translation>
+        <translation>Zeile %1 enthält %2: Eine Zahl wird ohne Leerzeichen geschrieben, und diese enthält ein geschütztes oder ein Leerzeichen fester Breite (%3). Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>Line %1, cell %2 holds %3: this looks like one number with spaces between its digit groups. Write it without spaces (as 1024), or put each value on a line of its own. Nothing was entered.</source>
@@ -604,27 +604,27 @@
     </message>
     <message>
         <source>The grid takes 2 to 4 rows, and this text holds more than %1 lines. Nothing was entered.</source>
-        <translation>Das Raster nimmt 2 bis 4 Zeilen, und dieser Text enthält mehr als %1 Zeilen. Es wurde nichts eingegeben.</translation>
+        <translation>Das Raster fasst 2 bis 4 Zeilen, und dieser Text enthält mehr als %1 Zeilen. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>The grid takes 2 to 4 rows, and this text holds 1 line. Nothing was entered.</source>
-        <translation>Das Raster nimmt 2 bis 4 Zeilen, und dieser Text enthält 1 Zeile. Es wurde nichts eingegeben.</translation>
+        <translation>Das Raster fasst 2 bis 4 Zeilen, und dieser Text enthält 1 Zeile. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>The grid takes 2 to 4 rows, and this text holds %1 lines. Nothing was entered.</source>
-        <translation>Das Raster nimmt 2 bis 4 Zeilen, und dieser Text enthält %1 Zeilen. Es wurde nichts eingegeben.</translation>
+        <translation>Das Raster fasst 2 bis 4 Zeilen, und dieser Text enthält %1 Zeilen. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>The grid takes 2 to 4 columns, and line %1 holds more than %2 cells. Nothing was entered.</source>
-        <translation>Das Raster nimmt 2 bis 4 Spalten, und Zeile %1 enthält mehr als %2 Zellen. Es wurde nichts eingegeben.</translation>
+        <translation>Das Raster fasst 2 bis 4 Spalten, und Zeile %1 enthält mehr als %2 Zellen. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>The grid takes 2 to 4 columns, and line %1 holds 1 cell. Nothing was entered.</source>
-        <translation>Das Raster nimmt 2 bis 4 Spalten, und Zeile %1 enthält 1 Zelle. Es wurde nichts eingegeben.</translation>
+        <translation>Das Raster fasst 2 bis 4 Spalten, und Zeile %1 enthält 1 Zelle. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>The grid takes 2 to 4 columns, and line %1 holds %2 cells. Nothing was entered.</source>
-        <translation>Das Raster nimmt 2 bis 4 Spalten, und Zeile %1 enthält %2 Zellen. Es wurde nichts eingegeben.</translation>
+        <translation>Das Raster fasst 2 bis 4 Spalten, und Zeile %1 enthält %2 Zellen. Es wurde nichts eingegeben.</translation>
     </message>
     <message>
         <source>The column of X waiting for its Y values holds %1 values, and this column holds %2. Nothing was entered.</source>
@@ -636,18 +636,18 @@
     </message>
     <message>
         <source>A paste of several values enters nothing while a box holds text not yet entered: enter that text or clear it, then paste again.</source>
-        <translation>Das Einfügen mehrerer Werte gibt nichts ein, solange ein Feld noch nicht eingegebenen Text enthält: Geben Sie diesen Text ein oder löschen Sie ihn, und fügen Sie dann erneut ein.</translation>
+        <translation>Beim Einfügen mehrerer Werte wird nichts eingegeben, solange ein Feld noch nicht eingegebenen Text enthält: Geben Sie diesen Text ein oder löschen Sie ihn, und fügen Sie dann erneut ein.</translation>
     </message>
 </context>
 <context>
     <name>QLineEdit</name>
     <message>
         <source>&amp;Redo</source>
-        <translation>&amp;Wiederherstellen</translation>
+        <translation>Wieder&amp;herstellen</translation>
     </message>
     <message>
         <source>&amp;Paste</source>
-        <translation>&amp;Einfügen</translation>
+        <translation>Einf&amp;ügen</translation>
     </message>
 </context>
 <context>
@@ -658,7 +658,7 @@
     </message>
     <message>
         <source>Right-click for the menu, or press:</source>
-        <translation>Rechtsklick für das Menü, oder drücken Sie:</translation>
+        <translation>Rechtsklick öffnet das Menü, oder drücken Sie:</translation>
     </message>
     <message>
         <source>%1: %2</source>
@@ -928,11 +928,11 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
-        <translation>Die beobachteten Anzahlen unterscheiden sich signifikant von null bei p.05</translation>
+        <translation>Die beobachteten Anzahlen weichen bei p.05 signifikant von der Erwartung ab</translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
-        <translation>Die beobachteten Anzahlen unterscheiden sich signifikant von null bei p.01</translation>
+        <translation>Die beobachteten Anzahlen weichen bei p.01 signifikant von der Erwartung ab</translation>
     </message>
 </context>
 <context>
@@ -1237,7 +1237,7 @@
     </message>
     <message>
         <source>Odds ratio</source>
-        <translation>Odds Ratio</translation>
+        <translation>Odds-Ratio</translation>
     </message>
     <message>
         <source>Smallest expected count</source>
@@ -1257,7 +1257,7 @@
     </message>
     <message>
         <source>Normal z test of the coefficient over its standard error, two-sided</source>
-        <translation>Normaler z-Test des Koeffizienten geteilt durch seinen Standardfehler, zweiseitig</translation>
+        <translation>z-Test (Normalverteilung): Koeffizient geteilt durch seinen Standardfehler, zweiseitig</translation>
     </message>
     <message>
         <source>Student&apos;s t, pooled variance, two-sided</source>
@@ -1377,11 +1377,11 @@
     </message>
     <message>
         <source>Monte Carlo, 1,000,000 tables</source>
-        <translation>Monte Carlo, 1 000 000 Tafeln</translation>
+        <translation>Monte Carlo, 1 000 000 Tafeln</translation>
     </message>
     <message>
         <source>Monte Carlo, 1,000,000 samples</source>
-        <translation>Monte Carlo, 1 000 000 Stichproben</translation>
+        <translation>Monte Carlo, 1 000 000 Stichproben</translation>
     </message>
     <message>
         <source>Exact permutation distribution, conditional on ties, two-sided</source>
@@ -1409,7 +1409,7 @@
     </message>
     <message>
         <source>not applicable above 5,000 values</source>
-        <translation>nicht anwendbar über 5000 Werte</translation>
+        <translation>nicht anwendbar bei über 5000 Werten</translation>
     </message>
     <message>
         <source>counts not whole</source>
