@@ -73,15 +73,15 @@
     </message>
     <message>
         <source>Observed</source>
-        <translation>观测</translation>
+        <translation>观测值</translation>
     </message>
     <message>
         <source>Expected</source>
-        <translation>期望</translation>
+        <translation>期望值</translation>
     </message>
     <message>
         <source>Expected, below 5</source>
-        <translation>期望，小于 5</translation>
+        <translation>期望值小于 5</translation>
     </message>
     <message>
         <source>Mean and standard deviation: mean = %1</source>
@@ -257,8 +257,8 @@
    的一个小样本。由于采集过程中存在偶然因素，样本不可避免地会有变异，解释时必
    须考虑到这一点。
 
- 统计学研究样本与其假设的母体总体之间的关系，并用从该总体中随机抽得这样一个样
-   本的概率来表示。概率低意味着样本与预期有显著差异。
+ 统计学研究样本与其所来自的假设总体之间的关系，并用从该总体中随机抽得这样一个
+   样本的概率来表示。概率低意味着样本与预期有显著差异。
 
  按惯例，以 p.05（即抽得偏离更大的样本的机会小于 5%）作为接受与拒绝的分界线；
    在此水平上，样本不能提供假设成立的可靠证据，因而推断该假设不成立。在 p.01
@@ -299,17 +299,17 @@
    度；它是一个较为抽象的概念，但约 95% 的观测值会落在均值两侧各 2 个标准差
    的范围内。
 
- 自由度是另一个抽象概念。它表示进入计算的独立观测值的个数，此处为实际个数减 
-   1。
+ 自由度是另一个抽象概念。它表示进入计算的独立观测值的个数，此处为实际
+   个数减 1。
 
- 由于偶然性的影响，一个小的标本馆标本样本只能给出均值的估计值。其可靠程度可
+ 受偶然性影响，由少量标本馆标本构成的样本只能给出均值的估计值。其可靠程度可
    以由置信区间来判断，即估计值两侧的一个范围，它以给定的概率包含总体均值。
 
- 计算假定至少进行了 4 次测量，标本是随机选取的，并且其离散符合正态（钟形）曲
-   线。后者通过计算偏度和峰度（平坦/尖峭）来检验，并报告与正态分布的显著偏离
-   。
+ 计算假定至少进行了 4 次测量，标本是随机选取的，并且其离散分布符合正态（钟
+   形）曲线。后者通过计算偏度和峰度（平坦/尖峭）来检验，并报告与正态分布的显
+   著偏离。
 
- 比较两个样本的均值，另见 t 检验。</translation>
+ 若要比较两个样本的均值，另请参阅 t 检验。</translation>
     </message>
     <message>
         <source>t Test Help Menu</source>
@@ -336,8 +336,8 @@
  程序计算一个量 t，用以判断：如果两个样本都是从同一总体中随机
    抽取的，观测到的样本均值之差是否是一个可能出现的结果。
 
- 若计算出的 t 值对应的概率很低，则说明这些样本代表不同的总体
-   。
+ 若计算出的 t 值对应的概率很低，则意味着这些样本代表不同
+   的总体。
 </translation>
     </message>
     <message>
@@ -388,8 +388,8 @@
         <translation> 卡方用于将预期的遗传比例（例如 4 种表型按 9:3:3:1 分离）与
    观测到的表型频数进行比较。
 
- 如果偏差在偶然性所能解释的范围之内，则接受预期。自由度 = 1
-    时采用耶茨校正。
+ 如果偏差在偶然性所能解释的范围之内，则接受预期。
+   自由度 = 1 时采用耶茨校正。
 </translation>
     </message>
     <message>
@@ -422,12 +422,12 @@
    的各状态为行，另一个性状的各状态为列。每个单元格中是呈现该状态组合
    的标本数。
 
- 卡方度量的是表中输入的观测数与两性状完全独立时的期望数之间的差异。两
-   者相同时卡方为零，但必须为样本的偶然变异留出一定的容许范围。若显著
-   超出这一容许范围，则推断存在相关。
+ 卡方度量的是表中输入的观测数与两性状完全独立时的期望频数之间的差异。
+   两者相同时卡方为零，但必须为样本的偶然变异留出一定的容许范围。若显
+   著超出这一容许范围，则推断存在相关。
 
- 期望值很低时结果不可靠：若有任何期望值 &lt; 1，或超过 20% 的期望值 &lt; 5
-   ，程序会发出警告。自由度 = 1 时采用耶茨校正。
+ 期望值很低时结果不可靠：若有任何期望值 &lt; 1，或超过 20% 的期望值
+   &lt; 5，程序会发出警告。自由度 = 1 时采用耶茨校正。
 </translation>
     </message>
 </context>
@@ -543,11 +543,11 @@
     </message>
     <message>
         <source>Observed boxes %1 to 4 cannot hold this text, which holds more than %2 numbers. Nothing was entered.</source>
-        <translation>观测框 %1 至 4 容纳不下此文本，它含有超过 %2 个数字。未输入任何内容。</translation>
+        <translation>此文本含有超过 %2 个数字，观测框 %1 至 4 容纳不下。未输入任何内容。</translation>
     </message>
     <message>
         <source>Predicted boxes %1 to 4 cannot hold this text, which holds more than %2 numbers. Nothing was entered.</source>
-        <translation>预期框 %1 至 4 容纳不下此文本，它含有超过 %2 个数字。未输入任何内容。</translation>
+        <translation>此文本含有超过 %2 个数字，预期框 %1 至 4 容纳不下。未输入任何内容。</translation>
     </message>
     <message>
         <source>Observed box %1 holds 1 number, and this text holds %2. Nothing was entered.</source>
@@ -710,7 +710,7 @@
     </message>
     <message>
         <source>Character 1 - Row</source>
-        <translation>性状 1 - 行</translation>
+        <translation>性状 1（行）</translation>
     </message>
     <message>
         <source>Two states</source>
@@ -726,7 +726,7 @@
     </message>
     <message>
         <source>Character 2 - Columns</source>
-        <translation>性状 2 - 列</translation>
+        <translation>性状 2（列）</translation>
     </message>
     <message>
         <source>Enter observed values:</source>
@@ -789,7 +789,7 @@
     </message>
     <message>
         <source>WARNING - Expected values too small - results unreliable</source>
-        <translation>警告 - 期望值过小 - 结果不可靠</translation>
+        <translation>警告：期望值过小，结果不可靠</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -824,7 +824,7 @@
     </message>
     <message>
         <source>X and Y must have 4 values each</source>
-        <translation>X 和 Y 各需 4 个值</translation>
+        <translation>X 和 Y 各至少需要 4 个值</translation>
     </message>
     <message>
         <source>X</source>
@@ -867,7 +867,7 @@
     <name>frmGenRatiosResults</name>
     <message>
         <source>Compare phenotype counts with a theoretical ratio</source>
-        <translation>将表型计数与理论比例比较</translation>
+        <translation>将表型计数与理论比例进行比较</translation>
     </message>
     <message>
         <source>Results</source>
@@ -966,7 +966,7 @@
     </message>
     <message>
         <source>Predicted box %1 must not be 0: its expected count would be 0.</source>
-        <translation>预期框 %1 不能为 0：否则其期望频数为 0。</translation>
+        <translation>预期框 %1 不能为 0：否则其期望频数将为 0。</translation>
     </message>
     <message>
         <source>The expected count of phenotype %1 is too large to be used.</source>
@@ -997,7 +997,7 @@
     </message>
     <message>
         <source>You must enter 4 values</source>
-        <translation>必须输入 4 个值</translation>
+        <translation>至少需要输入 4 个值</translation>
     </message>
     <message>
         <source>Enter values one at a time:</source>
@@ -1264,7 +1264,7 @@
     </message>
     <message>
         <source>no spread</source>
-        <translation>无离散</translation>
+        <translation>无变异</translation>
     </message>
     <message>
         <source>negative count</source>
@@ -1380,7 +1380,7 @@
     </message>
     <message>
         <source>ratio term 0 or below</source>
-        <translation>比例项为 0 或以下</translation>
+        <translation>比例项为 0 或负数</translation>
     </message>
     <message>
         <source>total too large</source>
@@ -1407,7 +1407,7 @@
     </message>
     <message>
         <source>Correlation does not differ significantly from zero</source>
-        <translation>相关与零无显著差异</translation>
+        <translation>相关系数与零无显著差异</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
@@ -1419,11 +1419,11 @@
     </message>
     <message>
         <source>Correlation differs signifcantly from zero at p.05</source>
-        <translation>相关在 p.05 水平上与零有显著差异</translation>
+        <translation>相关系数在 p.05 水平上与零有显著差异</translation>
     </message>
     <message>
         <source>Correlation differs significantly from zero at p.01</source>
-        <translation>相关在 p.01 水平上与零有显著差异</translation>
+        <translation>相关系数在 p.01 水平上与零有显著差异</translation>
     </message>
 </context>
 <context>
@@ -1541,7 +1541,7 @@
     </message>
     <message>
         <source>Insufficient data. More than 3 values required.</source>
-        <translation>数据不足。需要 3 个以上的值。</translation>
+        <translation>数据不足。需要多于 3 个值。</translation>
     </message>
 </context>
 <context>
@@ -1616,7 +1616,7 @@
     </message>
     <message>
         <source>&amp;Genetic ratios</source>
-        <translation>遗传比例(&amp;G)</translation>
+        <translation>遗传比例(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
