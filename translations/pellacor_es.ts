@@ -925,11 +925,11 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
-        <translation>Los números observados difieren significativamente de cero a p.05</translation>
+        <translation>Los números observados difieren significativamente de lo previsto a p.05</translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
-        <translation>Los números observados difieren significativamente de cero a p.01</translation>
+        <translation>Los números observados difieren significativamente de lo previsto a p.01</translation>
     </message>
 </context>
 <context>

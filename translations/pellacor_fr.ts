@@ -924,11 +924,11 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
-        <translation>Les effectifs observés diffèrent significativement de zéro à p.05</translation>
+        <translation>Les effectifs observés diffèrent significativement de la prévision à p.05</translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
-        <translation>Les effectifs observés diffèrent significativement de zéro à p.01</translation>
+        <translation>Les effectifs observés diffèrent significativement de la prévision à p.01</translation>
     </message>
 </context>
 <context>

@@ -921,11 +921,11 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
-        <translation>Os números observados diferem significativamente de zero a p.05</translation>
+        <translation>Os números observados diferem significativamente do previsto a p.05</translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
-        <translation>Os números observados diferem significativamente de zero a p.01</translation>
+        <translation>Os números observados diferem significativamente do previsto a p.01</translation>
     </message>
 </context>
 <context>

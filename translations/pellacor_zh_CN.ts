@@ -891,11 +891,11 @@
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.05</source>
-        <translation>观测数在 p.05 水平上与零有显著差异</translation>
+        <translation>观测数在 p.05 水平上与预期有显著差异</translation>
     </message>
     <message>
         <source>Observed numbers differ significantly from zero at p.01</source>
-        <translation>观测数在 p.01 水平上与零有显著差异</translation>
+        <translation>观测数在 p.01 水平上与预期有显著差异</translation>
     </message>
 </context>
 <context>
