@@ -50,6 +50,15 @@ MdlStats::PairValues Pairs(int values) {
     return pairs;
 }
 
+// Four tightly grouped values each, far apart: t near 24,000, where the interval of Hedges' g
+// lies at a noncentrality near 15,000.
+MdlStats::SampleValues Grouped(float first) {
+    MdlStats::SampleValues sample(2);
+    for (int k = 0; k < 4; ++k)
+        sample.add(first + 0.01f * static_cast<float>(k));
+    return sample;
+}
+
 double Median(std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
@@ -95,12 +104,16 @@ void RunBench(WindowModel& model, const BenchOptions& options) {
     const OneSample::Result described = *OneSample::Describe(Sample(options.values, 0, 4));
     const TwoSample::Result compared =
         *TwoSample::Compare(Sample(options.values, 0, 2), Sample(options.values, 1, 2));
+    const TwoSample::Result farApart = *TwoSample::Compare(Grouped(10.0f), Grouped(229.0f));
     const Correlation::Result correlated = *Correlation::Compute(Pairs(options.values));
     std::vector<double> worst;
     Measure(
         model, options, "one sample", [&] { return OneSample::ReportOf(described); }, worst);
     Measure(
         model, options, "t test (two full samples)", [&] { return TwoSample::ReportOf(compared); },
+        worst);
+    Measure(
+        model, options, "t test (t near 24,000)", [&] { return TwoSample::ReportOf(farApart); },
         worst);
     Measure(
         model, options, "correlation", [&] { return Correlation::ReportOf(correlated); }, worst);
