@@ -122,7 +122,26 @@ bool LabelFits(const QLabel* label, const QFont& font, bool ownIndent) {
     return QRectF(room).contains(letters);
 }
 
-bool ButtonFits(const QAbstractButton* button, const QFont& font) {
+// How far a label's text, set on one line, overruns the room a fit gives it; 0 where the room
+// has more than one line, as a wrapped text may then fit in a way no single width tells.
+double LabelOverflow(const QLabel* label, const QFont& font) {
+    const QString text = WithoutTrailingBlanks(label->text());
+    if (text.isEmpty())
+        return 0.0;
+    const QFontMetricsF metrics(font);
+    const QRect room = Uncovered(label);
+    if (label->wordWrap() && room.height() >= metrics.height() + metrics.lineSpacing() / 2)
+        return 0.0;
+    const QRect area = TextArea(label, font, true).intersected(room);
+    const QRectF letters = metrics.tightBoundingRect(text);
+    const double overhang = std::max(0.0, -letters.left());
+    const double needed =
+        std::max(metrics.horizontalAdvance(text) + overhang, letters.width() + overhang);
+    return area.width() > 0 ? needed / area.width() : 0.0;
+}
+
+// Where a button, option or check box sets its caption.
+QRect ButtonRoom(const QAbstractButton* button, const QFont& font) {
     QStyleOptionButton style;
     style.initFrom(button);
     style.fontMetrics = QFontMetrics(font);
@@ -132,11 +151,19 @@ bool ButtonFits(const QAbstractButton* button, const QFont& font) {
         contents = QStyle::SE_RadioButtonContents;
     else if (qobject_cast<const QCheckBox*>(button) != nullptr)
         contents = QStyle::SE_CheckBoxContents;
-    const QRect room = button->style()->subElementRect(contents, &style, button);
-    return Advance(font, Drawn(button->text())) <= room.width();
+    return button->style()->subElementRect(contents, &style, button);
 }
 
-bool FrameFits(const QGroupBox* frame, const QFont& font) {
+bool ButtonFits(const QAbstractButton* button, const QFont& font) {
+    return Advance(font, Drawn(button->text())) <= ButtonRoom(button, font).width();
+}
+
+double ButtonOverflow(const QAbstractButton* button, const QFont& font) {
+    const int room = ButtonRoom(button, font).width();
+    return room > 0 ? QFontMetricsF(font).horizontalAdvance(Drawn(button->text())) / room : 0.0;
+}
+
+QRect FrameTitle(const QGroupBox* frame, const QFont& font) {
     QStyleOptionGroupBox style;
     style.initFrom(frame);
     style.fontMetrics = QFontMetrics(font);
@@ -144,14 +171,27 @@ bool FrameFits(const QGroupBox* frame, const QFont& font) {
     style.lineWidth = 1;
     style.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
     style.textAlignment = frame->alignment();
-    const QRect title = frame->style()->subControlRect(QStyle::CC_GroupBox, &style,
-                                                       QStyle::SC_GroupBoxLabel, frame);
-    return title.right() < frame->width() - 1;
+    return frame->style()->subControlRect(QStyle::CC_GroupBox, &style, QStyle::SC_GroupBoxLabel,
+                                          frame);
+}
+
+bool FrameFits(const QGroupBox* frame, const QFont& font) {
+    return FrameTitle(frame, font).right() < frame->width() - 1;
+}
+
+double FrameOverflow(const QGroupBox* frame, const QFont& font) {
+    const QRect title = FrameTitle(frame, font);
+    const int room = frame->width() - 1 - title.left();
+    return room > 0 ? static_cast<double>(title.width()) / room : 0.0;
 }
 
 // Whether the caption fits in the font given, laid out as the control is (own) or, for a label,
-// set in past the overhang of its first letter.
-using Fits = std::function<bool(const QFont&, bool own)>;
+// set in past the overhang of its first letter; and how far it overruns its room when set in
+// (0 where no one width tells).
+struct Fits {
+    std::function<bool(const QFont&, bool own)> fits;
+    std::function<double(const QFont&)> overflow;
+};
 
 class CaptionFit : public QObject {
 public:
@@ -174,14 +214,10 @@ public:
             designSize_ = control_->size();
         growOption();
         QFont chosen = design_;
-        const bool asLaidOut = fits_(design_, true);
-        if (!asLaidOut) {
-            std::vector<QFont> fonts = NarrowerFonts(design_);
-            fonts.insert(fonts.begin(), design_);
-            const auto fitting = std::find_if(fonts.begin(), fonts.end(),
-                                              [this](const QFont& f) { return fits_(f, false); });
-            chosen = fitting != fonts.end() ? *fitting : fonts.back();
-        }
+        const bool asLaidOut = fits_.fits(design_, true);
+        if (!asLaidOut)
+            chosen = FirstFittingFont(design_, fits_.overflow(design_),
+                                      [this](const QFont& f) { return fits_.fits(f, false); });
         fitted_ = true;
         fitted_font_ = chosen;
         if (control_->font() != chosen) {
@@ -215,7 +251,7 @@ private:
             return;
         if (control_->size() != designSize_)
             control_->resize(designSize_);
-        if (fits_(design_, true))
+        if (fits_.fits(design_, true))
             return;
         const QRect place = control_->geometry();
         int limit = control_->parentWidget()->width() - 2;
@@ -228,10 +264,20 @@ private:
                 continue;
             limit = std::min(limit, there.left() - 1);
         }
-        const int needed = Advance(design_, Drawn(option->text())) + 2;
-        for (int width = place.width() + 1; width <= limit - place.left(); ++width) {
+        const int advance = Advance(design_, Drawn(option->text()));
+        const int widest = std::min(limit - place.left(), place.width() + advance + 2);
+        // The caption's room grows with the option's width, pixel for pixel: the width it
+        // needs is reckoned, and the search one pixel at a time is only the fallback.
+        const int reckoned = place.width() + advance - ButtonRoom(option, design_).width();
+        int width = std::clamp(reckoned, place.width() + 1, std::max(widest, place.width() + 1));
+        if (width > place.width() + 1) {
+            control_->resize(width - 1, place.height());
+            if (fits_.fits(design_, true))
+                width = place.width() + 1;
+        }
+        for (; width <= widest; ++width) {
             control_->resize(width, place.height());
-            if (fits_(design_, true) || width >= place.width() + needed)
+            if (fits_.fits(design_, true) || width == widest)
                 break;
         }
         fitted_size_ = control_->size();
@@ -268,15 +314,18 @@ private:
 
 void KeepCaptionWhole(QLabel* label) {
     new CaptionFit(label,
-                   [label](const QFont& font, bool own) { return LabelFits(label, font, own); });
+                   {[label](const QFont& font, bool own) { return LabelFits(label, font, own); },
+                    [label](const QFont& font) { return LabelOverflow(label, font); }});
 }
 
 void KeepCaptionWhole(QAbstractButton* button) {
-    new CaptionFit(button, [button](const QFont& font, bool) { return ButtonFits(button, font); });
+    new CaptionFit(button, {[button](const QFont& font, bool) { return ButtonFits(button, font); },
+                            [button](const QFont& font) { return ButtonOverflow(button, font); }});
 }
 
 void KeepCaptionWhole(QGroupBox* frame) {
-    new CaptionFit(frame, [frame](const QFont& font, bool) { return FrameFits(frame, font); });
+    new CaptionFit(frame, {[frame](const QFont& font, bool) { return FrameFits(frame, font); },
+                           [frame](const QFont& font) { return FrameOverflow(frame, font); }});
 }
 
 void FitCaptions(const QWidget* window) {

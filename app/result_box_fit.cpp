@@ -2,12 +2,14 @@
 
 #include "app/twips.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLineEdit>
 #include <QPointer>
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -20,11 +22,15 @@ constexpr int kCursorWidth = 1;
 // between a widened box and the right-hand edge of its panel.
 const int kClearance = Twips(60);
 
-int WidthNeeded(const QLineEdit* box, const QFont& font) {
+// The room a box keeps beside its text.
+int OwnRoom(const QLineEdit* box) {
     const QMargins margins = box->textMargins() + box->contentsMargins();
+    return kCursorWidth + 2 * kOwnMargin + margins.left() + margins.right();
+}
+
+int WidthNeeded(const QLineEdit* box, const QFont& font) {
     const double text = QFontMetricsF(font).horizontalAdvance(box->text());
-    return static_cast<int>(std::ceil(text)) + kCursorWidth + 2 * kOwnMargin + margins.left() +
-           margins.right();
+    return static_cast<int>(std::ceil(text)) + OwnRoom(box);
 }
 
 bool SameRow(const QRect& a, const QRect& b) {
@@ -112,14 +118,12 @@ void ResultBoxFit::fit() {
         const int widest = widestWidth();
         widen(std::min(needed, widest));
         if (needed > widest) {
-            const std::vector<QFont> fonts = NarrowerFonts(designFont_);
-            const auto fitting = std::find_if(fonts.begin(), fonts.end(), [&](const QFont& f) {
+            const double text = QFontMetricsF(designFont_).horizontalAdvance(box_->text());
+            const int room = widest - OwnRoom(box_);
+            const double overflow = room > 0 ? text / room : 0.0;
+            box_->setFont(FirstFittingFont(designFont_, overflow, [&](const QFont& f) {
                 return WidthNeeded(box_, f) <= widest;
-            });
-            if (fitting != fonts.end())
-                box_->setFont(*fitting);
-            else if (!fonts.empty())
-                box_->setFont(fonts.back());
+            }));
         }
     }
     box_->setCursorPosition(0);
@@ -151,4 +155,60 @@ std::vector<QFont> NarrowerFonts(const QFont& design) {
         fonts.push_back(font);
     }
     return fonts;
+}
+
+namespace {
+
+double StretchOf(const QFont& font) {
+    return font.stretch() == QFont::AnyStretch ? 100.0 : font.stretch();
+}
+
+} // namespace
+
+QFont FirstFittingFont(const QFont& design, double overflow,
+                       const std::function<bool(const QFont&)>& fits) {
+    std::vector<QFont> ladder = NarrowerFonts(design);
+    ladder.insert(ladder.begin(), design);
+    const std::size_t last = ladder.size() - 1;
+    std::vector<std::optional<bool>> known(ladder.size());
+    const auto fitsAt = [&](std::size_t step) {
+        if (!known[step])
+            known[step] = fits(ladder[step]);
+        return *known[step];
+    };
+    // The first that fits from `from` on, as fitting grows easier down the ladder.
+    const auto firstFitting = [&](std::size_t from) {
+        std::size_t to = last;
+        while (from < to) {
+            const std::size_t middle = from + (to - from) / 2;
+            if (fitsAt(middle))
+                to = middle;
+            else
+                from = middle + 1;
+        }
+        return from;
+    };
+    if (overflow <= 0.0 || design.pointSizeF() <= 0.0)
+        return ladder[firstFitting(0)];
+
+    // Point sizes are drawn at whole pixels: two sizes that round alike measure alike.
+    const double pixelsPerPoint = QFontInfo(design).pixelSize() / design.pointSizeF();
+    const auto pixels = [&](const QFont& font) {
+        return std::max(1.0, std::round(font.pointSizeF() * pixelsPerPoint));
+    };
+    const auto predicted = [&](std::size_t step) {
+        const QFont& font = ladder[step];
+        return overflow * (StretchOf(font) / StretchOf(design)) * (pixels(font) / pixels(design));
+    };
+    // Advances follow the prediction to within a fraction of a percent; a font predicted to
+    // miss by less than this may still fit, and is tried.
+    constexpr double kClose = 1.03;
+    std::size_t step = 0;
+    while (step < last && predicted(step) > 1.0)
+        ++step;
+    if (!fitsAt(step))
+        return ladder[step == last ? last : firstFitting(step + 1)];
+    while (step > 0 && predicted(step - 1) <= kClose && fitsAt(step - 1))
+        --step;
+    return ladder[step];
 }
