@@ -1,6 +1,6 @@
 #include "app/look.h"
 
-#include <QFontInfo>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QStringList>
@@ -12,13 +12,7 @@ namespace {
 // The standard font's width, in percent of the face's own.
 constexpr int kStandardStretch = 93;
 
-// Chinese texts take their glyphs from this small sans-serif face (Debian's
-// fonts-wqy-microhei, which the package depends on) rather than from whatever face the font
-// configuration would find; it stands after the Latin faces, so other texts never use it.
-QStringList WithChineseFace(QStringList families) {
-    families.insert(families.size() - 1, QStringLiteral("WenQuanYi Micro Hei"));
-    return families;
-}
+const QString kChineseFace = QStringLiteral("WenQuanYi Micro Hei");
 
 QStringList LatinFamilies(Face face) {
     switch (face) {
@@ -42,17 +36,37 @@ QStringList LatinFamilies(Face face) {
     return {QStringLiteral("sans-serif")};
 }
 
+bool Installed(const QString& family) {
+    static const QStringList installed = QFontDatabase::families();
+    return installed.contains(family, Qt::CaseInsensitive);
+}
+
+// The faces to ask for, in turn: the named faces that are installed, then the Chinese face, then
+// the generic family. A name the font matching does not find would cost it a search through
+// the font configuration's fallbacks at every size and for every script, so only installed
+// faces are named, where any is. Chinese texts take their glyphs from the small sans-serif face
+// (Debian's fonts-wqy-microhei, which the package depends on) rather than from whatever face the
+// font configuration would find; it stands after the Latin faces, so other texts never use it.
 QStringList Families(Face face) {
-    return WithChineseFace(LatinFamilies(face));
+    QStringList families = LatinFamilies(face);
+    const QString generic = families.takeLast();
+    QStringList named;
+    for (const QString& family : families)
+        if (Installed(family))
+            named << family;
+    if (named.isEmpty())
+        named = families;
+    named << kChineseFace << generic;
+    return named;
 }
 
 // Each named face keeps its own width, whatever the standard font's. The free stand-in for
 // Arial has Arial's advances but is drawn at them to the fraction of a pixel, where the original
 // rounds them down at screen sizes: a caption laid out to fill its box to the last pixel would
 // lose its last letter, so the stand-in is drawn a hair narrower.
-int OwnStretch(Face face, const QFont& font) {
+int OwnStretch(Face face) {
     constexpr int kArialStandInStretch = 99;
-    if (face == Face::Arial && QFontInfo(font).family() != u"Arial")
+    if (face == Face::Arial && !Installed(QStringLiteral("Arial")))
         return kArialStandInStretch;
     return QFont::Unstretched;
 }
@@ -64,7 +78,7 @@ QFont Font(Face face, double pointSize, bool bold) {
     font.setFamilies(Families(face));
     font.setPointSizeF(pointSize);
     font.setBold(bold);
-    font.setStretch(OwnStretch(face, font));
+    font.setStretch(OwnStretch(face));
     return font;
 }
 
