@@ -7,10 +7,12 @@
 #include "app/window_model.h"
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QCoreApplication>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -70,8 +72,8 @@ private:
         // The rounding: a faint outer corner, a darker step just inside it.
         for (const QRect& corner : {area, inner}) {
             const QColor shade(0, 0, 0, corner == area ? 11 : 13);
-            for (const QPoint& point : {corner.topLeft(), corner.topRight(), corner.bottomLeft(),
-                                        corner.bottomRight()})
+            for (const QPoint& point :
+                 {corner.topLeft(), corner.topRight(), corner.bottomLeft(), corner.bottomRight()})
                 painter.fillRect(QRect(point, QSize(1, 1)), shade);
         }
     }
@@ -340,6 +342,32 @@ Shape* AddShape(QWidget* parent, QAnyStringView name, const Place& place,
     auto* shape = new Shape(parent, fill.value_or(Look::SystemWindowColour()),
                             Look::SystemWindowTextColour());
     return Placed(shape, name, place);
+}
+
+QAction* AddMenuEntry(QWidget& window, const QString& caption, QAnyStringView name,
+                      const QKeySequence& shortcut) {
+    QAction* entry = AddMenuEntry(window, caption, name);
+    entry->setShortcut(shortcut);
+    entry->setShortcutVisibleInContextMenu(true);
+    return entry;
+}
+
+QAction* AddMenuEntry(QWidget& window, const QString& caption, QAnyStringView name) {
+    auto* entry = new QAction(caption, &window);
+    entry->setObjectName(name);
+    window.addAction(entry);
+    window.setContextMenuPolicy(Qt::ActionsContextMenu);
+    return entry;
+}
+
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons) {
+    auto* row = new QHBoxLayout;
+    row->addStretch();
+    for (QPushButton* button : buttons) {
+        button->setFont(Look::ButtonFont());
+        row->addWidget(button);
+    }
+    return row;
 }
 
 void SetLeft(QWidget* control, int left) {

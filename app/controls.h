@@ -8,9 +8,13 @@
 #include <QString>
 #include <QWidget>
 
+#include <initializer_list>
 #include <optional>
 
 class QAbstractButton;
+class QAction;
+class QHBoxLayout;
+class QKeySequence;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -86,6 +90,14 @@ QGroupBox* AddFrame(QWidget* parent, QAnyStringView name, const QString& caption
 // window-text colour.
 Shape* AddShape(QWidget* parent, QAnyStringView name, const Place& place,
                 const std::optional<QColor>& fill = std::nullopt);
+
+// An entry of the window's context menu, with its shortcut, where it has one, shown beside it.
+QAction* AddMenuEntry(QWidget& window, const QString& caption, QAnyStringView name,
+                      const QKeySequence& shortcut);
+QAction* AddMenuEntry(QWidget& window, const QString& caption, QAnyStringView name);
+
+// The buttons at the foot of a resizable window, in the look's button font, to the right.
+QHBoxLayout* ButtonRow(std::initializer_list<QPushButton*> buttons);
 
 // Moves a control to this left position (twips), keeping its top and size.
 void SetLeft(QWidget* control, int left);

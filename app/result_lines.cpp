@@ -28,14 +28,10 @@ public:
                    SampleSizes sampleSizes)
         : QObject(&window), window_(window), lines_(std::move(lines)),
           verdicts_(std::move(verdicts)), sampleSizes_(std::move(sampleSizes)),
-          copy_(new QAction(QCoreApplication::translate("ResultLines", kCopyResultsCaption),
-                            &window)) {
-        copy_->setObjectName(QStringLiteral("mnuCopyResults"));
-        copy_->setShortcut(QKeySequence::Copy);
-        copy_->setShortcutVisibleInContextMenu(true);
+          copy_(AddMenuEntry(window,
+                             QCoreApplication::translate("ResultLines", kCopyResultsCaption),
+                             "mnuCopyResults", QKeySequence::Copy)) {
         connect(copy_, &QAction::triggered, this, &ResultsSharing::copy);
-        window.addAction(copy_);
-        window.setContextMenuPolicy(Qt::ActionsContextMenu);
         // Anywhere on the window without a tooltip of its own, the tooltip names the entries of
         // its menu and their keys, as they stand then.
         window.installEventFilter(this);

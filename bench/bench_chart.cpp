@@ -6,14 +6,13 @@
 //
 //   bench_chart [--values N] [--rounds N]
 
-#include "app/startup.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "bench/paint_watch.h"
 #include "chart/chart_data.h"
 #include "chart/chart_form.h"
 #include "chart/chart_library.h"
-#include "program/register_windows.h"
+#include "program/run_program.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -127,15 +126,6 @@ void RunBench(WindowModel& model, const BenchOptions& options) {
 
 int main(int argc, char* argv[]) {
     const BenchOptions options = ReadBenchOptions(argc, argv);
-    QApplication application(argc, argv);
-    ConfigureApplication(application);
-    WindowModel model;
-    RegisterWindows(model);
-    model.setEndRunAction([] { QCoreApplication::quit(); });
-    StartRun(model);
-    OnNextPaint(QString(WindowNames::frmSwitchboard), [&] {
-        RunBench(model, options);
-        model.endRun();
-    });
-    return QApplication::exec();
+    return BenchAfterFirstPaint(RunProgram, argv[0],
+                                [&options](WindowModel& model) { RunBench(model, options); });
 }

@@ -504,10 +504,6 @@ void RunBench(WindowModel& model, const Options& options) {
 
 int main(int argc, char* argv[]) {
     const Options options = ReadOptions(argc, argv);
-    return RunProgram(argv[0], [&options](WindowModel& model) {
-        OnNextPaint(QString(WindowNames::frmSwitchboard), [&options, &model] {
-            RunBench(model, options);
-            model.endRun();
-        });
-    });
+    return BenchAfterFirstPaint(RunProgram, argv[0],
+                                [&options](WindowModel& model) { RunBench(model, options); });
 }

@@ -6,13 +6,12 @@
 //
 //   bench_report [--values N] [--rounds N]
 
-#include "app/startup.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
 #include "bench/paint_watch.h"
 #include "correlation/correlation_report.h"
 #include "one_sample/one_sample_report.h"
-#include "program/register_windows.h"
+#include "program/run_program.h"
 #include "report/frm_report.h"
 #include "two_sample/t_test_report.h"
 
@@ -126,15 +125,6 @@ void RunBench(WindowModel& model, const BenchOptions& options) {
 
 int main(int argc, char* argv[]) {
     const BenchOptions options = ReadBenchOptions(argc, argv);
-    QApplication application(argc, argv);
-    ConfigureApplication(application);
-    WindowModel model;
-    RegisterWindows(model);
-    model.setEndRunAction([] { QCoreApplication::quit(); });
-    StartRun(model);
-    OnNextPaint(QString(WindowNames::frmSwitchboard), [&] {
-        RunBench(model, options);
-        model.endRun();
-    });
-    return QApplication::exec();
+    return BenchAfterFirstPaint(RunProgram, argv[0],
+                                [&options](WindowModel& model) { RunBench(model, options); });
 }

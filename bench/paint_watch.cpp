@@ -1,5 +1,8 @@
 #include "bench/paint_watch.h"
 
+#include "app/window_model.h"
+#include "app/window_names.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QEventLoop>
@@ -113,4 +116,14 @@ BenchOptions ReadBenchOptions(int argc, char* argv[]) {
             options.rounds = value;
     }
     return options;
+}
+
+int BenchAfterFirstPaint(ProgramRun run, const char* programName,
+                         std::function<void(WindowModel&)> bench) {
+    return run(programName, [bench = std::move(bench)](WindowModel& model) {
+        OnNextPaint(QString(WindowNames::frmSwitchboard), [&bench, &model] {
+            bench(model);
+            model.endRun();
+        });
+    });
 }

@@ -3,6 +3,7 @@
 #include <QString>
 
 class QEventLoop;
+class WindowModel;
 
 #include <chrono>
 #include <functional>
@@ -38,6 +39,15 @@ struct BenchOptions {
     int rounds = 20;
 };
 BenchOptions ReadBenchOptions(int argc, char* argv[]);
+
+// The program's whole run, as RunProgram gives it, with a step to take once the main window
+// has been shown.
+using ProgramRun = int (*)(const char* programName, const std::function<void(WindowModel&)>&);
+
+// Runs the program through `run` and, once its main window has first been painted, `bench`;
+// then ends the run as Exit does.
+int BenchAfterFirstPaint(ProgramRun run, const char* programName,
+                         std::function<void(WindowModel&)> bench);
 
 // This process's resident memory now and at its peak, in KiB (0 where unknown).
 long ResidentKiB();

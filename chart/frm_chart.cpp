@@ -1,5 +1,6 @@
 #include "chart/frm_chart.h"
 
+#include "app/controls.h"
 #include "app/look.h"
 #include "app/message.h"
 #include "app/window_model.h"
@@ -15,7 +16,6 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QImage>
 #include <QLineEdit>
 #include <QPageSize>
@@ -176,32 +176,16 @@ frmChart::frmChart(WindowModel& model)
     chartView->setFocusPolicy(Qt::NoFocus);
     cmdSaveChart->setObjectName(QStringLiteral("cmdSaveChart"));
     cmdClose->setObjectName(QStringLiteral("cmdClose"));
-    for (QPushButton* button : {cmdSaveChart, cmdClose})
-        button->setFont(Look::ButtonFont());
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdSaveChart);
-    buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(client());
     layout->addWidget(chartView, 1);
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({cmdSaveChart, cmdClose}));
 
-    auto* copy = new QAction(tr("Copy chart"), this);
-    copy->setObjectName(QStringLiteral("mnuCopyChart"));
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutVisibleInContextMenu(true);
-    connect(copy, &QAction::triggered, this, &frmChart::copyChart);
-    auto* save = new QAction(tr("Save chart..."), this);
-    save->setObjectName(QStringLiteral("mnuSaveChart"));
-    connect(save, &QAction::triggered, this, &frmChart::cmdSaveChart_Click);
-    auto* close = new QAction(tr("Close"), this);
-    close->setObjectName(QStringLiteral("mnuCloseChart"));
-    close->setShortcut(Qt::Key_Escape);
-    close->setShortcutVisibleInContextMenu(true);
-    connect(close, &QAction::triggered, this, &frmChart::cmdClose_Click);
-    addActions({copy, save, close});
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(AddMenuEntry(*this, tr("Copy chart"), "mnuCopyChart", QKeySequence::Copy),
+            &QAction::triggered, this, &frmChart::copyChart);
+    connect(AddMenuEntry(*this, tr("Save chart..."), "mnuSaveChart"), &QAction::triggered, this,
+            &frmChart::cmdSaveChart_Click);
+    connect(AddMenuEntry(*this, tr("Close"), "mnuCloseChart", Qt::Key_Escape), &QAction::triggered,
+            this, &frmChart::cmdClose_Click);
 
     connect(cmdSaveChart, &QPushButton::clicked, this, &frmChart::cmdSaveChart_Click);
     connect(cmdClose, &QPushButton::clicked, this, &frmChart::cmdClose_Click);

@@ -1,5 +1,6 @@
 #include "chart/show_chart.h"
 
+#include "app/controls.h"
 #include "app/form.h"
 #include "app/message.h"
 #include "app/window_model.h"
@@ -11,10 +12,9 @@
 #include <QCoreApplication>
 
 QAction* AddShowChartAction(Form& results, WindowModel& model, ChartSource data) {
-    auto* show = new QAction(QCoreApplication::translate("ShowChart", kShowChartCaption), &results);
-    show->setObjectName(QStringLiteral("mnuShowChart"));
-    show->setShortcut(kShowChartShortcut);
-    show->setShortcutVisibleInContextMenu(true);
+    QAction* show =
+        AddMenuEntry(results, QCoreApplication::translate("ShowChart", kShowChartCaption),
+                     "mnuShowChart", kShowChartShortcut);
     QObject::connect(show, &QAction::triggered, &results, [&model, data = std::move(data)] {
         if (const QString error = LoadChartLibrary(); !error.isEmpty())
             return ShowMessage(
@@ -23,7 +23,5 @@ QAction* AddShowChartAction(Form& results, WindowModel& model, ChartSource data)
         // Shown over the results window, which is not hidden: the chart's Close returns there.
         model.show(WindowNames::frmChart);
     });
-    results.addAction(show);
-    results.setContextMenuPolicy(Qt::ActionsContextMenu);
     return show;
 }

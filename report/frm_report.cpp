@@ -1,5 +1,6 @@
 #include "report/frm_report.h"
 
+#include "app/controls.h"
 #include "app/look.h"
 #include "app/window_model.h"
 #include "app/window_names.h"
@@ -8,7 +9,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMimeData>
@@ -112,31 +112,16 @@ frmReport::frmReport(WindowModel& model)
     lblSentence->setFont(Look::StandardFont());
     lblSentence->setWordWrap(true);
     lblSentence->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    for (QPushButton* button : {cmdCopyReport, cmdClose})
-        button->setFont(Look::ButtonFont());
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cmdCopyReport);
-    buttons->addWidget(cmdClose);
     auto* layout = new QVBoxLayout(client());
     layout->addWidget(tblReport, 1);
     layout->addWidget(lblSentence);
     layout->addStretch();
-    layout->addLayout(buttons);
+    layout->addLayout(ButtonRow({cmdCopyReport, cmdClose}));
 
-    auto* copy = new QAction(tr("Copy report"), this);
-    copy->setObjectName(QStringLiteral("mnuCopyReport"));
-    copy->setShortcut(QKeySequence::Copy);
-    copy->setShortcutVisibleInContextMenu(true);
-    connect(copy, &QAction::triggered, this, &frmReport::copyReport);
-    auto* close = new QAction(tr("Close"), this);
-    close->setObjectName(QStringLiteral("mnuCloseReport"));
-    close->setShortcut(Qt::Key_Escape);
-    close->setShortcutVisibleInContextMenu(true);
-    connect(close, &QAction::triggered, this, &frmReport::cmdClose_Click);
-    addActions({copy, close});
-    setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(AddMenuEntry(*this, tr("Copy report"), "mnuCopyReport", QKeySequence::Copy),
+            &QAction::triggered, this, &frmReport::copyReport);
+    connect(AddMenuEntry(*this, tr("Close"), "mnuCloseReport", Qt::Key_Escape), &QAction::triggered,
+            this, &frmReport::cmdClose_Click);
 
     connect(cmdCopyReport, &QPushButton::clicked, this, &frmReport::copyReport);
     connect(cmdClose, &QPushButton::clicked, this, &frmReport::cmdClose_Click);
