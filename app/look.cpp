@@ -36,8 +36,21 @@ QStringList LatinFamilies(Face face) {
     return {QStringLiteral("sans-serif")};
 }
 
+// The installed families, each named once: the database names a family that more than one
+// foundry makes "Family [Foundry]".
+QStringList InstalledFamilies() {
+    QStringList families;
+    for (QString family : QFontDatabase::families()) {
+        if (const qsizetype foundry = family.indexOf(QLatin1String(" ["));
+            foundry > 0 && family.endsWith(u']'))
+            family.truncate(foundry);
+        families << family;
+    }
+    return families;
+}
+
 bool Installed(const QString& family) {
-    static const QStringList installed = QFontDatabase::families();
+    static const QStringList installed = InstalledFamilies();
     return installed.contains(family, Qt::CaseInsensitive);
 }
 
