@@ -9,7 +9,6 @@ namespace EntryMessages {
 inline constexpr char kContext[] = "EntryMessages";
 inline constexpr char kNotANumber[] =
     QT_TRANSLATE_NOOP("EntryMessages", "Only numbers can be entered. Try again.");
-inline constexpr char kInsufficient[] = QT_TRANSLATE_NOOP("EntryMessages", "Insufficient data.");
 inline constexpr char kTooLarge[] =
     QT_TRANSLATE_NOOP("EntryMessages", "This number is too large to be used. Try again.");
 inline constexpr char kSampleFull[] = QT_TRANSLATE_NOOP(

@@ -44,7 +44,7 @@ double Difference(const Moments& one, const Moments& two) {
 SampleSummary Summary(const SampleValues& sample, const Moments& m) {
     const double standardError = std::sqrt(m.ss / (m.n - 1.0)) / std::sqrt(m.n);
     const auto crit05 = static_cast<double>(MdlStats::TCritical(sample.count() - 1).at05);
-    return {sample.values(), Stored(m.mean()), Stored(crit05 * standardError)};
+    return {sample.values(), m.mean(), crit05 * standardError};
 }
 
 // t and its verdict, or the reason t has no value.
@@ -113,12 +113,10 @@ namespace {
 // A sample as the chart draws it: its values, mean and 95 % interval. The t-test chart shows
 // no standard deviation, so none is handed over.
 Chart::SampleFigures Drawn(const SampleSummary& sample) {
-    const double mean = sample.mean;
-    const double half = sample.halfWidth95;
     return {std::vector<double>(sample.values.begin(), sample.values.end()),
-            mean,
+            sample.mean,
             std::numeric_limits<double>::quiet_NaN(),
-            {mean - half, mean + half}};
+            {sample.mean - sample.halfWidth95, sample.mean + sample.halfWidth95}};
 }
 
 } // namespace

@@ -37,11 +37,12 @@ std::optional<Refused> SizeRefusal(const MdlStats::SampleValues& sample);
 
 // One sample as a chart draws it: its values, its mean and the half-width of the 95 % interval
 // of that mean (the .05 value of MdlStats::TCritical at the sample's own degrees of freedom,
-// times its standard error).
+// times its standard error), exact: a chart draws them, and nothing judges or stores them, so
+// they keep the double precision that holds them even for values near the single range.
 struct SampleSummary {
     std::vector<float> values;
-    float mean = 0;
-    float halfWidth95 = 0;
+    double mean = 0;
+    double halfWidth95 = 0;
 };
 
 // The figures as stored, each the exact value rounded to single once: what the verdict judges.

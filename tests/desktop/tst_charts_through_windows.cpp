@@ -324,8 +324,8 @@ private slots:
         for (const QPointF& p : Points(chart, Chart::SeriesName::kMeanAndInterval))
             intervalEnds << p.y();
         for (const TwoSample::SampleSummary* s : summaries) {
-            QVERIFY(intervalEnds.contains(static_cast<double>(s->mean) - s->halfWidth95));
-            QVERIFY(intervalEnds.contains(static_cast<double>(s->mean) + s->halfWidth95));
+            QVERIFY(intervalEnds.contains(s->mean - s->halfWidth95));
+            QVERIFY(intervalEnds.contains(s->mean + s->halfWidth95));
         }
     }
 

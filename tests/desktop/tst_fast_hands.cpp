@@ -7,7 +7,6 @@
 #include "correlation/frm_correlation.h"
 #include "one_sample/frm_input.h"
 #include "program/analyses.h"
-#include "stats/entry_messages.h"
 #include "tests/support/gui_test.h"
 #include "tests/support/keyboard.h"
 #include "two_sample/frm_samples.h"
@@ -183,7 +182,7 @@ void TestFastHands::buttonsPressedInARowLeaveOneWindowInFront_data() {
     // Too few values keep the window; the Cancel typed ahead meets the message box.
     QTest::newRow("one sample, Calculate then Cancel with too few values")
         << kOneSample << 0 << "alt+c alt+a" << QString(WindowNames::frmInput)
-        << QStringList{EntryMessages::kInsufficient};
+        << QStringList{QStringLiteral("Insufficient data.")};
     QTest::newRow("OK, then Help and Return") << kStayOnMainWindow << 0 << "alt+o alt+h return"
                                               << QString(WindowNames::frmInput) << QStringList();
     // A screen reader's press comes a moment later, when the help window is already in front.

@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <variant>
 #include <vector>
 
 using MdlStats::SampleValues;
@@ -130,6 +131,7 @@ private slots:
     void aFullSampleRefusesAValue();
     void valuesBeyondTheRangeOfTheSumsAreCompared();
     void eachSampleGivesItsValuesMeanAndInterval();
+    void chartIntervalsStayFiniteNearTheSingleRange();
 };
 
 void TestTTestCore::workedExamplesGiveTheirTexts_data() {
@@ -407,14 +409,28 @@ void TestTTestCore::eachSampleGivesItsValuesMeanAndInterval() {
     QVERIFY(outcome.hasResult());
     const TwoSample::SampleSummary& first = outcome->one;
     QCOMPARE(first.values, (std::vector<float>{1, 2, 3, 4}));
-    QCOMPARE(first.mean, 2.5f);
+    QCOMPARE(first.mean, 2.5);
     const long double se = std::sqrt(SumOfSquaresAboutMean(one.values()) / 12);
-    ExpectRounded(first.halfWidth95, MdlStats::TCrit05(3) * se, "95 % half-width");
-    QCOMPARE(NumberRules::RoundedText(first.halfWidth95), std::string("2.05"));
+    const auto half = static_cast<double>(MdlStats::TCrit05(3) * se);
+    QVERIFY(std::fabs(first.halfWidth95 - half) <= 1e-15 * half);
     const TwoSample::SampleSummary& second = outcome->two;
     QCOMPARE(second.values, std::vector<float>(6, 5.0f));
-    QCOMPARE(second.mean, 5.0f);
-    QCOMPARE(second.halfWidth95, 0.0f);
+    QCOMPARE(second.mean, 5.0);
+    QCOMPARE(second.halfWidth95, 0.0);
+}
+
+void TestTTestCore::chartIntervalsStayFiniteNearTheSingleRange() {
+    // Values of +/-3E+38: the standard error of each mean, about 1.7E+38, times TCrit05(3)
+    // lies beyond the largest single, yet the chart draws each interval where it is.
+    const SampleValues one = Sample({"3E+38", "-3E+38", "3E+38", "-3E+38"});
+    const SampleValues two = Sample({"1", "2", "3", "4"});
+    const auto outcome = TwoSample::Compare(one, two);
+    QVERIFY(outcome.hasResult());
+    const auto chart = std::get<Chart::TTestChart>(TwoSample::ChartOf(*outcome));
+    QVERIFY(std::isfinite(chart.first.interval95.low) &&
+            std::isfinite(chart.first.interval95.high));
+    QVERIFY(chart.first.interval95.high > 3.4e38);
+    QCOMPARE(chart.first.interval95.low, -chart.first.interval95.high);
 }
 
 QTEST_APPLESS_MAIN(TestTTestCore)
