@@ -30,8 +30,9 @@ SANITIZER_ENV := ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1 \
 PACKAGES := build-essential cmake ninja-build pkg-config qt6-base-dev qt6-base-dev-tools \
             qt6-charts-dev libqt6opengl6-dev libgl-dev libxkbcommon-dev libboost-math-dev \
             fontconfig fonts-urw-base35 fonts-liberation2 fonts-wqy-microhei dpkg-dev
-# The Linguist tools: lupdate and lrelease, which build the catalogues of the interface languages.
-PACKAGES += qt6-tools-dev qt6-l10n-tools
+# The Linguist tools: lupdate and lrelease, which build the catalogues of the interface languages;
+# and Qt's own catalogues, for the toolkit's texts (the file dialog) in the same languages.
+PACKAGES += qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
 # Packing it: CPack's Debian generator needs `file`.
 PACKAGE_PACKAGES := $(PACKAGES) file
 # Everything `make test` uses besides: the desktop-file and AppStream validators, X servers and
