@@ -198,6 +198,10 @@ public:
     CaptionFit(QWidget* control, Fits fits)
         : QObject(control), control_(control), fits_(std::move(fits)) {
         control->installEventFilter(this);
+        // The surface behind the control is drawn first: a fit made then, before the control is
+        // drawn, draws an option that takes more room whole at once, not cut at its old edge.
+        if (QWidget* surface = control->parentWidget())
+            surface->installEventFilter(this);
     }
 
     void fit() {
@@ -227,17 +231,24 @@ public:
         if (auto* label = qobject_cast<QLabel*>(control_)) {
             if (!label->property("ownIndent").isValid() || newFont)
                 label->setProperty("ownIndent", label->indent());
-            label->setIndent(asLaidOut ? OwnIndent(label) : IndentFor(label, chosen));
+            // Set only where it changes: a label set anew is laid out and drawn again.
+            const int indent = asLaidOut ? OwnIndent(label) : IndentFor(label, chosen);
+            if (label->indent() != indent)
+                label->setIndent(indent);
             // A text set anew wraps before the controls in front of the label, not under them.
             const QRect room = asLaidOut ? label->rect() : Uncovered(label);
-            label->setContentsMargins(0, 0, label->width() - 1 - room.right(),
-                                      label->height() - 1 - room.bottom());
+            const QMargins margins(0, 0, label->width() - 1 - room.right(),
+                                   label->height() - 1 - room.bottom());
+            if (label->contentsMargins() != margins)
+                label->setContentsMargins(margins);
         }
     }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched == control_ && event->type() == QEvent::Paint)
+        if (event->type() != QEvent::Paint)
+            return false;
+        if (watched == control_ || (watched == control_->parentWidget() && !control_->isHidden()))
             fit();
         return false;
     }

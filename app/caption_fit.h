@@ -7,9 +7,9 @@ class QLabel;
 // Keeps a caption whole in the room its control gives it, in every language: a text that fits
 // keeps the control's own type; a longer one (a translated caption or verdict, as a rule) is
 // drawn condensed step by step, then smaller, down to the legible floor of the result boxes
-// (kSmallestResultPointSize, kNarrowestResultStretch). The fit is made whenever the control is
-// about to be drawn, so every new text is fitted as it is first shown, and a text that fits
-// again gets the control's own type back.
+// (kSmallestResultPointSize, kNarrowestResultStretch). The fit is made whenever the control, or
+// the surface behind it, is about to be drawn, so every new text is fitted as it is first shown,
+// and a text that fits again gets the control's own type back.
 void KeepCaptionWhole(QLabel* label);
 void KeepCaptionWhole(QAbstractButton* button);
 void KeepCaptionWhole(QGroupBox* frame);

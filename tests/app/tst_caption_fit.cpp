@@ -10,10 +10,12 @@
 
 #include <QApplication>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QtMath>
 
 namespace {
 
@@ -106,6 +108,27 @@ private slots:
         FitCaptions(&window);
         QVERIFY(frame->font() != Look::StandardFont());
         QCOMPARE(option->font(), own);
+    }
+
+    // An option that takes the free room beside it is drawn whole the first time it is drawn,
+    // not cut at the edge it had.
+    void aWidenedOptionIsDrawnWholeAtOnce() {
+        QWidget window;
+        window.resize(Twips(6000), Twips(1000));
+        QRadioButton* option = AddOption(&window, QStringLiteral("optTest"),
+                                         QStringLiteral("Mean and standard deviation"),
+                                         {240, 240, 900, 255}, Look::kWhite);
+        const int ownRight = option->geometry().right();
+        const QImage drawn = window.grab().toImage();
+        const QRect place = option->geometry();
+        QVERIFY(place.right() > ownRight + 4);
+        const qreal ratio = drawn.devicePixelRatio();
+        int ink = 0;
+        for (int x = ownRight + 2; x <= place.right(); ++x)
+            for (int y = place.top(); y <= place.bottom(); ++y)
+                if (qGray(drawn.pixel(qFloor(x * ratio), qFloor(y * ratio))) < 128)
+                    ++ink;
+        QVERIFY(ink > 0);
     }
 };
 
