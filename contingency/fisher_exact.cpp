@@ -6,11 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <functional>
 #include <numeric>
-#include <unordered_map>
 #include <utility>
 
 namespace Contingency {
@@ -26,8 +26,12 @@ constexpr int kMaxSide = 4;
 constexpr long kMaxNetworkTotal = 65535;
 // Paths kept at once, a bound on memory: past it the enumeration gives way as for its budget.
 constexpr std::size_t kMaxKeptPaths = 2'000'000;
+// The memory of a node of the last stage, in paths.
+constexpr std::size_t kLastNodeWeight = 4;
 // Partial sums of log-factorials closer than this are one path: far inside the tolerance.
 constexpr double kSamePast = 1e-9;
+// Room left around a bound on sums of log-factorials against their rounding.
+constexpr double kSameBound = 1e-6;
 // How often a long computation reports its progress.
 constexpr long kReportEvery = 1 << 14;
 
@@ -136,15 +140,116 @@ double UnevenestShare(long count, std::vector<long> caps, const MdlStats::LogFac
     return sum;
 }
 
+// One cell of a spanning tree over the rows and columns of a table, in the order the tree's
+// leaves are peeled: the cell takes all that is left of its row (or of its column), and that row
+// (or column) leaves the tree.
+struct Peel {
+    std::uint8_t row = 0;
+    std::uint8_t col = 0;
+    bool fromRow = false;
+};
+
+struct SpanningTree {
+    std::array<Peel, 2 * kMaxSide - 1> cells{};
+    std::size_t size = 0;
+};
+
+// Every spanning tree of the complete bipartite graph of `rows` rows and `cols` columns: the
+// supports of the vertices of the polytope of tables with given margins.
+std::vector<SpanningTree> SpanningTrees(std::size_t rows, std::size_t cols) {
+    const std::size_t edges = rows + cols - 1;
+    std::vector<SpanningTree> trees;
+    for (unsigned mask = 0; mask < (1U << (rows * cols)); ++mask) {
+        if (static_cast<std::size_t>(std::popcount(mask)) != edges)
+            continue;
+        std::array<int, 2 * kMaxSide> degree{};
+        for (std::size_t cell = 0; cell < rows * cols; ++cell)
+            if ((mask >> cell) & 1U) {
+                ++degree[cell / cols];
+                ++degree[kMaxSide + cell % cols];
+            }
+        // Peeling leaves empties the edges exactly when they hold no cycle, and then, being
+        // one fewer than the rows and columns, they span them.
+        SpanningTree tree;
+        unsigned left = mask;
+        for (bool peeled = true; left != 0 && peeled;) {
+            peeled = false;
+            for (std::size_t cell = 0; cell < rows * cols; ++cell) {
+                const std::size_t r = cell / cols;
+                const std::size_t c = kMaxSide + cell % cols;
+                if (((left >> cell) & 1U) == 0 || (degree[r] != 1 && degree[c] != 1))
+                    continue;
+                tree.cells[tree.size++] = {static_cast<std::uint8_t>(r),
+                                           static_cast<std::uint8_t>(cell % cols),
+                                           degree[r] == 1};
+                left &= ~(1U << cell);
+                --degree[r];
+                --degree[c];
+                peeled = true;
+            }
+        }
+        if (left == 0)
+            trees.push_back(tree);
+    }
+    return trees;
+}
+
+const std::vector<SpanningTree>& SpanningTreesOf(std::size_t rows, std::size_t cols) {
+    static const auto all = [] {
+        std::array<std::array<std::vector<SpanningTree>, kMaxSide + 1>, kMaxSide + 1> trees;
+        for (std::size_t r = 1; r <= kMaxSide; ++r)
+            for (std::size_t c = 1; c <= kMaxSide; ++c)
+                trees[r][c] = SpanningTrees(r, c);
+        return trees;
+    }();
+    return all[rows][cols];
+}
+
+// The largest sum of log(n!) over the cells of any table with these margins (the least
+// probable table): the sum is convex in the cells, so it is largest at a vertex of the polytope
+// of such tables, and each vertex is the one table whose cells outside some spanning tree are 0.
+double MostOverVertices(const std::vector<long>& rowSums, const std::vector<long>& colSums,
+                        const MdlStats::LogFactorials& lf) {
+    double most = 0;
+    for (const SpanningTree& tree : SpanningTreesOf(rowSums.size(), colSums.size())) {
+        std::array<long, kMaxSide> rowsLeft{};
+        std::array<long, kMaxSide> colsLeft{};
+        std::copy(rowSums.begin(), rowSums.end(), rowsLeft.begin());
+        std::copy(colSums.begin(), colSums.end(), colsLeft.begin());
+        double sum = 0;
+        std::size_t i = 0;
+        for (; i < tree.size; ++i) {
+            const Peel& cell = tree.cells[i];
+            const long x = cell.fromRow ? rowsLeft[cell.row] : colsLeft[cell.col];
+            if (x < 0)
+                break;
+            rowsLeft[cell.row] -= x;
+            colsLeft[cell.col] -= x;
+            sum += lf(static_cast<int>(x));
+        }
+        if (i == tree.size)
+            most = std::max(most, sum);
+    }
+    return most;
+}
+
 using Key = std::uint64_t;
 using RowsLeft = std::array<long, kMaxSide>;
 
-// Insertion sort of the first `rows` totals, largest first: a node does not depend on the
-// order of its rows.
-void SortDescending(RowsLeft& a, std::size_t rows) {
-    for (std::size_t i = 1; i < rows; ++i)
-        for (std::size_t j = i; j > 0 && a[j - 1] < a[j]; --j)
-            std::swap(a[j - 1], a[j]);
+// Sorts row totals, largest first, by a network of compare-exchanges (the totals past the
+// rows in use are 0): a node does not depend on the order of its rows.
+void SortDescending(RowsLeft& a) {
+    const auto order = [&a](std::size_t i, std::size_t j) {
+        const long high = std::max(a[i], a[j]);
+        a[j] = std::min(a[i], a[j]);
+        a[i] = high;
+    };
+    static_assert(kMaxSide == 4);
+    order(0, 1);
+    order(2, 3);
+    order(0, 2);
+    order(1, 3);
+    order(1, 2);
 }
 
 Key KeyOf(const RowsLeft& a) {
@@ -166,23 +271,148 @@ struct Past {
     double probability = 0;
 };
 
+// The paths, in ascending order of their sums, that bounds on the completions leave open:
+// before `none` no completion brings a path's sum to `target`, from `all` on every one does.
+std::pair<std::size_t, std::size_t> Straddling(const std::vector<Past>& paths, double target,
+                                               const Bounds& future) {
+    const auto at = [&paths](double past) {
+        return static_cast<std::size_t>(
+            std::lower_bound(paths.begin(), paths.end(), past,
+                             [](const Past& a, double v) { return a.logFactorials < v; }) -
+            paths.begin());
+    };
+    const std::size_t all = at(target - future.least);
+    return {std::min(all, at(target - future.most)), all};
+}
+
+// The smallest sum of log(n!) over the cells of the tables of two columns, `first` items in
+// the first, with these row totals (the most probable one). Adding items one at a time where
+// each adds least is exact, the sum being convex in each row's share; past kExactLeastItems
+// items, the evenest sharing of each row and of each column alone bounds it.
+constexpr long kExactLeastItems = 256;
+
+double LeastOfTwoColumns(const std::vector<long>& rows, long first,
+                         const MdlStats::LogFactorials& lf) {
+    const long all = std::accumulate(rows.begin(), rows.end(), 0L);
+    if (first > kExactLeastItems) {
+        double byRows = 0;
+        for (const long r : rows)
+            byRows += EvenestShare(r, {first, all - first}, lf);
+        return std::max(byRows, EvenestShare(first, rows, lf) + EvenestShare(all - first, rows, lf));
+    }
+    std::array<long, kMaxSide> y{};
+    const auto cost = [&](std::size_t r, long v) {
+        return lf(static_cast<int>(v)) + lf(static_cast<int>(rows[r] - v));
+    };
+    for (long item = 0; item < first; ++item) {
+        std::size_t best = rows.size();
+        double bestRise = HUGE_VAL;
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            if (y[r] == rows[r])
+                continue;
+            const double rise = cost(r, y[r] + 1) - cost(r, y[r]);
+            if (rise < bestRise) {
+                bestRise = rise;
+                best = r;
+            }
+        }
+        ++y[best];
+    }
+    double sum = 0;
+    for (std::size_t r = 0; r < rows.size(); ++r)
+        sum += cost(r, y[r]);
+    return sum;
+}
+
 struct Node {
     RowsLeft rows{};
-    std::vector<Past> paths;
+    std::vector<Past> paths; // in ascending order of their sums, at the stage's turn
 };
 
-// Every way of filling the last two columns of a node: the distinct sums of log(n!), ascending,
-// and for each the probability of the completions with that sum or a larger one.
+// The ways of filling the last two columns of a node, as the paths into it need them told
+// apart: those whose sums of log(n!) lie in a window, by buckets of equal width, and the
+// probability of the completions in every bucket above each. Above the window every
+// completion counts for every path; below it, none does.
 struct Completions {
     std::vector<double> sums;
-    std::vector<double> heavier;
+    std::vector<double> probabilities;
+    std::vector<std::uint32_t> start; // bucket b holds the entries from start[b] to start[b + 1]
+    std::vector<double> higher;       // the probability above bucket b, the window's top too
+    double lowest = 0;
+    double perSum = 0; // buckets per unit of the sum
+    long ways = 0;
+
+    std::size_t bucketOf(double sum) const {
+        const double at = (sum - lowest) * perSum;
+        return at <= 0 ? 0 : std::min(higher.size() - 1, static_cast<std::size_t>(at));
+    }
+
+    // The probability of the completions whose sum reaches `need`, in the window: the buckets
+    // are the same monotone function of the sum for both, so those above need's bucket reach
+    // it and those below do not.
+    double reaching(double need) const {
+        const std::size_t b = bucketOf(need);
+        double sum = higher[b];
+        for (std::size_t i = start[b]; i < start[b + 1]; ++i)
+            sum += sums[i] >= need ? probabilities[i] : 0;
+        return sum;
+    }
 };
 
-// What a stage learns once per node it reaches.
-struct Lookups {
-    std::unordered_map<Key, Bounds> bounds;
-    std::unordered_map<Key, Completions> completions;
+// Node keys to the indices 0, 1, 2, ... in the order they are first met, by open addressing:
+// a stage looks a node up once for every edge into it.
+class KeyIndex {
+public:
+    // The index of key, and whether it is new.
+    std::pair<std::size_t, bool> insert(Key key) {
+        if (2 * (size_ + 1) > slots_.size())
+            grow();
+        std::size_t at = slotOf(key);
+        for (; slots_[at].index != kFree; at = (at + 1) & (slots_.size() - 1))
+            if (slots_[at].key == key)
+                return {slots_[at].index, false};
+        slots_[at] = {key, size_};
+        return {size_++, true};
+    }
+
+private:
+    static constexpr std::size_t kFree = SIZE_MAX;
+    struct Slot {
+        Key key = 0;
+        std::size_t index = kFree;
+    };
+
+    std::size_t slotOf(Key key) const {
+        return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ULL) >> shift_);
+    }
+
+    void grow() {
+        std::vector<Slot> old(std::max<std::size_t>(64, 2 * slots_.size()));
+        old.swap(slots_);
+        shift_ = 64U - static_cast<unsigned>(std::countr_zero(slots_.size()));
+        for (const Slot& slot : old) {
+            if (slot.index == kFree)
+                continue;
+            std::size_t at = slotOf(slot.key);
+            while (slots_[at].index != kFree)
+                at = (at + 1) & (slots_.size() - 1);
+            slots_[at] = slot;
+        }
+    }
+
+    std::vector<Slot> slots_;
+    std::size_t size_ = 0;
+    unsigned shift_ = 64;
 };
+
+// What a stage learns once per node it reaches, by the node's index.
+struct Lookups {
+    KeyIndex keys;
+    std::vector<Bounds> bounds;
+    std::vector<std::size_t> nodeAt; // where in the next stage, or kNoNode
+};
+
+constexpr std::size_t kNoNode = SIZE_MAX;
 
 // Calls take(x) for every column x of `need` items with x[r] <= a[r] in the first `rows` rows,
 // until it answers false.
@@ -265,28 +495,29 @@ public:
     Ending run() {
         Node root;
         std::copy(rowSums_.begin(), rowSums_.end(), root.rows.begin());
-        SortDescending(root.rows, rowSums_.size());
+        SortDescending(root.rows);
         root.paths.push_back({0.0, 1.0});
         std::vector<Node> stage{root};
         // The last two columns are settled from the completions of each node before them.
         const std::size_t stages = colSums_.size() - 2;
-        for (std::size_t column = 0; column < stages; ++column) {
+        for (std::size_t column = 0; column + 1 < stages; ++column) {
             std::vector<Node> next;
-            std::unordered_map<Key, std::size_t> where;
             Lookups lookups;
             for (std::size_t i = 0; i < stage.size(); ++i) {
                 fraction_ = (static_cast<double>(column) +
                              static_cast<double>(i) / static_cast<double>(stage.size())) /
                             static_cast<double>(stages);
                 Merge(stage[i].paths);
-                const Ending ending = expand(stage[i], column, next, where, lookups);
+                const Ending ending = expand(stage[i], column, next, lookups);
                 if (ending != Ending::Done)
                     return ending;
                 std::vector<Past>().swap(stage[i].paths);
             }
             stage = std::move(next);
         }
-        return Ending::Done;
+        for (Node& node : stage)
+            Merge(node.paths);
+        return settle(stage, stages - 1);
     }
 
     double p() const { return std::min(1.0, p_); }
@@ -325,65 +556,93 @@ private:
             byRowsLeast += EvenestShare(r, colCaps, lf_);
             byRowsMost += UnevenestShare(r, colCaps, lf_);
         }
-        return {std::max(byColsLeast, byRowsLeast), std::min(byColsMost, byRowsMost)};
+        return {std::max(byColsLeast, byRowsLeast) - kSameBound,
+                std::min({byColsMost, byRowsMost, MostOverVertices(rowCaps, colCaps, lf_)}) +
+                    kSameBound};
     }
 
     // The completions of row totals a by the last two columns, the first of them `column`.
     // Nothing when they would pass the budget of work or memory left.
-    std::optional<Completions> completionsOf(const RowsLeft& a, std::size_t column) const {
+    // The completions of row totals a by the last two columns, the first of them `column`,
+    // told apart where their sums lie between `lowest` and `highest`. Nothing when they would
+    // pass the budget of work or memory left.
+    std::optional<Completions> completionsOf(const RowsLeft& a, std::size_t column, double lowest,
+                                             double highest) {
         const std::size_t rows = rowSums_.size();
         const long need = colSums_[column];
         const long all =
             std::accumulate(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(rows), 0L);
-        const double logWays = lf_(static_cast<int>(all)) - lf_(static_cast<int>(need)) -
-                               lf_(static_cast<int>(all - need));
-        std::vector<Past> ways;
+        // A completion's probability is exp(logScale - its sum of log(n!)).
+        double logScale = lf_(static_cast<int>(need)) + lf_(static_cast<int>(all - need)) -
+                          lf_(static_cast<int>(all));
+        for (std::size_t r = 0; r < rows; ++r)
+            logScale += lf_(static_cast<int>(a[r]));
         const std::size_t room =
             std::min(kMaxKeptPaths - std::min(kMaxKeptPaths, kept_),
                      static_cast<std::size_t>(std::max(0L, limits_.exactWork - work_)));
+        std::vector<double>& sums = scratch_;
+        sums.clear();
+        Completions completions;
+        double above = 0;
         bool fits = true;
         ForEachColumn(a, rows, need, [&](const RowsLeft& x) {
-            if (ways.size() >= room) {
+            if (static_cast<std::size_t>(completions.ways) >= room) {
                 fits = false;
                 return false;
             }
+            ++completions.ways;
             double sum = 0;
-            double logProbability = -logWays;
-            for (std::size_t r = 0; r < rows; ++r) {
-                const double both =
-                    lf_(static_cast<int>(x[r])) + lf_(static_cast<int>(a[r] - x[r]));
-                sum += both;
-                logProbability += lf_(static_cast<int>(a[r])) - both;
-            }
-            ways.push_back({sum, std::exp(logProbability)});
+            for (std::size_t r = 0; r < rows; ++r)
+                sum += lf_(static_cast<int>(x[r])) + lf_(static_cast<int>(a[r] - x[r]));
+            if (sum > highest)
+                above += std::exp(logScale - sum);
+            else if (sum >= lowest)
+                sums.push_back(sum);
             return true;
         });
         if (!fits)
             return std::nullopt;
-        Merge(ways);
-        Completions completions;
-        completions.sums.resize(ways.size());
-        completions.heavier.assign(ways.size() + 1, 0.0);
-        for (std::size_t i = ways.size(); i-- > 0;) {
-            completions.sums[i] = ways[i].logFactorials;
-            completions.heavier[i] = completions.heavier[i + 1] + ways[i].probability;
+        // About one entry a bucket, sorted into them by counting.
+        const std::size_t buckets = std::max<std::size_t>(1, sums.size());
+        completions.lowest = lowest;
+        completions.perSum =
+            highest > lowest ? static_cast<double>(buckets) / (highest - lowest) : 0;
+        completions.higher.assign(buckets, 0.0);
+        completions.start.assign(buckets + 1, 0);
+        for (const double sum : sums)
+            ++completions.start[completions.bucketOf(sum) + 1];
+        std::partial_sum(completions.start.begin(), completions.start.end(),
+                         completions.start.begin());
+        completions.sums.resize(sums.size());
+        completions.probabilities.resize(sums.size());
+        std::vector<std::uint32_t> filled(completions.start.begin(), completions.start.end() - 1);
+        std::vector<double> inBucket(buckets, 0.0);
+        for (const double sum : sums) {
+            const std::size_t b = completions.bucketOf(sum);
+            const double probability = std::exp(logScale - sum);
+            completions.sums[filled[b]] = sum;
+            completions.probabilities[filled[b]++] = probability;
+            inBucket[b] += probability;
+        }
+        double higher = above;
+        for (std::size_t b = buckets; b-- > 0;) {
+            completions.higher[b] = higher;
+            higher += inBucket[b];
         }
         return completions;
     }
 
     Ending expand(const Node& node, std::size_t column, std::vector<Node>& next,
-                  std::unordered_map<Key, std::size_t>& where, Lookups& lookups) {
+                  Lookups& lookups) {
         const std::size_t rows = rowSums_.size();
         const long need = colSums_[column];
-        const long left = std::accumulate(node.rows.begin(), node.rows.end(), 0L);
-        const double logColumnWays = lf_(static_cast<int>(left)) - lf_(static_cast<int>(need)) -
-                                     lf_(static_cast<int>(left - need));
+        const double logColumnWays = logColumnWaysOf(node.rows, column);
         std::vector<double> heavier(node.paths.size() + 1, 0.0); // probability of paths i..end
         for (std::size_t i = node.paths.size(); i-- > 0;)
             heavier[i] = heavier[i + 1] + node.paths[i].probability;
         Ending ending = Ending::Done;
         ForEachColumn(node.rows, rows, need, [&](const RowsLeft& x) {
-            ending = take(node, x, column, logColumnWays, heavier, next, where, lookups);
+            ending = take(node, x, column, logColumnWays, heavier, next, lookups);
             return ending == Ending::Done;
         });
         return ending;
@@ -391,76 +650,41 @@ private:
 
     Ending take(const Node& node, const RowsLeft& x, std::size_t column, double logColumnWays,
                 const std::vector<double>& heavier, std::vector<Node>& next,
-                std::unordered_map<Key, std::size_t>& where, Lookups& lookups) {
-        const std::size_t rows = rowSums_.size();
-        RowsLeft rest{};
-        double step = 0;
-        double logProbability = -logColumnWays;
-        for (std::size_t r = 0; r < rows; ++r) {
-            rest[r] = node.rows[r] - x[r];
-            step += lf_(static_cast<int>(x[r]));
-            logProbability += lf_(static_cast<int>(node.rows[r])) - lf_(static_cast<int>(x[r])) -
-                              lf_(static_cast<int>(rest[r]));
+                Lookups& lookups) {
+        const Step taken = stepOf(node.rows, x, logColumnWays);
+        const RowsLeft& rest = taken.rest;
+        const double step = taken.logFactorials;
+        const double logProbability = taken.logProbability;
+        const auto [index, added] = lookups.keys.insert(KeyOf(rest));
+        if (added) {
+            lookups.bounds.push_back(boundsOf(rest, column));
+            lookups.nodeAt.push_back(kNoNode);
         }
-        SortDescending(rest, rows);
-        const Key key = KeyOf(rest);
-        const bool lastStage = column + 3 == colSums_.size();
-        const Completions* completions = nullptr;
-        Bounds future;
-        if (lastStage) {
-            auto known = lookups.completions.find(key);
-            if (known == lookups.completions.end()) {
-                std::optional<Completions> found = completionsOf(rest, column + 1);
-                if (!found)
-                    return Ending::OverBudget;
-                known = lookups.completions.emplace(key, std::move(*found)).first;
-                work_ += static_cast<long>(known->second.sums.size());
-                kept_ += known->second.sums.size();
-            }
-            completions = &known->second;
-            future = {completions->sums.front(), completions->sums.back()};
-        } else {
-            auto known = lookups.bounds.find(key);
-            if (known == lookups.bounds.end())
-                known = lookups.bounds.emplace(key, boundsOf(rest, column)).first;
-            future = known->second;
-        }
+        const Bounds future = lookups.bounds[index];
 
         // Paths sorted by their sum: from `all` on every completion counts, before `none` none.
-        const auto at = [&](double past) {
-            return static_cast<std::size_t>(
-                std::lower_bound(node.paths.begin(), node.paths.end(), past,
-                                 [](const Past& a, double v) { return a.logFactorials < v; }) -
-                node.paths.begin());
-        };
-        const std::size_t all = at(threshold_ - step - future.least);
-        const std::size_t none =
-            future.most == future.least ? all : std::min(all, at(threshold_ - step - future.most));
+        const auto [none, all] = Straddling(node.paths, threshold_ - step, future);
         const double probability = heavier[all] > 0 || none < all ? std::exp(logProbability) : 0;
         p_ += probability * heavier[all];
-        if (none < all && completions != nullptr) {
-            // Each path straddling the threshold meets the completions that reach it.
-            for (std::size_t i = none; i < all; ++i) {
-                const double need = threshold_ - step - node.paths[i].logFactorials;
-                const auto from =
-                    std::lower_bound(completions->sums.begin(), completions->sums.end(), need) -
-                    completions->sums.begin();
-                p_ += node.paths[i].probability * probability *
-                      completions->heavier[static_cast<std::size_t>(from)];
-            }
-        } else if (none < all) {
-            auto [slot, added] = where.emplace(key, next.size());
-            if (added) {
+        if (none < all) {
+            std::size_t& at = lookups.nodeAt[index];
+            if (at == kNoNode) {
+                at = next.size();
                 next.emplace_back();
                 next.back().rows = rest;
             }
-            auto& paths = next[slot->second].paths;
+            auto& paths = next[at].paths;
             for (std::size_t i = none; i < all; ++i)
                 paths.push_back(
                     {node.paths[i].logFactorials + step, node.paths[i].probability * probability});
             kept_ += all - none;
         }
-        work_ += 1 + static_cast<long>(all - none);
+        return charge(1 + static_cast<long>(all - none));
+    }
+
+    // Counts work done; says whether to go on.
+    Ending charge(long work) {
+        work_ += work;
         if (work_ > limits_.exactWork || kept_ > kMaxKeptPaths)
             return Ending::OverBudget;
         if (work_ >= nextReport_) {
@@ -469,6 +693,154 @@ private:
                                                          static_cast<double>(limits_.exactWork));
             if (!keepGoing_(0.5 * share))
                 return Ending::Stopped;
+        }
+        return Ending::Done;
+    }
+
+    // The column x taken from a node: the row totals it leaves, sorted, the sum of log(n!) over
+    // its cells and the log of its probability.
+    struct Step {
+        RowsLeft rest{};
+        double logFactorials = 0;
+        double logProbability = 0;
+    };
+
+    Step stepOf(const RowsLeft& rows, const RowsLeft& x, double logColumnWays,
+                bool sorted = true) const {
+        Step step;
+        step.logProbability = -logColumnWays;
+        for (std::size_t r = 0; r < rowSums_.size(); ++r) {
+            step.rest[r] = rows[r] - x[r];
+            step.logFactorials += lf_(static_cast<int>(x[r]));
+            step.logProbability += lf_(static_cast<int>(rows[r])) - lf_(static_cast<int>(x[r])) -
+                                   lf_(static_cast<int>(step.rest[r]));
+        }
+        if (sorted)
+            SortDescending(step.rest);
+        return step;
+    }
+
+    double logColumnWaysOf(const RowsLeft& rows, std::size_t column) const {
+        const long need = colSums_[column];
+        const long left = std::accumulate(rows.begin(), rows.end(), 0L);
+        return lf_(static_cast<int>(left)) - lf_(static_cast<int>(need)) -
+               lf_(static_cast<int>(left - need));
+    }
+
+    // A node of the last stage: what its two columns can add, and the columns into it whose
+    // paths it may settle either way, met again once its completions are known.
+    struct Edge {
+        std::uint32_t node = 0;
+        std::array<std::uint16_t, kMaxSide> x{};
+    };
+    // An edge into a node of the last stage once more: its paths left open and the sum they
+    // and their completions must reach.
+    struct Opening {
+        std::uint32_t node = 0;
+        std::size_t none = 0;
+        std::size_t all = 0;
+        double target = 0;
+        double logProbability = 0;
+    };
+    struct LastNode {
+        RowsLeft rows{};
+        Bounds future;
+        std::vector<Edge> edges;
+    };
+
+    // The last stage: every column from every node, settled at once when its bounds allow,
+    // and else kept with its node after it; then each of those in turn, its completions
+    // enumerated once for all the columns into it.
+    Ending settle(const std::vector<Node>& stage, std::size_t column) {
+        const std::size_t rows = rowSums_.size();
+        const std::vector<long> lastColumns(colSums_.begin() + static_cast<std::ptrdiff_t>(column) + 1,
+                                            colSums_.end());
+        std::vector<std::vector<double>> heavier(stage.size()); // probability of paths i..end
+        std::vector<double> logColumnWays(stage.size());
+        KeyIndex keys;
+        std::vector<LastNode> last;
+        const double start = fraction_;
+        for (std::size_t i = 0; i < stage.size(); ++i) {
+            const Node& node = stage[i];
+            fraction_ = start + 0.5 * (1 - start) * static_cast<double>(i) /
+                                    static_cast<double>(stage.size());
+            heavier[i].assign(node.paths.size() + 1, 0.0);
+            for (std::size_t k = node.paths.size(); k-- > 0;)
+                heavier[i][k] = heavier[i][k + 1] + node.paths[k].probability;
+            logColumnWays[i] = logColumnWaysOf(node.rows, column);
+            Ending ending = Ending::Done;
+            ForEachColumn(node.rows, rows, colSums_[column], [&](const RowsLeft& x) {
+                const Step step = stepOf(node.rows, x, logColumnWays[i]);
+                const auto [index, added] = keys.insert(KeyOf(step.rest));
+                if (added) {
+                    kept_ += kLastNodeWeight;
+                    const std::vector<long> rest(step.rest.begin(),
+                                                 step.rest.begin() + static_cast<std::ptrdiff_t>(rows));
+                    last.push_back({step.rest,
+                                    {LeastOfTwoColumns(rest, lastColumns[0], lf_) - kSameBound,
+                                     MostOverVertices(rest, lastColumns, lf_) + kSameBound},
+                                    {}});
+                }
+                LastNode& to = last[index];
+                const auto [none, all] =
+                    Straddling(node.paths, threshold_ - step.logFactorials, to.future);
+                if (heavier[i][all] > 0)
+                    p_ += std::exp(step.logProbability) * heavier[i][all];
+                if (none < all) {
+                    Edge edge{static_cast<std::uint32_t>(i), {}};
+                    for (std::size_t r = 0; r < rows; ++r)
+                        edge.x[r] = static_cast<std::uint16_t>(x[r]);
+                    to.edges.push_back(edge);
+                    ++kept_;
+                }
+                ending = charge(1);
+                return ending == Ending::Done;
+            });
+            if (ending != Ending::Done)
+                return ending;
+        }
+        for (std::size_t k = 0; k < last.size(); ++k) {
+            fraction_ = start + (1 - start) * (0.5 + 0.5 * static_cast<double>(k) /
+                                                         static_cast<double>(last.size()));
+            if (last[k].edges.empty())
+                continue;
+            // The columns into the node again, and the sums their paths need completions to
+            // reach, the largest and smallest.
+            std::vector<Opening>& openings = openings_;
+            openings.clear();
+            double mostNeed = -HUGE_VAL;
+            double leastNeed = HUGE_VAL;
+            for (const Edge& edge : last[k].edges) {
+                const Node& node = stage[edge.node];
+                RowsLeft x{};
+                std::copy(edge.x.begin(), edge.x.end(), x.begin());
+                const Step step = stepOf(node.rows, x, logColumnWays[edge.node], false);
+                const double target = threshold_ - step.logFactorials;
+                const auto [none, all] = Straddling(node.paths, target, last[k].future);
+                openings.push_back({edge.node, none, all, target, step.logProbability});
+                mostNeed = std::max(mostNeed, target - node.paths[none].logFactorials);
+                leastNeed = std::min(leastNeed, target - node.paths[all - 1].logFactorials);
+            }
+            const std::optional<Completions> completions = completionsOf(
+                last[k].rows, column + 1, leastNeed - kSameBound, mostNeed + kSameBound);
+            if (!completions)
+                return Ending::OverBudget;
+            Ending ending = charge(completions->ways);
+            for (const Opening& open : openings) {
+                if (ending != Ending::Done)
+                    return ending;
+                const std::vector<Past>& paths = stage[open.node].paths;
+                double straddling = 0;
+                for (std::size_t i = open.none; i < open.all; ++i)
+                    straddling += paths[i].probability *
+                                  completions->reaching(open.target - paths[i].logFactorials);
+                p_ += std::exp(open.logProbability) * straddling;
+                ending = charge(static_cast<long>(open.all - open.none));
+            }
+            if (ending != Ending::Done)
+                return ending;
+            kept_ -= last[k].edges.size() + kLastNodeWeight;
+            std::vector<Edge>().swap(last[k].edges);
         }
         return Ending::Done;
     }
@@ -484,6 +856,8 @@ private:
     long work_ = 0;
     long nextReport_ = kReportEvery;
     std::size_t kept_ = 0;
+    std::vector<double> scratch_; // the sums of one node's completions, before they are merged
+    std::vector<Opening> openings_; // the edges into one node of the last stage
 };
 
 std::optional<ExactResult> MonteCarlo(const WholeTable& table, const FisherLimits& limits,
