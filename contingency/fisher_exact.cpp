@@ -24,11 +24,11 @@ namespace {
 constexpr int kMaxSide = 4;
 // The network packs a node's row totals into 16 bits each.
 constexpr long kMaxNetworkTotal = 65535;
-// Paths kept at once, a bound on memory: past it the enumeration gives way as for its budget.
+// Sums kept at once, a bound on memory: past it the enumeration gives way as for its budget.
 constexpr std::size_t kMaxKeptPaths = 2'000'000;
-// The memory of a node of the last stage, in paths.
-constexpr std::size_t kLastNodeWeight = 4;
-// Partial sums of log-factorials closer than this are one path: far inside the tolerance.
+// The memory of a list of beginnings besides its sums, in sums.
+constexpr std::size_t kBeginningsWeight = 8;
+// Partial sums of log-factorials closer than this are one: far inside the tolerance.
 constexpr double kSamePast = 1e-9;
 // Room left around a bound on sums of log-factorials against their rounding.
 constexpr double kSameBound = 1e-6;
@@ -105,9 +105,8 @@ ExactResult TwoByTwo(const WholeTable& t) {
     return ExactP(MdlStats::SumNotAbove(logPmf, ratio, lo, hi, mode, logThreshold));
 }
 
-// The smallest and largest sum of log(n!) over the cells of `count` items shared among cells of
-// the given capacities: as even as the capacities allow, and as uneven (the largest first). By
-// convexity every other sharing lies between them.
+// The smallest sum of log(n!) over the cells of `count` items shared among cells of the given
+// capacities: as even as the capacities allow. By convexity every other sharing has more.
 double EvenestShare(long count, std::vector<long> caps, const MdlStats::LogFactorials& lf) {
     std::sort(caps.begin(), caps.end());
     double sum = 0;
@@ -125,17 +124,6 @@ double EvenestShare(long count, std::vector<long> caps, const MdlStats::LogFacto
         sum += static_cast<double>(left - extra) * lf(static_cast<int>(share)) +
                static_cast<double>(extra) * lf(static_cast<int>(share + 1));
         return sum;
-    }
-    return sum;
-}
-
-double UnevenestShare(long count, std::vector<long> caps, const MdlStats::LogFactorials& lf) {
-    std::sort(caps.begin(), caps.end(), std::greater<>());
-    double sum = 0;
-    for (const long cap : caps) {
-        const long x = std::min(cap, count);
-        sum += lf(static_cast<int>(x));
-        count -= x;
     }
     return sum;
 }
@@ -259,32 +247,6 @@ Key KeyOf(const RowsLeft& a) {
     return key;
 }
 
-struct Bounds {
-    double least = 0; // no completion has a smaller sum of log(n!)
-    double most = 0;  // nor a larger one
-};
-
-// One path class: the sum of log(n!) over the cells filled so far, and the probability of the
-// columns so far.
-struct Past {
-    double logFactorials = 0;
-    double probability = 0;
-};
-
-// The paths, in ascending order of their sums, that bounds on the completions leave open:
-// before `none` no completion brings a path's sum to `target`, from `all` on every one does.
-std::pair<std::size_t, std::size_t> Straddling(const std::vector<Past>& paths, double target,
-                                               const Bounds& future) {
-    const auto at = [&paths](double past) {
-        return static_cast<std::size_t>(
-            std::lower_bound(paths.begin(), paths.end(), past,
-                             [](const Past& a, double v) { return a.logFactorials < v; }) -
-            paths.begin());
-    };
-    const std::size_t all = at(target - future.least);
-    return {std::min(all, at(target - future.most)), all};
-}
-
 // The smallest sum of log(n!) over the cells of the tables of two columns, `first` items in
 // the first, with these row totals (the most probable one). Adding items one at a time where
 // each adds least is exact, the sum being convex in each row's share; past kExactLeastItems
@@ -324,20 +286,14 @@ double LeastOfTwoColumns(const std::vector<long>& rows, long first,
     return sum;
 }
 
-struct Node {
-    RowsLeft rows{};
-    std::vector<Past> paths; // in ascending order of their sums, at the stage's turn
-};
-
-// The ways of filling the last two columns of a node, as the paths into it need them told
-// apart: those whose sums of log(n!) lie in a window, by buckets of equal width, and the
-// probability of the completions in every bucket above each. Above the window every
-// completion counts for every path; below it, none does.
+// The ways of filling the last two columns of a node (its completions): their sums of log(n!)
+// by buckets of equal width from the least, and the probability of the completions in every
+// bucket above each.
 struct Completions {
     std::vector<double> sums;
     std::vector<double> probabilities;
     std::vector<std::uint32_t> start; // bucket b holds the entries from start[b] to start[b + 1]
-    std::vector<double> higher;       // the probability above bucket b, the window's top too
+    std::vector<double> higher;       // the probability above bucket b
     double lowest = 0;
     double perSum = 0; // buckets per unit of the sum
     long ways = 0;
@@ -347,9 +303,9 @@ struct Completions {
         return at <= 0 ? 0 : std::min(higher.size() - 1, static_cast<std::size_t>(at));
     }
 
-    // The probability of the completions whose sum reaches `need`, in the window: the buckets
-    // are the same monotone function of the sum for both, so those above need's bucket reach
-    // it and those below do not.
+    // The probability of the completions whose sum reaches `need`: the buckets are the same
+    // monotone function of the sum for both, so those above need's bucket reach it and those
+    // below do not.
     double reaching(double need) const {
         const std::size_t b = bucketOf(need);
         double sum = higher[b];
@@ -405,15 +361,6 @@ private:
     unsigned shift_ = 64;
 };
 
-// What a stage learns once per node it reaches, by the node's index.
-struct Lookups {
-    KeyIndex keys;
-    std::vector<Bounds> bounds;
-    std::vector<std::size_t> nodeAt; // where in the next stage, or kNoNode
-};
-
-constexpr std::size_t kNoNode = SIZE_MAX;
-
 // Calls take(x) for every column x of `need` items with x[r] <= a[r] in the first `rows` rows,
 // until it answers false.
 template <class Take>
@@ -439,52 +386,191 @@ void ForEachColumn(const RowsLeft& a, std::size_t rows, long need, const Take& t
     ForEachColumn(a, rows, need, take, x, 0, all);
 }
 
-// How many columns of c items rows of these totals can take: x[r] <= totals[r], summing to c.
-double ColumnsOf(long c, const std::vector<long>& totals) {
-    std::vector<double> ways(static_cast<std::size_t>(c) + 1, 0.0);
-    ways[0] = 1;
-    for (const long cap : totals) {
-        std::vector<double> sums(ways.size() + 1, 0.0); // sums[s] = ways[0] + ... + ways[s - 1]
-        for (std::size_t i = 0; i < ways.size(); ++i)
-            sums[i + 1] = sums[i] + ways[i];
-        for (std::size_t t = 0; t < ways.size(); ++t) {
-            const std::size_t from =
-                t > static_cast<std::size_t>(cap) ? t - static_cast<std::size_t>(cap) : 0;
-            ways[t] = sums[t + 1] - sums[from];
+// Totals up to this let a column's probability be a product of one factor for each row,
+// without underflow: each factor is at least 2^-(its row's total).
+constexpr long kMaxProductTotal = 1000;
+
+// For each row of a node and each count x it may put in the first of two columns: what the two
+// cells add to the sum of log(n!), and a factor of the probability, the row's binomial
+// coefficient over its largest; `scale` times the product of the factors of a column is its
+// probability.
+class TwoColumnTerms {
+public:
+    TwoColumnTerms(const RowsLeft& totals, std::size_t rows, long first, long second,
+                   const MdlStats::LogFactorials& lf)
+        : rows_(rows), product_(first + second <= kMaxProductTotal) {
+        double logScale = lf(static_cast<int>(first)) + lf(static_cast<int>(second)) -
+                          lf(static_cast<int>(first + second));
+        for (std::size_t r = 0; r < rows; ++r) {
+            const long a = totals[r];
+            const double logTotal = lf(static_cast<int>(a));
+            const double peak = logTotal - lf(static_cast<int>(a / 2)) - lf(static_cast<int>(a - a / 2));
+            logScale += product_ ? peak : logTotal;
+            sums_[r].resize(static_cast<std::size_t>(a) + 1);
+            factors_[r].resize(product_ ? sums_[r].size() : 0);
+            for (long x = 0; x <= a; ++x) {
+                const double sum = lf(static_cast<int>(x)) + lf(static_cast<int>(a - x));
+                sums_[r][static_cast<std::size_t>(x)] = sum;
+                if (product_)
+                    factors_[r][static_cast<std::size_t>(x)] = std::exp(logTotal - sum - peak);
+            }
         }
+        logScale_ = logScale;
+        scale_ = std::exp(logScale);
     }
-    return ways.back();
+
+    // Calls take(sum, probability) for every way of filling the two columns, `need` items in
+    // the first: the last two rows in a tight loop, as they hold most of the ways.
+    template <class Take>
+    bool forEachWay(const RowsLeft& totals, long need, const Take& take) const {
+        return ways(totals, need, take, 0, 0.0, product_ ? scale_ : 0.0,
+                    std::accumulate(totals.begin(),
+                                    totals.begin() + static_cast<std::ptrdiff_t>(rows_), 0L));
+    }
+
+private:
+    template <class Take>
+    bool ways(const RowsLeft& totals, long need, const Take& take, std::size_t r, double sum,
+              double product, long after) const {
+        const long rest = after - totals[r];
+        const long from = std::max(0L, need - rest);
+        const long to = std::min(totals[r], need);
+        if (r + 2 == rows_) {
+            const double* sums = sums_[r].data();
+            const double* lastSums = sums_[r + 1].data();
+            for (long v = from; v <= to; ++v) {
+                const double all = sum + sums[v] + lastSums[need - v];
+                const double probability =
+                    product_ ? product * factors_[r][static_cast<std::size_t>(v)] *
+                                   factors_[r + 1][static_cast<std::size_t>(need - v)]
+                             : std::exp(logScale_ - all);
+                if (!take(all, probability))
+                    return false;
+            }
+            return true;
+        }
+        for (long v = from; v <= to; ++v) {
+            const auto at = static_cast<std::size_t>(v);
+            if (!ways(totals, need - v, take, r + 1, sum + sums_[r][at],
+                      product_ ? product * factors_[r][at] : 0.0, rest))
+                return false;
+        }
+        return true;
+    }
+
+    std::size_t rows_;
+    bool product_;
+    double logScale_ = 0;
+    double scale_ = 0;
+    std::array<std::vector<double>, kMaxSide> sums_;
+    std::array<std::vector<double>, kMaxSide> factors_;
+};
+
+// What the columns before the last two add, their row totals given: the distinct sums of
+// log(n!) over their cells, ascending, the probability of each and that of all from each on.
+struct Beginnings {
+    std::vector<double> sums;
+    std::vector<double> probabilities;
+    std::vector<double> heavier; // one more than the sums, ending with 0
+};
+
+// The number of columns of c items rows of these totals can take (x[r] <= totals[r]), by
+// inclusion and exclusion over the rows that overflow.
+double CountColumns(const RowsLeft& totals, std::size_t rows, long c) {
+    double count = 0;
+    for (unsigned over = 0; over < (1U << rows); ++over) {
+        long left = c;
+        for (std::size_t r = 0; r < rows; ++r)
+            if ((over >> r) & 1U)
+                left -= totals[r] + 1;
+        if (left < 0)
+            continue;
+        // Columns of `left` items over the rows, unbounded: C(left + rows - 1, rows - 1).
+        double ways = 1;
+        for (std::size_t k = 1; k < rows; ++k)
+            ways = ways * static_cast<double>(left + static_cast<long>(k)) / static_cast<double>(k);
+        count += std::popcount(over) % 2 == 0 ? ways : -ways;
+    }
+    return count;
 }
 
-// A rough size of the network with these row and column totals, the columns in ascending
-// order: at each stage but the last, its nodes (at most the paths into it, and at most the ways
-// rows of these totals can hold what is left) times the ways of filling its column.
-double NetworkSize(const std::vector<long>& rows, std::vector<long> columns) {
-    std::sort(columns.begin(), columns.end());
-    long left = std::accumulate(rows.begin(), rows.end(), 0L);
-    double nodes = 1;
-    double size = 0;
-    for (std::size_t j = 0; j + 1 < columns.size(); ++j) {
-        const double ways = ColumnsOf(columns[j], rows);
-        size += nodes * ways;
-        left -= columns[j];
-        nodes = std::min(nodes * ways, ColumnsOf(left, rows));
+// Calls take(k) for every set of row totals k, largest first, with k[i] <= bound[i] (bound
+// sorted the same way) summing to `sum`, the largest first totals first, until it answers false.
+template <class Take>
+bool ForEachSortedTotals(const RowsLeft& bound, std::size_t rows, long sum, const Take& take,
+                         RowsLeft& k, std::size_t i, long cap) {
+    if (i + 1 == rows) {
+        if (sum > std::min(cap, bound[i]))
+            return true;
+        k[i] = sum;
+        return take(k);
     }
-    return size;
+    const auto after = static_cast<long>(rows - i - 1);
+    for (long v = std::min({cap, bound[i], sum}); v >= 0 && v * (after + 1) >= sum; --v) {
+        k[i] = v;
+        if (!ForEachSortedTotals(bound, rows, sum - v, take, k, i + 1, v))
+            return false;
+    }
+    return true;
 }
 
+// The work the enumeration below would do on a table read with these row and column totals,
+// the columns ascending: every way of filling the columns before the last two, and every way
+// of filling the last two from each set of row totals they can meet. HUGE_VAL past `limit`.
+double NetworkWork(const std::vector<long>& rowSums, std::vector<long> colSums, double limit) {
+    std::sort(colSums.begin(), colSums.end());
+    const std::size_t rows = rowSums.size();
+    const std::size_t first = colSums.size() - 2;
+    RowsLeft totals{};
+    std::copy(rowSums.begin(), rowSums.end(), totals.begin());
+    double work = 0;
+    if (first == 2) {
+        if (CountColumns(totals, rows, colSums[0]) > limit)
+            return HUGE_VAL;
+        ForEachColumn(totals, rows, colSums[0], [&](const RowsLeft& x) {
+            RowsLeft left{};
+            for (std::size_t r = 0; r < rows; ++r)
+                left[r] = totals[r] - x[r];
+            work += CountColumns(left, rows, colSums[1]);
+            return work <= limit;
+        });
+    } else {
+        work = CountColumns(totals, rows, first == 1 ? colSums[0] : 0);
+    }
+    RowsLeft sorted = totals;
+    SortDescending(sorted);
+    RowsLeft k{};
+    ForEachSortedTotals(sorted, rows, colSums[first] + colSums[first + 1],
+                        [&](const RowsLeft& key) {
+                            work += 1 + CountColumns(key, rows, colSums[first]);
+                            return work <= limit;
+                        },
+                        k, 0, sorted[0]);
+    return work <= limit ? work : HUGE_VAL;
+}
+
+// The network of the table over its columns, the last two apart. For every set of row totals
+// the last two columns can take (a node, its totals sorted, as the ways of filling them do not
+// depend on the rows' order), every arrangement of it over the rows leaves the columns before
+// them row totals whose fillings (also one list for every order of those totals) meet the
+// node's: a table counts when its sums from both reach the threshold. Bounds on the node's
+// sums settle most of the pairs at once; the others look their completions up in buckets.
 class Network {
 public:
     Network(const WholeTable& table, const FisherLimits& limits,
             const MdlStats::KeepGoing& keepGoing)
         : limits_(limits), keepGoing_(keepGoing), lf_(static_cast<int>(table.total)) {
-        // The columns in ascending order, so that the widest come last, where the others fix
-        // them; the table read whichever way round promises the smaller network.
-        const bool transpose =
-            NetworkSize(table.rowSums, table.colSums) > NetworkSize(table.colSums, table.rowSums);
+        // The columns in ascending order, so that the widest are the last two, enumerated once
+        // per node; the table read whichever way round asks less work.
+        const double limit = static_cast<double>(limits.exactWork);
+        const double asRead = NetworkWork(table.rowSums, table.colSums, limit);
+        const double turned = table.rows() == 2 ? HUGE_VAL
+                                                : NetworkWork(table.colSums, table.rowSums, limit);
+        const bool transpose = turned < asRead || (turned == asRead && table.cols() == 2);
         rowSums_ = transpose ? table.colSums : table.rowSums;
         colSums_ = transpose ? table.rowSums : table.colSums;
         std::sort(colSums_.begin(), colSums_.end());
+        first_ = colSums_.size() - 2;
         threshold_ = -MdlStats::kSameProbability;
         for (const long x : table.cells)
             threshold_ += lf_(static_cast<int>(x));
@@ -493,138 +579,235 @@ public:
     enum class Ending { Done, OverBudget, Stopped };
 
     Ending run() {
-        Node root;
-        std::copy(rowSums_.begin(), rowSums_.end(), root.rows.begin());
-        SortDescending(root.rows);
-        root.paths.push_back({0.0, 1.0});
-        std::vector<Node> stage{root};
-        // The last two columns are settled from the completions of each node before them.
-        const std::size_t stages = colSums_.size() - 2;
-        for (std::size_t column = 0; column + 1 < stages; ++column) {
-            std::vector<Node> next;
-            Lookups lookups;
-            for (std::size_t i = 0; i < stage.size(); ++i) {
-                fraction_ = (static_cast<double>(column) +
-                             static_cast<double>(i) / static_cast<double>(stage.size())) /
-                            static_cast<double>(stages);
-                Merge(stage[i].paths);
-                const Ending ending = expand(stage[i], column, next, lookups);
-                if (ending != Ending::Done)
-                    return ending;
-                std::vector<Past>().swap(stage[i].paths);
-            }
-            stage = std::move(next);
-        }
-        for (Node& node : stage)
-            Merge(node.paths);
-        return settle(stage, stages - 1);
+        if (!keepGoing_(0))
+            return Ending::Stopped;
+        const std::size_t rows = rowSums_.size();
+        RowsLeft sorted{};
+        std::copy(rowSums_.begin(), rowSums_.end(), sorted.begin());
+        SortDescending(sorted);
+        const long lastTwo = colSums_[first_] + colSums_[first_ + 1];
+        // Nodes come largest first total first: the share of those gone is a fair progress.
+        const long top = std::min(sorted[0], lastTwo);
+        const long bottom = (lastTwo + static_cast<long>(rows) - 1) / static_cast<long>(rows);
+        Ending ending = Ending::Done;
+        RowsLeft k{};
+        ForEachSortedTotals(sorted, rows, lastTwo,
+                            [&](const RowsLeft& node) {
+                                fraction_ = top > bottom ? static_cast<double>(top - node[0]) /
+                                                               static_cast<double>(top - bottom + 1)
+                                                         : 0;
+                                ending = settle(node);
+                                return ending == Ending::Done;
+                            },
+                            k, 0, sorted[0]);
+        return ending;
     }
 
     double p() const { return std::min(1.0, p_); }
 
 private:
-    static void Merge(std::vector<Past>& paths) {
-        std::sort(paths.begin(), paths.end(),
-                  [](const Past& a, const Past& b) { return a.logFactorials < b.logFactorials; });
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < paths.size(); ++i) {
-            if (kept > 0 && paths[i].logFactorials - paths[kept - 1].logFactorials <= kSamePast) {
-                paths[kept - 1].probability += paths[i].probability;
-            } else {
-                paths[kept++] = paths[i];
+    // An arrangement of a node over the rows, and the columns before it that bounds leave
+    // open: those of its beginnings from `none` to `all`.
+    struct Meeting {
+        double probability = 0; // of the row totals the arrangement leaves the beginnings
+        std::size_t beginnings = 0;
+        std::size_t none = 0;
+        std::size_t all = 0;
+    };
+
+    Ending settle(const RowsLeft& node) {
+        const std::size_t rows = rowSums_.size();
+        const std::vector<long> totals(node.begin(), node.begin() + static_cast<std::ptrdiff_t>(rows));
+        const std::vector<long> lastColumns(colSums_.begin() + static_cast<std::ptrdiff_t>(first_),
+                                            colSums_.end());
+        // No completion of the node lies outside these.
+        const double least = LeastOfTwoColumns(totals, lastColumns[0], lf_) - kSameBound;
+        const double most = MostOverVertices(totals, lastColumns, lf_) + kSameBound;
+        const long before = std::accumulate(colSums_.begin(),
+                                            colSums_.begin() + static_cast<std::ptrdiff_t>(first_), 0L);
+        const double logBeforeWays = lf_(static_cast<int>(total_())) - lf_(static_cast<int>(before)) -
+                                     lf_(static_cast<int>(total_() - before));
+        std::vector<Meeting>& meetings = meetings_;
+        meetings.clear();
+        // Every distinct arrangement of the node's totals under the rows' totals.
+        RowsLeft arranged = node;
+        std::reverse(arranged.begin(), arranged.begin() + static_cast<std::ptrdiff_t>(rows));
+        do {
+            RowsLeft left{};
+            double logProbability = -logBeforeWays;
+            bool fits = true;
+            for (std::size_t r = 0; r < rows; ++r) {
+                left[r] = rowSums_[r] - arranged[r];
+                fits = fits && left[r] >= 0;
             }
+            if (!fits)
+                continue;
+            for (std::size_t r = 0; r < rows; ++r)
+                logProbability += lf_(static_cast<int>(rowSums_[r])) -
+                                  lf_(static_cast<int>(left[r])) -
+                                  lf_(static_cast<int>(arranged[r]));
+            const double probability = std::exp(logProbability);
+            if (first_ == 2) {
+                // Bounds on the beginnings too may settle the arrangement before they are
+                // enumerated.
+                RowsLeft sortedLeft = left;
+                SortDescending(sortedLeft);
+                const std::vector<long> leftTotals(
+                    sortedLeft.begin(), sortedLeft.begin() + static_cast<std::ptrdiff_t>(rows));
+                const std::vector<long> firstColumns(colSums_.begin(), colSums_.begin() + 2);
+                if (MostOverVertices(leftTotals, firstColumns, lf_) + kSameBound + most < threshold_)
+                    continue;
+                if (LeastOfTwoColumns(leftTotals, colSums_[0], lf_) - kSameBound + least >=
+                    threshold_) {
+                    p_ += probability;
+                    continue;
+                }
+            }
+            const std::optional<std::size_t> index = beginningsOf(left);
+            if (!index)
+                return Ending::OverBudget;
+            const Beginnings& from = beginnings_[*index];
+            const auto at = [&from](double sum) {
+                return static_cast<std::size_t>(
+                    std::lower_bound(from.sums.begin(), from.sums.end(), sum) - from.sums.begin());
+            };
+            const std::size_t all = at(threshold_ - least);
+            const std::size_t none = std::min(all, at(threshold_ - most));
+            p_ += probability * from.heavier[all];
+            if (none < all)
+                meetings.push_back({probability, *index, none, all});
+        } while (std::next_permutation(arranged.begin(),
+                                       arranged.begin() + static_cast<std::ptrdiff_t>(rows)));
+        if (meetings.empty())
+            return charge(1);
+        const std::optional<Completions> completions = completionsOf(node);
+        if (!completions)
+            return Ending::OverBudget;
+        Ending ending = charge(completions->ways);
+        for (const Meeting& meeting : meetings) {
+            const Beginnings& from = beginnings_[meeting.beginnings];
+            double reached = 0;
+            for (std::size_t i = meeting.none; i < meeting.all; ++i)
+                reached += from.probabilities[i] * completions->reaching(threshold_ - from.sums[i]);
+            p_ += meeting.probability * reached;
+            if (ending == Ending::Done)
+                ending = charge(static_cast<long>(meeting.all - meeting.none));
         }
-        paths.resize(kept);
+        return ending;
     }
 
-    // Bounds on the sum of log(n!) over every completion of row totals a by the three or more
-    // columns after `column`: each found twice, from the columns alone and from the rows alone.
-    Bounds boundsOf(const RowsLeft& a, std::size_t column) const {
+    long total_() const { return std::accumulate(rowSums_.begin(), rowSums_.end(), 0L); }
+
+    // The beginnings of these row totals, found once for every order of them. Nothing when
+    // they would pass the budget of work or memory left.
+    std::optional<std::size_t> beginningsOf(const RowsLeft& left) {
         const std::size_t rows = rowSums_.size();
-        std::vector<long> rowCaps(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(rows));
-        std::vector<long> colCaps(colSums_.begin() + static_cast<std::ptrdiff_t>(column) + 1,
-                                  colSums_.end());
-        double byColsLeast = 0;
-        double byColsMost = 0;
-        for (const long c : colCaps) {
-            byColsLeast += EvenestShare(c, rowCaps, lf_);
-            byColsMost += UnevenestShare(c, rowCaps, lf_);
+        RowsLeft sorted = left;
+        SortDescending(sorted);
+        const auto [index, added] = beginningsIndex_.insert(KeyOf(sorted));
+        if (!added)
+            return index;
+        Beginnings found;
+        if (first_ < 2) {
+            // One column or none: a single way.
+            double sum = 0;
+            for (std::size_t r = 0; first_ == 1 && r < rows; ++r)
+                sum += lf_(static_cast<int>(sorted[r]));
+            found = {{sum}, {1.0}, {1.0, 0.0}};
+        } else {
+            const TwoColumnTerms terms(sorted, rows, colSums_[0], colSums_[1], lf_);
+            std::vector<Way>& ways = ways_;
+            ways.clear();
+            const std::size_t room = roomLeft();
+            bool fits = true;
+            terms.forEachWay(sorted, colSums_[0], [&](double sum, double probability) {
+                if (ways.size() >= room) {
+                    fits = false;
+                    return false;
+                }
+                ways.push_back({sum, probability});
+                return true;
+            });
+            if (!fits)
+                return std::nullopt;
+            std::sort(ways.begin(), ways.end(),
+                      [](const Way& a, const Way& b) { return a.sum < b.sum; });
+            // Sums closer than kSamePast are one.
+            for (const Way& way : ways) {
+                if (!found.sums.empty() && way.sum - found.sums.back() <= kSamePast) {
+                    found.probabilities.back() += way.probability;
+                } else {
+                    found.sums.push_back(way.sum);
+                    found.probabilities.push_back(way.probability);
+                }
+            }
+            found.heavier.assign(found.sums.size() + 1, 0.0);
+            for (std::size_t i = found.sums.size(); i-- > 0;)
+                found.heavier[i] = found.heavier[i + 1] + found.probabilities[i];
+            const auto count = static_cast<long>(ways.size());
+            if (charge(count) == Ending::Stopped)
+                stopped_ = true;
         }
-        double byRowsLeast = 0;
-        double byRowsMost = 0;
-        for (const long r : rowCaps) {
-            byRowsLeast += EvenestShare(r, colCaps, lf_);
-            byRowsMost += UnevenestShare(r, colCaps, lf_);
-        }
-        return {std::max(byColsLeast, byRowsLeast) - kSameBound,
-                std::min({byColsMost, byRowsMost, MostOverVertices(rowCaps, colCaps, lf_)}) +
-                    kSameBound};
+        kept_ += found.sums.size() + kBeginningsWeight;
+        beginnings_.push_back(std::move(found));
+        if (kept_ > kMaxKeptPaths)
+            return std::nullopt;
+        return index;
     }
 
-    // The completions of row totals a by the last two columns, the first of them `column`.
-    // Nothing when they would pass the budget of work or memory left.
-    // The completions of row totals a by the last two columns, the first of them `column`,
-    // told apart where their sums lie between `lowest` and `highest`. Nothing when they would
-    // pass the budget of work or memory left.
-    std::optional<Completions> completionsOf(const RowsLeft& a, std::size_t column, double lowest,
-                                             double highest) {
+    std::size_t roomLeft() const {
+        return std::min(kMaxKeptPaths - std::min(kMaxKeptPaths, kept_),
+                        static_cast<std::size_t>(std::max(0L, limits_.exactWork - work_)));
+    }
+
+    // The completions of a node by the last two columns, told apart between their least and
+    // most sums. Nothing when they would pass the budget of work or memory left.
+    std::optional<Completions> completionsOf(const RowsLeft& a) {
         const std::size_t rows = rowSums_.size();
-        const long need = colSums_[column];
-        const long all =
-            std::accumulate(a.begin(), a.begin() + static_cast<std::ptrdiff_t>(rows), 0L);
-        // A completion's probability is exp(logScale - its sum of log(n!)).
-        double logScale = lf_(static_cast<int>(need)) + lf_(static_cast<int>(all - need)) -
-                          lf_(static_cast<int>(all));
-        for (std::size_t r = 0; r < rows; ++r)
-            logScale += lf_(static_cast<int>(a[r]));
-        const std::size_t room =
-            std::min(kMaxKeptPaths - std::min(kMaxKeptPaths, kept_),
-                     static_cast<std::size_t>(std::max(0L, limits_.exactWork - work_)));
-        std::vector<double>& sums = scratch_;
-        sums.clear();
-        Completions completions;
-        double above = 0;
+        const long need = colSums_[first_];
+        const TwoColumnTerms terms(a, rows, need, colSums_[first_ + 1], lf_);
+        const std::size_t room = roomLeft();
+        std::vector<Way>& ways = ways_;
+        ways.clear();
         bool fits = true;
-        ForEachColumn(a, rows, need, [&](const RowsLeft& x) {
-            if (static_cast<std::size_t>(completions.ways) >= room) {
+        double lowest = HUGE_VAL;
+        double highest = -HUGE_VAL;
+        terms.forEachWay(a, need, [&](double sum, double probability) {
+            if (ways.size() >= room) {
                 fits = false;
                 return false;
             }
-            ++completions.ways;
-            double sum = 0;
-            for (std::size_t r = 0; r < rows; ++r)
-                sum += lf_(static_cast<int>(x[r])) + lf_(static_cast<int>(a[r] - x[r]));
-            if (sum > highest)
-                above += std::exp(logScale - sum);
-            else if (sum >= lowest)
-                sums.push_back(sum);
+            lowest = std::min(lowest, sum);
+            highest = std::max(highest, sum);
+            ways.push_back({sum, probability});
             return true;
         });
         if (!fits)
             return std::nullopt;
-        // About one entry a bucket, sorted into them by counting.
-        const std::size_t buckets = std::max<std::size_t>(1, sums.size());
+        Completions completions;
+        completions.ways = static_cast<long>(ways.size());
+        // About half an entry a bucket, sorted into them by counting.
+        const std::size_t buckets = 2 * ways.size();
         completions.lowest = lowest;
         completions.perSum =
             highest > lowest ? static_cast<double>(buckets) / (highest - lowest) : 0;
         completions.higher.assign(buckets, 0.0);
         completions.start.assign(buckets + 1, 0);
-        for (const double sum : sums)
-            ++completions.start[completions.bucketOf(sum) + 1];
+        for (const Way& way : ways)
+            ++completions.start[completions.bucketOf(way.sum) + 1];
         std::partial_sum(completions.start.begin(), completions.start.end(),
                          completions.start.begin());
-        completions.sums.resize(sums.size());
-        completions.probabilities.resize(sums.size());
+        completions.sums.resize(ways.size());
+        completions.probabilities.resize(ways.size());
         std::vector<std::uint32_t> filled(completions.start.begin(), completions.start.end() - 1);
         std::vector<double> inBucket(buckets, 0.0);
-        for (const double sum : sums) {
-            const std::size_t b = completions.bucketOf(sum);
-            const double probability = std::exp(logScale - sum);
-            completions.sums[filled[b]] = sum;
-            completions.probabilities[filled[b]++] = probability;
-            inBucket[b] += probability;
+        for (const Way& way : ways) {
+            const std::size_t b = completions.bucketOf(way.sum);
+            completions.sums[filled[b]] = way.sum;
+            completions.probabilities[filled[b]++] = way.probability;
+            inBucket[b] += way.probability;
         }
-        double higher = above;
+        double higher = 0;
         for (std::size_t b = buckets; b-- > 0;) {
             completions.higher[b] = higher;
             higher += inBucket[b];
@@ -632,215 +815,21 @@ private:
         return completions;
     }
 
-    Ending expand(const Node& node, std::size_t column, std::vector<Node>& next,
-                  Lookups& lookups) {
-        const std::size_t rows = rowSums_.size();
-        const long need = colSums_[column];
-        const double logColumnWays = logColumnWaysOf(node.rows, column);
-        std::vector<double> heavier(node.paths.size() + 1, 0.0); // probability of paths i..end
-        for (std::size_t i = node.paths.size(); i-- > 0;)
-            heavier[i] = heavier[i + 1] + node.paths[i].probability;
-        Ending ending = Ending::Done;
-        ForEachColumn(node.rows, rows, need, [&](const RowsLeft& x) {
-            ending = take(node, x, column, logColumnWays, heavier, next, lookups);
-            return ending == Ending::Done;
-        });
-        return ending;
-    }
-
-    Ending take(const Node& node, const RowsLeft& x, std::size_t column, double logColumnWays,
-                const std::vector<double>& heavier, std::vector<Node>& next,
-                Lookups& lookups) {
-        const Step taken = stepOf(node.rows, x, logColumnWays);
-        const RowsLeft& rest = taken.rest;
-        const double step = taken.logFactorials;
-        const double logProbability = taken.logProbability;
-        const auto [index, added] = lookups.keys.insert(KeyOf(rest));
-        if (added) {
-            lookups.bounds.push_back(boundsOf(rest, column));
-            lookups.nodeAt.push_back(kNoNode);
-        }
-        const Bounds future = lookups.bounds[index];
-
-        // Paths sorted by their sum: from `all` on every completion counts, before `none` none.
-        const auto [none, all] = Straddling(node.paths, threshold_ - step, future);
-        const double probability = heavier[all] > 0 || none < all ? std::exp(logProbability) : 0;
-        p_ += probability * heavier[all];
-        if (none < all) {
-            std::size_t& at = lookups.nodeAt[index];
-            if (at == kNoNode) {
-                at = next.size();
-                next.emplace_back();
-                next.back().rows = rest;
-            }
-            auto& paths = next[at].paths;
-            for (std::size_t i = none; i < all; ++i)
-                paths.push_back(
-                    {node.paths[i].logFactorials + step, node.paths[i].probability * probability});
-            kept_ += all - none;
-        }
-        return charge(1 + static_cast<long>(all - none));
-    }
-
     // Counts work done; says whether to go on.
     Ending charge(long work) {
         work_ += work;
+        if (stopped_)
+            return Ending::Stopped;
         if (work_ > limits_.exactWork || kept_ > kMaxKeptPaths)
             return Ending::OverBudget;
         if (work_ >= nextReport_) {
             nextReport_ = work_ + kReportEvery;
             const double share = std::max(fraction_, static_cast<double>(work_) /
                                                          static_cast<double>(limits_.exactWork));
-            if (!keepGoing_(0.5 * share))
+            if (!keepGoing_(0.5 * std::min(1.0, share))) {
+                stopped_ = true;
                 return Ending::Stopped;
-        }
-        return Ending::Done;
-    }
-
-    // The column x taken from a node: the row totals it leaves, sorted, the sum of log(n!) over
-    // its cells and the log of its probability.
-    struct Step {
-        RowsLeft rest{};
-        double logFactorials = 0;
-        double logProbability = 0;
-    };
-
-    Step stepOf(const RowsLeft& rows, const RowsLeft& x, double logColumnWays,
-                bool sorted = true) const {
-        Step step;
-        step.logProbability = -logColumnWays;
-        for (std::size_t r = 0; r < rowSums_.size(); ++r) {
-            step.rest[r] = rows[r] - x[r];
-            step.logFactorials += lf_(static_cast<int>(x[r]));
-            step.logProbability += lf_(static_cast<int>(rows[r])) - lf_(static_cast<int>(x[r])) -
-                                   lf_(static_cast<int>(step.rest[r]));
-        }
-        if (sorted)
-            SortDescending(step.rest);
-        return step;
-    }
-
-    double logColumnWaysOf(const RowsLeft& rows, std::size_t column) const {
-        const long need = colSums_[column];
-        const long left = std::accumulate(rows.begin(), rows.end(), 0L);
-        return lf_(static_cast<int>(left)) - lf_(static_cast<int>(need)) -
-               lf_(static_cast<int>(left - need));
-    }
-
-    // A node of the last stage: what its two columns can add, and the columns into it whose
-    // paths it may settle either way, met again once its completions are known.
-    struct Edge {
-        std::uint32_t node = 0;
-        std::array<std::uint16_t, kMaxSide> x{};
-    };
-    // An edge into a node of the last stage once more: its paths left open and the sum they
-    // and their completions must reach.
-    struct Opening {
-        std::uint32_t node = 0;
-        std::size_t none = 0;
-        std::size_t all = 0;
-        double target = 0;
-        double logProbability = 0;
-    };
-    struct LastNode {
-        RowsLeft rows{};
-        Bounds future;
-        std::vector<Edge> edges;
-    };
-
-    // The last stage: every column from every node, settled at once when its bounds allow,
-    // and else kept with its node after it; then each of those in turn, its completions
-    // enumerated once for all the columns into it.
-    Ending settle(const std::vector<Node>& stage, std::size_t column) {
-        const std::size_t rows = rowSums_.size();
-        const std::vector<long> lastColumns(colSums_.begin() + static_cast<std::ptrdiff_t>(column) + 1,
-                                            colSums_.end());
-        std::vector<std::vector<double>> heavier(stage.size()); // probability of paths i..end
-        std::vector<double> logColumnWays(stage.size());
-        KeyIndex keys;
-        std::vector<LastNode> last;
-        const double start = fraction_;
-        for (std::size_t i = 0; i < stage.size(); ++i) {
-            const Node& node = stage[i];
-            fraction_ = start + 0.5 * (1 - start) * static_cast<double>(i) /
-                                    static_cast<double>(stage.size());
-            heavier[i].assign(node.paths.size() + 1, 0.0);
-            for (std::size_t k = node.paths.size(); k-- > 0;)
-                heavier[i][k] = heavier[i][k + 1] + node.paths[k].probability;
-            logColumnWays[i] = logColumnWaysOf(node.rows, column);
-            Ending ending = Ending::Done;
-            ForEachColumn(node.rows, rows, colSums_[column], [&](const RowsLeft& x) {
-                const Step step = stepOf(node.rows, x, logColumnWays[i]);
-                const auto [index, added] = keys.insert(KeyOf(step.rest));
-                if (added) {
-                    kept_ += kLastNodeWeight;
-                    const std::vector<long> rest(step.rest.begin(),
-                                                 step.rest.begin() + static_cast<std::ptrdiff_t>(rows));
-                    last.push_back({step.rest,
-                                    {LeastOfTwoColumns(rest, lastColumns[0], lf_) - kSameBound,
-                                     MostOverVertices(rest, lastColumns, lf_) + kSameBound},
-                                    {}});
-                }
-                LastNode& to = last[index];
-                const auto [none, all] =
-                    Straddling(node.paths, threshold_ - step.logFactorials, to.future);
-                if (heavier[i][all] > 0)
-                    p_ += std::exp(step.logProbability) * heavier[i][all];
-                if (none < all) {
-                    Edge edge{static_cast<std::uint32_t>(i), {}};
-                    for (std::size_t r = 0; r < rows; ++r)
-                        edge.x[r] = static_cast<std::uint16_t>(x[r]);
-                    to.edges.push_back(edge);
-                    ++kept_;
-                }
-                ending = charge(1);
-                return ending == Ending::Done;
-            });
-            if (ending != Ending::Done)
-                return ending;
-        }
-        for (std::size_t k = 0; k < last.size(); ++k) {
-            fraction_ = start + (1 - start) * (0.5 + 0.5 * static_cast<double>(k) /
-                                                         static_cast<double>(last.size()));
-            if (last[k].edges.empty())
-                continue;
-            // The columns into the node again, and the sums their paths need completions to
-            // reach, the largest and smallest.
-            std::vector<Opening>& openings = openings_;
-            openings.clear();
-            double mostNeed = -HUGE_VAL;
-            double leastNeed = HUGE_VAL;
-            for (const Edge& edge : last[k].edges) {
-                const Node& node = stage[edge.node];
-                RowsLeft x{};
-                std::copy(edge.x.begin(), edge.x.end(), x.begin());
-                const Step step = stepOf(node.rows, x, logColumnWays[edge.node], false);
-                const double target = threshold_ - step.logFactorials;
-                const auto [none, all] = Straddling(node.paths, target, last[k].future);
-                openings.push_back({edge.node, none, all, target, step.logProbability});
-                mostNeed = std::max(mostNeed, target - node.paths[none].logFactorials);
-                leastNeed = std::min(leastNeed, target - node.paths[all - 1].logFactorials);
             }
-            const std::optional<Completions> completions = completionsOf(
-                last[k].rows, column + 1, leastNeed - kSameBound, mostNeed + kSameBound);
-            if (!completions)
-                return Ending::OverBudget;
-            Ending ending = charge(completions->ways);
-            for (const Opening& open : openings) {
-                if (ending != Ending::Done)
-                    return ending;
-                const std::vector<Past>& paths = stage[open.node].paths;
-                double straddling = 0;
-                for (std::size_t i = open.none; i < open.all; ++i)
-                    straddling += paths[i].probability *
-                                  completions->reaching(open.target - paths[i].logFactorials);
-                p_ += std::exp(open.logProbability) * straddling;
-                ending = charge(static_cast<long>(open.all - open.none));
-            }
-            if (ending != Ending::Done)
-                return ending;
-            kept_ -= last[k].edges.size() + kLastNodeWeight;
-            std::vector<Edge>().swap(last[k].edges);
         }
         return Ending::Done;
     }
@@ -850,14 +839,23 @@ private:
     MdlStats::LogFactorials lf_;
     std::vector<long> rowSums_;
     std::vector<long> colSums_;
-    double threshold_ = 0; // a table counts when its sum of log(n!) reaches this
+    std::size_t first_ = 0; // the columns before the last two
+    double threshold_ = 0;  // a table counts when its sum of log(n!) reaches this
     double p_ = 0;
     double fraction_ = 0;
     long work_ = 0;
     long nextReport_ = kReportEvery;
+    bool stopped_ = false;
     std::size_t kept_ = 0;
-    std::vector<double> scratch_; // the sums of one node's completions, before they are merged
-    std::vector<Opening> openings_; // the edges into one node of the last stage
+    KeyIndex beginningsIndex_;
+    std::vector<Beginnings> beginnings_;
+    std::vector<Meeting> meetings_;
+    // One way of filling two columns: its sum of log(n!) and its probability.
+    struct Way {
+        double sum = 0;
+        double probability = 0;
+    };
+    std::vector<Way> ways_; // those of one node, before they are sorted
 };
 
 std::optional<ExactResult> MonteCarlo(const WholeTable& table, const FisherLimits& limits,
