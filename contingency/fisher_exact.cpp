@@ -105,29 +105,6 @@ ExactResult TwoByTwo(const WholeTable& t) {
     return ExactP(MdlStats::SumNotAbove(logPmf, ratio, lo, hi, mode, logThreshold));
 }
 
-// The smallest sum of log(n!) over the cells of `count` items shared among cells of the given
-// capacities: as even as the capacities allow. By convexity every other sharing has more.
-double EvenestShare(long count, std::vector<long> caps, const MdlStats::LogFactorials& lf) {
-    std::sort(caps.begin(), caps.end());
-    double sum = 0;
-    auto left = static_cast<long>(caps.size());
-    for (const long cap : caps) {
-        const long share = count / left;
-        const long extra = count % left;
-        if (cap <= share) {
-            sum += lf(static_cast<int>(cap));
-            count -= cap;
-            --left;
-            continue;
-        }
-        // Every cell from here on can take an even share.
-        sum += static_cast<double>(left - extra) * lf(static_cast<int>(share)) +
-               static_cast<double>(extra) * lf(static_cast<int>(share + 1));
-        return sum;
-    }
-    return sum;
-}
-
 // One cell of a spanning tree over the rows and columns of a table, in the order the tree's
 // leaves are peeled: the cell takes all that is left of its row (or of its column), and that row
 // (or column) leaves the tree.
@@ -248,40 +225,61 @@ Key KeyOf(const RowsLeft& a) {
 }
 
 // The smallest sum of log(n!) over the cells of the tables of two columns, `first` items in
-// the first, with these row totals (the most probable one). Adding items one at a time where
-// each adds least is exact, the sum being convex in each row's share; past kExactLeastItems
-// items, the evenest sharing of each row and of each column alone bounds it.
-constexpr long kExactLeastItems = 256;
-
+// the first, with these row totals (the most probable table). The sum is convex in each row's
+// share, so a sharing that no move of one item from a row to another improves is the best:
+// from the proportional sharing, a few moves reach it.
 double LeastOfTwoColumns(const std::vector<long>& rows, long first,
                          const MdlStats::LogFactorials& lf) {
     const long all = std::accumulate(rows.begin(), rows.end(), 0L);
-    if (first > kExactLeastItems) {
-        double byRows = 0;
-        for (const long r : rows)
-            byRows += EvenestShare(r, {first, all - first}, lf);
-        return std::max(byRows, EvenestShare(first, rows, lf) + EvenestShare(all - first, rows, lf));
-    }
-    std::array<long, kMaxSide> y{};
+    const std::size_t n = rows.size();
     const auto cost = [&](std::size_t r, long v) {
         return lf(static_cast<int>(v)) + lf(static_cast<int>(rows[r] - v));
     };
-    for (long item = 0; item < first; ++item) {
-        std::size_t best = rows.size();
-        double bestRise = HUGE_VAL;
-        for (std::size_t r = 0; r < rows.size(); ++r) {
-            if (y[r] == rows[r])
-                continue;
-            const double rise = cost(r, y[r] + 1) - cost(r, y[r]);
-            if (rise < bestRise) {
-                bestRise = rise;
+    // What one more item in row r adds, and what its last one adds; HUGE_VAL and -HUGE_VAL
+    // where there is none.
+    std::array<long, kMaxSide> y{};
+    const auto rise = [&](std::size_t r) {
+        return y[r] < rows[r] ? cost(r, y[r] + 1) - cost(r, y[r]) : HUGE_VAL;
+    };
+    const auto fall = [&](std::size_t r) {
+        return y[r] > 0 ? cost(r, y[r]) - cost(r, y[r] - 1) : -HUGE_VAL;
+    };
+    long placed = 0;
+    for (std::size_t r = 0; r < n; ++r) {
+        y[r] = all > 0 ? static_cast<long>(static_cast<double>(rows[r]) *
+                                           static_cast<double>(first) / static_cast<double>(all))
+                       : 0;
+        y[r] = std::clamp(y[r], 0L, rows[r]);
+        placed += y[r];
+    }
+    const auto cheapest = [&] {
+        std::size_t best = 0;
+        for (std::size_t r = 1; r < n; ++r)
+            if (rise(r) < rise(best))
                 best = r;
-            }
-        }
-        ++y[best];
+        return best;
+    };
+    const auto dearest = [&] {
+        std::size_t best = 0;
+        for (std::size_t r = 1; r < n; ++r)
+            if (fall(r) > fall(best))
+                best = r;
+        return best;
+    };
+    for (; placed < first; ++placed)
+        ++y[cheapest()];
+    for (; placed > first; --placed)
+        --y[dearest()];
+    for (long moves = 0; moves <= first; ++moves) {
+        const std::size_t from = dearest();
+        const std::size_t to = cheapest();
+        if (from == to || rise(to) >= fall(from) - 1e-12)
+            break;
+        --y[from];
+        ++y[to];
     }
     double sum = 0;
-    for (std::size_t r = 0; r < rows.size(); ++r)
+    for (std::size_t r = 0; r < n; ++r)
         sum += cost(r, y[r]);
     return sum;
 }
@@ -466,6 +464,11 @@ private:
     std::array<std::vector<double>, kMaxSide> factors_;
 };
 
+struct Bounds {
+    double least = 0; // no table has a smaller sum of log(n!)
+    double most = 0;  // nor a larger one
+};
+
 // What the columns before the last two add, their row totals given: the distinct sums of
 // log(n!) over their cells, ascending, the probability of each and that of all from each on.
 struct Beginnings {
@@ -515,37 +518,57 @@ bool ForEachSortedTotals(const RowsLeft& bound, std::size_t rows, long sum, cons
 }
 
 // The work the enumeration below would do on a table read with these row and column totals,
-// the columns ascending: every way of filling the columns before the last two, and every way
-// of filling the last two from each set of row totals they can meet. HUGE_VAL past `limit`.
-double NetworkWork(const std::vector<long>& rowSums, std::vector<long> colSums, double limit) {
-    std::sort(colSums.begin(), colSums.end());
+// the columns in this order: every way of filling the columns before the last two, and every
+// way of filling the last two from each set of row totals they can meet. Each is counted over
+// at most kEstimateSteps of what it sums over and scaled up from there; HUGE_VAL past `limit`.
+constexpr long kEstimateSteps = 4096;
+
+double NetworkWork(const std::vector<long>& rowSums, const std::vector<long>& colSums,
+                   double limit) {
     const std::size_t rows = rowSums.size();
     const std::size_t first = colSums.size() - 2;
     RowsLeft totals{};
     std::copy(rowSums.begin(), rowSums.end(), totals.begin());
     double work = 0;
     if (first == 2) {
-        if (CountColumns(totals, rows, colSums[0]) > limit)
-            return HUGE_VAL;
+        const double firstWays = CountColumns(totals, rows, colSums[0]);
+        long steps = 0;
         ForEachColumn(totals, rows, colSums[0], [&](const RowsLeft& x) {
             RowsLeft left{};
             for (std::size_t r = 0; r < rows; ++r)
                 left[r] = totals[r] - x[r];
             work += CountColumns(left, rows, colSums[1]);
-            return work <= limit;
+            return ++steps < kEstimateSteps && work <= limit;
         });
+        work *= firstWays / static_cast<double>(steps);
     } else {
         work = CountColumns(totals, rows, first == 1 ? colSums[0] : 0);
     }
+    if (work > limit)
+        return HUGE_VAL;
     RowsLeft sorted = totals;
     SortDescending(sorted);
     RowsLeft k{};
-    ForEachSortedTotals(sorted, rows, colSums[first] + colSums[first + 1],
+    long nodes = 0;
+    double lastWork = 0;
+    const long lastTwo = colSums[first] + colSums[first + 1];
+    bool cut = false;
+    ForEachSortedTotals(sorted, rows, lastTwo,
                         [&](const RowsLeft& key) {
-                            work += 1 + CountColumns(key, rows, colSums[first]);
-                            return work <= limit;
+                            lastWork += 1 + CountColumns(key, rows, colSums[first]);
+                            cut = ++nodes >= kEstimateSteps;
+                            return !cut && work + lastWork <= limit;
                         },
                         k, 0, sorted[0]);
+    if (cut) {
+        // Roughly as many nodes as sets of row totals, over the orders of the rows.
+        double orders = 1;
+        for (std::size_t r = 2; r <= rows; ++r)
+            orders *= static_cast<double>(r);
+        lastWork *= std::max(1.0, CountColumns(sorted, rows, lastTwo) / orders /
+                                      static_cast<double>(nodes));
+    }
+    work += lastWork;
     return work <= limit ? work : HUGE_VAL;
 }
 
@@ -560,16 +583,30 @@ public:
     Network(const WholeTable& table, const FisherLimits& limits,
             const MdlStats::KeepGoing& keepGoing)
         : limits_(limits), keepGoing_(keepGoing), lf_(static_cast<int>(table.total)) {
-        // The columns in ascending order, so that the widest are the last two, enumerated once
-        // per node; the table read whichever way round asks less work.
-        const double limit = static_cast<double>(limits.exactWork);
-        const double asRead = NetworkWork(table.rowSums, table.colSums, limit);
-        const double turned = table.rows() == 2 ? HUGE_VAL
-                                                : NetworkWork(table.colSums, table.rowSums, limit);
-        const bool transpose = turned < asRead || (turned == asRead && table.cols() == 2);
-        rowSums_ = transpose ? table.colSums : table.rowSums;
-        colSums_ = transpose ? table.rowSums : table.colSums;
-        std::sort(colSums_.begin(), colSums_.end());
+        // The table read whichever way round, and with whichever two columns last, asks least
+        // work; the columns before them ascending, and so the two last.
+        double least = static_cast<double>(limits.exactWork) + 1;
+        for (const bool transpose : {false, true}) {
+            const std::vector<long>& rowSums = transpose ? table.colSums : table.rowSums;
+            std::vector<long> colSums = transpose ? table.rowSums : table.colSums;
+            std::sort(colSums.begin(), colSums.end());
+            const std::size_t cols = colSums.size();
+            for (std::size_t a = 0; a + 1 < cols; ++a)
+                for (std::size_t b = a + 1; b < cols; ++b) {
+                    std::vector<long> order;
+                    for (std::size_t j = 0; j < cols; ++j)
+                        if (j != a && j != b)
+                            order.push_back(colSums[j]);
+                    order.push_back(colSums[a]);
+                    order.push_back(colSums[b]);
+                    const double work = NetworkWork(rowSums, order, least);
+                    if (work < least || rowSums_.empty()) {
+                        least = work;
+                        rowSums_ = rowSums;
+                        colSums_ = std::move(order);
+                    }
+                }
+        }
         first_ = colSums_.size() - 2;
         threshold_ = -MdlStats::kSameProbability;
         for (const long x : table.cells)
@@ -647,18 +684,15 @@ private:
                                   lf_(static_cast<int>(left[r])) -
                                   lf_(static_cast<int>(arranged[r]));
             const double probability = std::exp(logProbability);
+            if (const Ending spent = charge(1); spent != Ending::Done)
+                return spent;
             if (first_ == 2) {
                 // Bounds on the beginnings too may settle the arrangement before they are
                 // enumerated.
-                RowsLeft sortedLeft = left;
-                SortDescending(sortedLeft);
-                const std::vector<long> leftTotals(
-                    sortedLeft.begin(), sortedLeft.begin() + static_cast<std::ptrdiff_t>(rows));
-                const std::vector<long> firstColumns(colSums_.begin(), colSums_.begin() + 2);
-                if (MostOverVertices(leftTotals, firstColumns, lf_) + kSameBound + most < threshold_)
+                const Bounds& beginning = beginningBoundsOf(left);
+                if (beginning.most + most < threshold_)
                     continue;
-                if (LeastOfTwoColumns(leftTotals, colSums_[0], lf_) - kSameBound + least >=
-                    threshold_) {
+                if (beginning.least + least >= threshold_) {
                     p_ += probability;
                     continue;
                 }
@@ -680,7 +714,16 @@ private:
                                        arranged.begin() + static_cast<std::ptrdiff_t>(rows)));
         if (meetings.empty())
             return charge(1);
-        const std::optional<Completions> completions = completionsOf(node);
+        // The sums the beginnings left open need their completions to reach.
+        double lowestNeed = HUGE_VAL;
+        double highestNeed = -HUGE_VAL;
+        for (const Meeting& meeting : meetings) {
+            const Beginnings& from = beginnings_[meeting.beginnings];
+            lowestNeed = std::min(lowestNeed, threshold_ - from.sums[meeting.all - 1]);
+            highestNeed = std::max(highestNeed, threshold_ - from.sums[meeting.none]);
+        }
+        const std::optional<Completions> completions =
+            completionsOf(node, lowestNeed - kSameBound, highestNeed + kSameBound);
         if (!completions)
             return Ending::OverBudget;
         Ending ending = charge(completions->ways);
@@ -694,6 +737,24 @@ private:
                 ending = charge(static_cast<long>(meeting.all - meeting.none));
         }
         return ending;
+    }
+
+    // Bounds on the sums of the beginnings of these row totals, found once for every order of
+    // them.
+    const Bounds& beginningBoundsOf(const RowsLeft& left) {
+        RowsLeft sorted = left;
+        SortDescending(sorted);
+        const auto [index, added] = boundsIndex_.insert(KeyOf(sorted));
+        if (added) {
+            const std::vector<long> totals(
+                sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(rowSums_.size()));
+            const std::vector<long> columns(colSums_.begin(), colSums_.begin() + 2);
+            beginningBounds_.push_back(
+                {LeastOfTwoColumns(totals, colSums_[0], lf_) - kSameBound,
+                 MostOverVertices(totals, columns, lf_) + kSameBound});
+            ++kept_;
+        }
+        return beginningBounds_[index];
     }
 
     long total_() const { return std::accumulate(rowSums_.begin(), rowSums_.end(), 0L); }
@@ -760,9 +821,10 @@ private:
                         static_cast<std::size_t>(std::max(0L, limits_.exactWork - work_)));
     }
 
-    // The completions of a node by the last two columns, told apart between their least and
-    // most sums. Nothing when they would pass the budget of work or memory left.
-    std::optional<Completions> completionsOf(const RowsLeft& a) {
+    // The completions of a node by the last two columns, told apart where their sums lie
+    // between `lowest` and `highest`: no need is outside. Nothing when they would pass the
+    // budget of work or memory left.
+    std::optional<Completions> completionsOf(const RowsLeft& a, double lowest, double highest) {
         const std::size_t rows = rowSums_.size();
         const long need = colSums_[first_];
         const TwoColumnTerms terms(a, rows, need, colSums_[first_ + 1], lf_);
@@ -770,24 +832,26 @@ private:
         std::vector<Way>& ways = ways_;
         ways.clear();
         bool fits = true;
-        double lowest = HUGE_VAL;
-        double highest = -HUGE_VAL;
+        long count = 0;
+        double above = 0;
         terms.forEachWay(a, need, [&](double sum, double probability) {
-            if (ways.size() >= room) {
+            if (static_cast<std::size_t>(count) >= room) {
                 fits = false;
                 return false;
             }
-            lowest = std::min(lowest, sum);
-            highest = std::max(highest, sum);
-            ways.push_back({sum, probability});
+            ++count;
+            if (sum > highest)
+                above += probability;
+            else if (sum >= lowest)
+                ways.push_back({sum, probability});
             return true;
         });
         if (!fits)
             return std::nullopt;
         Completions completions;
-        completions.ways = static_cast<long>(ways.size());
+        completions.ways = count;
         // About half an entry a bucket, sorted into them by counting.
-        const std::size_t buckets = 2 * ways.size();
+        const std::size_t buckets = std::max<std::size_t>(1, 2 * ways.size());
         completions.lowest = lowest;
         completions.perSum =
             highest > lowest ? static_cast<double>(buckets) / (highest - lowest) : 0;
@@ -807,7 +871,7 @@ private:
             completions.probabilities[filled[b]++] = way.probability;
             inBucket[b] += way.probability;
         }
-        double higher = 0;
+        double higher = above;
         for (std::size_t b = buckets; b-- > 0;) {
             completions.higher[b] = higher;
             higher += inBucket[b];
@@ -847,6 +911,8 @@ private:
     long nextReport_ = kReportEvery;
     bool stopped_ = false;
     std::size_t kept_ = 0;
+    KeyIndex boundsIndex_;
+    std::vector<Bounds> beginningBounds_;
     KeyIndex beginningsIndex_;
     std::vector<Beginnings> beginnings_;
     std::vector<Meeting> meetings_;
