@@ -1,11 +1,13 @@
 // Fisher's exact test and its Freeman-Halton extension against R 4.2's fisher.test on published
-// tables, the tables it refuses, the Monte Carlo estimate beside an exact figure, and stopping.
+// tables and against every table enumerated, the tables it refuses, the Monte Carlo estimate
+// beside an exact figure, and stopping.
 
 #include "contingency/fisher_exact.h"
 
 #include <QtTest>
 
 #include <cmath>
+#include <functional>
 #include <vector>
 
 using namespace Contingency;
@@ -17,6 +19,63 @@ using Table = std::vector<std::vector<double>>;
 
 // Job satisfaction by income (Agresti), R's Job.
 const Table kJob{{1, 3, 10, 6}, {2, 3, 10, 7}, {1, 6, 14, 12}, {0, 1, 9, 11}};
+
+// The two-sided p by brute force: every table with the observed margins, filled cell by cell,
+// each last cell of a row or column fixed by its total; a table counts when it is no more
+// probable than the one observed, within the test's relative 1e-7.
+double EnumeratedP(const Table& observed) {
+    const std::size_t rows = observed.size();
+    const std::size_t cols = observed[0].size();
+    std::vector<int> rowSums(rows, 0);
+    std::vector<int> colSums(cols, 0);
+    int total = 0;
+    for (std::size_t i = 0; i < rows; ++i)
+        for (std::size_t j = 0; j < cols; ++j) {
+            const auto x = static_cast<int>(observed[i][j]);
+            rowSums[i] += x;
+            colSums[j] += x;
+            total += x;
+        }
+    const auto lf = [](int n) { return std::lgamma(n + 1.0); };
+    double logMargins = -lf(total);
+    for (const int r : rowSums)
+        logMargins += lf(r);
+    for (const int c : colSums)
+        logMargins += lf(c);
+    double logObserved = logMargins;
+    for (const auto& row : observed)
+        for (const double x : row)
+            logObserved -= lf(static_cast<int>(x));
+    const double limit = std::exp(logObserved) * (1 + 1e-7);
+    std::vector<int> rowLeft = rowSums;
+    std::vector<int> colLeft = colSums;
+    double p = 0;
+    const std::function<void(std::size_t, double)> fill = [&](std::size_t cell, double logP) {
+        if (cell == rows * cols) {
+            const double probability = std::exp(logP);
+            if (probability <= limit)
+                p += probability;
+            return;
+        }
+        const std::size_t i = cell / cols;
+        const std::size_t j = cell % cols;
+        const bool lastRow = i + 1 == rows;
+        const bool lastCol = j + 1 == cols;
+        const int low = lastRow || lastCol ? (lastRow ? colLeft[j] : rowLeft[i]) : 0;
+        const int high = lastRow || lastCol ? low : std::min(rowLeft[i], colLeft[j]);
+        if (low > rowLeft[i] || low > colLeft[j] || (lastRow && lastCol && rowLeft[i] != colLeft[j]))
+            return;
+        for (int x = low; x <= high; ++x) {
+            rowLeft[i] -= x;
+            colLeft[j] -= x;
+            fill(cell + 1, logP - lf(x));
+            rowLeft[i] += x;
+            colLeft[j] += x;
+        }
+    };
+    fill(0, logMargins);
+    return p;
+}
 
 MdlStats::ExactResult Fisher(const Table& table, const FisherLimits& limits = {}) {
     const auto result = FisherExactTest(table, MdlStats::AlwaysKeepGoing, limits);
@@ -34,6 +93,8 @@ class TestFisherExact : public QObject {
 private slots:
     void publishedTables_data();
     void publishedTables();
+    void agreesWithEveryTableEnumerated_data();
+    void agreesWithEveryTableEnumerated();
     void countsTheTestCannotTake_data();
     void countsTheTestCannotTake();
     void monteCarloEstimateStandsBesideTheExactP();
@@ -76,6 +137,35 @@ void TestFisherExact::publishedTables() {
     QCOMPARE(result.method, PMethod::Exact);
     QVERIFY2(std::fabs(result.p - p) <= 1e-8 * p, qPrintable(QString::number(result.p, 'g', 12)));
     QVERIFY(!result.statistic.has_value());
+}
+
+void TestFisherExact::agreesWithEveryTableEnumerated_data() {
+    // Tables whose p a wrong bound, a lost arrangement of tied totals or a missed way of reading
+    // the table would change: far tails, near independence, skewed and tied margins, and each
+    // number of columns before the last two.
+    QTest::addColumn<Table>("table");
+    QTest::newRow("4 x 4, far tail")
+        << Table{{6, 0, 0, 0}, {0, 6, 0, 0}, {0, 0, 5, 1}, {0, 1, 0, 5}};
+    QTest::newRow("4 x 4, near independence")
+        << Table{{2, 2, 1, 2}, {2, 1, 2, 2}, {1, 2, 2, 2}, {2, 2, 2, 1}};
+    QTest::newRow("4 x 4, skewed margins")
+        << Table{{9, 1, 0, 0}, {1, 1, 1, 0}, {0, 2, 1, 1}, {0, 0, 3, 4}};
+    QTest::newRow("4 x 4, tied margins")
+        << Table{{3, 1, 1, 1}, {1, 3, 1, 1}, {1, 1, 3, 1}, {1, 1, 1, 3}};
+    QTest::newRow("3 x 4") << Table{{4, 0, 2, 5}, {1, 6, 0, 1}, {3, 1, 4, 0}};
+    QTest::newRow("4 x 3") << Table{{0, 5, 1}, {4, 0, 2}, {1, 1, 6}, {3, 2, 0}};
+    QTest::newRow("3 x 3, far tail") << Table{{9, 0, 1}, {0, 8, 0}, {1, 0, 9}};
+    QTest::newRow("2 x 4") << Table{{7, 0, 3, 1}, {0, 6, 2, 8}};
+    QTest::newRow("4 x 2") << Table{{5, 1}, {0, 7}, {3, 3}, {9, 0}};
+}
+
+void TestFisherExact::agreesWithEveryTableEnumerated() {
+    QFETCH(Table, table);
+    const MdlStats::ExactResult result = Fisher(table);
+    QCOMPARE(result.method, PMethod::Exact);
+    const double p = EnumeratedP(table);
+    QVERIFY2(std::fabs(result.p - p) <= 1e-9 * p,
+             qPrintable(QString("%1 against %2").arg(result.p, 0, 'g', 12).arg(p, 0, 'g', 12)));
 }
 
 void TestFisherExact::countsTheTestCannotTake_data() {
