@@ -64,47 +64,23 @@ CorrelationChart Pairs(int values) {
     return chart;
 }
 
-double Median(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
 // From the request to the chart window painted.
 double MsToPaintedChart(WindowModel& model, const ChartData& data) {
-    QEventLoop loop;
-    double elapsed = -1;
-    const BenchClock::time_point start = BenchClock::now();
-    OnNextPaint(QString(WindowNames::frmChart), [&] {
-        elapsed = MillisecondsSince(start);
-        loop.quit();
+    return MsToPainted(model, QString(WindowNames::frmChart), [&] {
+        // As the results windows' "Show chart" asks for it.
+        if (const QString error = LoadChartLibrary(); !error.isEmpty()) {
+            std::fprintf(stderr, "bench_chart: %s\n", qPrintable(error));
+            std::_Exit(2);
+        }
+        model.windowAs<ChartForm>(WindowNames::frmChart).setData(data);
+        model.show(WindowNames::frmChart);
     });
-    // As the results windows' "Show chart" asks for it.
-    if (const QString error = LoadChartLibrary(); !error.isEmpty()) {
-        std::fprintf(stderr, "bench_chart: %s\n", qPrintable(error));
-        std::_Exit(2);
-    }
-    model.windowAs<ChartForm>(WindowNames::frmChart).setData(data);
-    model.show(WindowNames::frmChart);
-    if (!RunUntil(
-            loop, [&] { return elapsed >= 0; }, 10000)) {
-        std::fprintf(stderr, "bench_chart: the chart window was not painted\n");
-        std::_Exit(2);
-    }
-    model.hide(model.window(WindowNames::frmChart));
-    return elapsed;
 }
 
 void Measure(WindowModel& model, const BenchOptions& options, const char* what,
-             const ChartData& data, std::vector<double>& medians) {
-    const double first = MsToPaintedChart(model, data);
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(options.rounds));
-    for (int round = 0; round < options.rounds; ++round)
-        times.push_back(MsToPaintedChart(model, data));
-    const double median = Median(times);
-    medians.push_back(std::max(median, first));
-    std::printf("  %-34s first %7.1f ms   median %7.1f ms   max %7.1f ms   (%d rounds)\n", what,
-                first, median, *std::max_element(times.begin(), times.end()), options.rounds);
+             const ChartData& data, std::vector<double>& worst) {
+    worst.push_back(
+        MeasureRounds(what, options.rounds, [&] { return MsToPaintedChart(model, data); }));
 }
 
 void RunBench(WindowModel& model, const BenchOptions& options) {

@@ -58,42 +58,18 @@ MdlStats::SampleValues Grouped(float first) {
     return sample;
 }
 
-double Median(std::vector<double> ms) {
-    std::sort(ms.begin(), ms.end());
-    return ms[ms.size() / 2];
-}
-
 // From the request to the report window painted.
 double MsToPaintedReport(WindowModel& model, const std::function<Report::Table()>& report) {
-    QEventLoop loop;
-    double elapsed = -1;
-    const BenchClock::time_point start = BenchClock::now();
-    OnNextPaint(QString(WindowNames::frmReport), [&] {
-        elapsed = MillisecondsSince(start);
-        loop.quit();
+    return MsToPainted(model, QString(WindowNames::frmReport), [&] {
+        model.windowAs<frmReport>(WindowNames::frmReport).setReport(report());
+        model.show(WindowNames::frmReport);
     });
-    model.windowAs<frmReport>(WindowNames::frmReport).setReport(report());
-    model.show(WindowNames::frmReport);
-    if (!RunUntil(
-            loop, [&] { return elapsed >= 0; }, 10000)) {
-        std::fprintf(stderr, "bench_report: the report window was not painted\n");
-        std::_Exit(2);
-    }
-    model.hide(model.window(WindowNames::frmReport));
-    return elapsed;
 }
 
 void Measure(WindowModel& model, const BenchOptions& options, const char* what,
              const std::function<Report::Table()>& report, std::vector<double>& worst) {
-    const double first = MsToPaintedReport(model, report);
-    std::vector<double> times;
-    times.reserve(static_cast<std::size_t>(options.rounds));
-    for (int round = 0; round < options.rounds; ++round)
-        times.push_back(MsToPaintedReport(model, report));
-    const double median = Median(times);
-    worst.push_back(std::max(median, first));
-    std::printf("  %-34s first %7.1f ms   median %7.1f ms   max %7.1f ms   (%d rounds)\n", what,
-                first, median, *std::max_element(times.begin(), times.end()), options.rounds);
+    worst.push_back(
+        MeasureRounds(what, options.rounds, [&] { return MsToPaintedReport(model, report); }));
 }
 
 void RunBench(WindowModel& model, const BenchOptions& options) {

@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -126,4 +127,37 @@ int BenchAfterFirstPaint(ProgramRun run, const char* programName,
             model.endRun();
         });
     });
+}
+
+double MsToPainted(WindowModel& model, const QString& windowName,
+                   const std::function<void()>& show) {
+    QEventLoop loop;
+    double elapsed = -1;
+    const BenchClock::time_point start = BenchClock::now();
+    OnNextPaint(windowName, [&] {
+        elapsed = MillisecondsSince(start);
+        loop.quit();
+    });
+    show();
+    if (!RunUntil(
+            loop, [&] { return elapsed >= 0; }, 10000)) {
+        std::fprintf(stderr, "%s was not painted\n", qPrintable(windowName));
+        std::_Exit(2);
+    }
+    model.hide(model.window(windowName));
+    return elapsed;
+}
+
+double MeasureRounds(const char* what, int rounds, const std::function<double()>& once) {
+    const double first = once();
+    std::vector<double> times;
+    times.reserve(static_cast<std::size_t>(rounds));
+    for (int round = 0; round < rounds; ++round)
+        times.push_back(once());
+    std::vector<double> sorted = times;
+    std::sort(sorted.begin(), sorted.end());
+    const double median = sorted[sorted.size() / 2];
+    std::printf("  %-34s first %7.1f ms   median %7.1f ms   max %7.1f ms   (%d rounds)\n", what,
+                first, median, sorted.back(), rounds);
+    return std::max(median, first);
 }

@@ -49,6 +49,15 @@ using ProgramRun = int (*)(const char* programName, const std::function<void(Win
 int BenchAfterFirstPaint(ProgramRun run, const char* programName,
                          std::function<void(WindowModel&)> bench);
 
+// The milliseconds from `show`, which brings up the window named, to that window's next paint;
+// the window is hidden again after. The process ends, saying so, if no paint comes within 10 s.
+double MsToPainted(WindowModel& model, const QString& windowName,
+                   const std::function<void()>& show);
+
+// Times `once` a first time and then `rounds` times more, prints a line of the first, median
+// and longest times after `what`, and returns the longer of the first and the median.
+double MeasureRounds(const char* what, int rounds, const std::function<double()>& once);
+
 // This process's resident memory now and at its peak, in KiB (0 where unknown).
 long ResidentKiB();
 long PeakResidentKiB();

@@ -194,7 +194,7 @@ frmChart::frmChart(WindowModel& model)
 
     // Never larger than the screen can show, and no larger at first than it has room for with
     // its title bar, whatever the scale: the chart gives way first, down to the buttons' row.
-    client()->setMinimumSize(QSize());
+    client()->setMinimumSize(0, 0);
     const QSize room = QGuiApplication::primaryScreen()->availableGeometry().size();
     setMaximumSize(room);
     const QSize titleBar(0, style()->pixelMetric(QStyle::PM_TitleBarHeight));

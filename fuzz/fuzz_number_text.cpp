@@ -4,6 +4,7 @@
 // independent statement of what it should do: a POSIX regular expression for the shape of a
 // number, and the C library's strtod (in the "C" locale) for its value.
 
+#include "fuzz/property.h"
 #include "stats/number_rules.h"
 
 #include <regex.h>
@@ -18,24 +19,6 @@
 #include <string_view>
 
 namespace {
-
-[[noreturn]] void Fail(const char* property, std::string_view text) {
-    std::fprintf(stderr, "property failed: %s\ntext (%zu bytes): \"", property, text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\')
-            std::fputc(byte, stderr);
-        else
-            std::fprintf(stderr, "\\x%02x", byte);
-    }
-    std::fputs("\"\n", stderr);
-    std::abort();
-}
-
-void Require(bool holds, const char* property, std::string_view text) {
-    if (!holds)
-        Fail(property, text);
-}
 
 // A compiled POSIX extended expression, matched against a byte range that may hold NULs.
 class Pattern {

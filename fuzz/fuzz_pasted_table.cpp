@@ -5,6 +5,7 @@
 // at all, its sums those of adding its values one by one; and every refusal quotes valid UTF-8
 // with no control or format character left to turn or hide the message around it.
 
+#include "fuzz/property.h"
 #include "stats/pasted_table.h"
 
 #include <bit>
@@ -15,24 +16,6 @@
 #include <string_view>
 
 namespace {
-
-[[noreturn]] void Fail(const char* property, std::string_view text) {
-    std::fprintf(stderr, "property failed: %s\ntext (%zu bytes): \"", property, text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && byte != '"' && byte != '\\')
-            std::fputc(byte, stderr);
-        else
-            std::fprintf(stderr, "\\x%02x", byte);
-    }
-    std::fputs("\"\n", stderr);
-    std::abort();
-}
-
-void Require(bool holds, const char* property, std::string_view text) {
-    if (!holds)
-        Fail(property, text);
-}
 
 // Well-formed UTF-8 (no overlong forms, surrogates or values past U+10FFFF) with no C0 or C1
 // control, no bidi control (U+200E, U+200F, U+202A to U+202E, U+2066 to U+2069) and no BOM.
