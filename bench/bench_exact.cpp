@@ -91,11 +91,16 @@ int main() {
         Fisher("Fisher 2 x 2, total " + std::to_string(static_cast<long>(total)),
                {{quarter + off, quarter - off}, {quarter - off, quarter + off}}, 1, 21);
     }
-    // The slowest tables of total 100 a random search of 4 x 4 tables found: far in the tail.
+    // The slowest tables of total 100 random searches of 4 x 4 tables found, and climbs from
+    // them cell by cell: far in the tail, the last two with margins near even.
     Fisher("Freeman-Halton 4 x 4, total 100, p 6e-13",
            {{24, 0, 0, 4}, {4, 5, 5, 7}, {1, 11, 14, 12}, {0, 6, 4, 3}}, 100);
     Fisher("Freeman-Halton 4 x 4, total 100, p 4e-12",
            {{15, 8, 13, 1}, {0, 2, 9, 3}, {10, 1, 0, 17}, {1, 11, 6, 3}}, 100);
+    Fisher("Freeman-Halton 4 x 4, total 100, p 4e-11",
+           {{8, 10, 1, 4}, {2, 1, 12, 12}, {0, 12, 0, 22}, {5, 7, 3, 1}}, 100);
+    Fisher("Freeman-Halton 4 x 4, total 100, p 6e-9",
+           {{7, 9, 8, 1}, {5, 1, 2, 7}, {2, 8, 4, 15}, {20, 1, 9, 1}}, 100);
     Fisher("Freeman-Halton 4 x 4, total 100, p 0.3",
            {{10, 5, 5, 5}, {5, 10, 5, 5}, {5, 5, 10, 5}, {5, 5, 5, 10}}, 100);
     Fisher("Freeman-Halton Job (4 x 4, total 96)",

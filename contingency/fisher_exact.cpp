@@ -105,6 +105,43 @@ ExactResult TwoByTwo(const WholeTable& t) {
     return ExactP(MdlStats::SumNotAbove(logPmf, ratio, lo, hi, mode, logThreshold));
 }
 
+// Whether no table with the same margins is more probable than this one, so that every table
+// counts and p is 1. Moving items round a cycle of cells, in at one and out at the next, keeps
+// the margins and adds log(x + 1) for each cell that gains one and -log(x) for each that loses
+// one to the sum of log(n!); the sum being convex in each cell, the table is the most probable
+// when no cycle lowers it (Bellman-Ford over the rows and columns finds none).
+bool IsMostProbable(const WholeTable& t) {
+    const std::size_t rows = t.rows();
+    const std::size_t nodes = rows + t.cols();
+    struct Arc {
+        std::size_t from = 0;
+        std::size_t to = 0;
+        double cost = 0;
+    };
+    std::vector<Arc> arcs;
+    for (std::size_t i = 0; i < rows; ++i)
+        for (std::size_t j = 0; j < t.cols(); ++j) {
+            const auto x = static_cast<double>(t.cells[i * t.cols() + j]);
+            arcs.push_back({i, rows + j, std::log(x + 1)});
+            if (x > 0)
+                arcs.push_back({rows + j, i, -std::log(x)});
+        }
+    // Lowering by less than this is rounding: such a table is as probable.
+    constexpr double kRounding = 1e-12;
+    std::vector<double> reach(nodes, 0.0);
+    for (std::size_t round = 0; round < nodes; ++round) {
+        bool lowered = false;
+        for (const Arc& arc : arcs)
+            if (reach[arc.from] + arc.cost < reach[arc.to] - kRounding) {
+                reach[arc.to] = reach[arc.from] + arc.cost;
+                lowered = true;
+            }
+        if (!lowered)
+            return true;
+    }
+    return false;
+}
+
 // One cell of a spanning tree over the rows and columns of a table, in the order the tree's
 // leaves are peeled: the cell takes all that is left of its row (or of its column), and that row
 // (or column) leaves the tree.
@@ -974,6 +1011,8 @@ std::optional<ExactResult> FisherExactTest(const std::vector<std::vector<double>
     }
     if (static_cast<double>(table->total) > kMaxFisherTotal)
         return ExactResult::NotApplicable(NotApplicableReason::TotalTooLarge);
+    if (IsMostProbable(*table))
+        return ExactP(1.0);
     if (table->total <= kMaxNetworkTotal) {
         Network network(*table, limits, keepGoing);
         switch (network.run()) {

@@ -6,15 +6,19 @@
 // relative 1e-7, so that tables of equal probability count alike).
 //
 // A 2 x 2 table sums the two tails of its hypergeometric distribution outward from the mode, so
-// any total is quick. Larger tables are enumerated by a network algorithm over the columns
-// (after Mehta and Patel): the nodes of a stage are the row totals still to be filled, sorted,
-// since the tables that complete them do not depend on the rows' order; each node keeps the
-// distinct partial probabilities of the paths reaching it, and a path is settled as soon as
-// bounds on its completions show that all of them, or none, are no more probable than the table
-// observed. The enumeration runs under a budget of work counted in steps, not seconds, so that
-// the same table always takes the same road; a table beyond it gets a Monte Carlo estimate from
-// kMonteCarloDraws random tables of its margins (Patefield's algorithm), seeded from its cells:
-// the share of the draws and the observed table together that are no more probable than it.
+// any total is quick. A larger table that no other with its margins outdoes (none is more
+// probable) has p = 1 at once. Otherwise the tables are enumerated by a network over the
+// columns (after Mehta and Patel), read whichever way round and with whichever two columns last
+// asks least work: every set of row totals the last two columns can take is a node, its totals
+// sorted, since the ways of filling it do not depend on the rows' order; each arrangement of a
+// node over the rows meets the ways of filling the columns before it (also found once for
+// every order of their totals). Exact bounds on both sides (the most probable filling of two
+// columns, and the least probable, at a vertex of their polytope) settle most meetings whole;
+// the rest look the node's fillings up in buckets of their sums. The enumeration runs under a
+// budget of work counted in steps, not seconds, so that the same table always takes the same
+// road; a table beyond it gets a Monte Carlo estimate from kMonteCarloDraws random tables of
+// its margins (Patefield's algorithm), seeded from its cells: the share of the draws and the
+// observed table together that are no more probable than it.
 
 #include "stats/exact_result.h"
 #include "stats/keep_going.h"

@@ -111,6 +111,10 @@ void TestFisherExact::publishedTables_data() {
     QTest::newRow("2 x 2, small p") << Table{{10, 2}, {3, 15}} << 0.0005367241191;
     // A large total, far in the tail: R fisher.test(matrix(c(1000, 3000, 2000, 1500), 2)).
     QTest::newRow("2 x 2, total 7500") << Table{{1000, 2000}, {3000, 1500}} << 2.146113206e-179;
+    // Far in the tail of a table of total 100: R fisher.test(m, workspace = 2e8) with
+    // m = matrix(c(24, 0, 0, 4, 4, 5, 5, 7, 1, 11, 14, 12, 0, 6, 4, 3), 4, byrow = TRUE).
+    QTest::newRow("4 x 4, total 100, far tail")
+        << Table{{24, 0, 0, 4}, {4, 5, 5, 7}, {1, 11, 14, 12}, {0, 6, 4, 3}} << 6.43169360458e-13;
     // R fisher.test(Job), 4 x 4.
     QTest::newRow("Job satisfaction") << kJob << 0.782684939;
     // R fisher.test(margin.table(HairEyeColor, c(1, 3))): hair by sex.
@@ -146,8 +150,10 @@ void TestFisherExact::agreesWithEveryTableEnumerated_data() {
     QTest::addColumn<Table>("table");
     QTest::newRow("4 x 4, far tail")
         << Table{{6, 0, 0, 0}, {0, 6, 0, 0}, {0, 0, 5, 1}, {0, 1, 0, 5}};
-    QTest::newRow("4 x 4, near independence")
+    QTest::newRow("4 x 4, the most probable table")
         << Table{{2, 2, 1, 2}, {2, 1, 2, 2}, {1, 2, 2, 2}, {2, 2, 2, 1}};
+    QTest::newRow("4 x 4, next to the most probable")
+        << Table{{3, 2, 1, 2}, {2, 1, 2, 2}, {1, 2, 2, 2}, {2, 2, 2, 1}};
     QTest::newRow("4 x 4, skewed margins")
         << Table{{9, 1, 0, 0}, {1, 1, 1, 0}, {0, 2, 1, 1}, {0, 0, 3, 4}};
     QTest::newRow("4 x 4, tied margins")
