@@ -182,8 +182,7 @@ std::vector<SpanningTree> SpanningTrees(std::size_t rows, std::size_t cols) {
                 if (((left >> cell) & 1U) == 0 || (degree[r] != 1 && degree[c] != 1))
                     continue;
                 tree.cells[tree.size++] = {static_cast<std::uint8_t>(r),
-                                           static_cast<std::uint8_t>(cell % cols),
-                                           degree[r] == 1};
+                                           static_cast<std::uint8_t>(cell % cols), degree[r] == 1};
                 left &= ~(1U << cell);
                 --degree[r];
                 --degree[c];
@@ -439,7 +438,8 @@ public:
         for (std::size_t r = 0; r < rows; ++r) {
             const long a = totals[r];
             const double logTotal = lf(static_cast<int>(a));
-            const double peak = logTotal - lf(static_cast<int>(a / 2)) - lf(static_cast<int>(a - a / 2));
+            const double peak =
+                logTotal - lf(static_cast<int>(a / 2)) - lf(static_cast<int>(a - a / 2));
             logScale += product_ ? peak : logTotal;
             sums_[r].resize(static_cast<std::size_t>(a) + 1);
             factors_[r].resize(product_ ? sums_[r].size() : 0);
@@ -590,13 +590,14 @@ double NetworkWork(const std::vector<long>& rowSums, const std::vector<long>& co
     double lastWork = 0;
     const long lastTwo = colSums[first] + colSums[first + 1];
     bool cut = false;
-    ForEachSortedTotals(sorted, rows, lastTwo,
-                        [&](const RowsLeft& key) {
-                            lastWork += 1 + CountColumns(key, rows, colSums[first]);
-                            cut = ++nodes >= kEstimateSteps;
-                            return !cut && work + lastWork <= limit;
-                        },
-                        k, 0, sorted[0]);
+    ForEachSortedTotals(
+        sorted, rows, lastTwo,
+        [&](const RowsLeft& key) {
+            lastWork += 1 + CountColumns(key, rows, colSums[first]);
+            cut = ++nodes >= kEstimateSteps;
+            return !cut && work + lastWork <= limit;
+        },
+        k, 0, sorted[0]);
     if (cut) {
         // Roughly as many nodes as sets of row totals, over the orders of the rows.
         double orders = 1;
@@ -665,15 +666,16 @@ public:
         const long bottom = (lastTwo + static_cast<long>(rows) - 1) / static_cast<long>(rows);
         Ending ending = Ending::Done;
         RowsLeft k{};
-        ForEachSortedTotals(sorted, rows, lastTwo,
-                            [&](const RowsLeft& node) {
-                                fraction_ = top > bottom ? static_cast<double>(top - node[0]) /
-                                                               static_cast<double>(top - bottom + 1)
-                                                         : 0;
-                                ending = settle(node);
-                                return ending == Ending::Done;
-                            },
-                            k, 0, sorted[0]);
+        ForEachSortedTotals(
+            sorted, rows, lastTwo,
+            [&](const RowsLeft& node) {
+                fraction_ = top > bottom ? static_cast<double>(top - node[0]) /
+                                               static_cast<double>(top - bottom + 1)
+                                         : 0;
+                ending = settle(node);
+                return ending == Ending::Done;
+            },
+            k, 0, sorted[0]);
         return ending;
     }
 
@@ -691,15 +693,17 @@ private:
 
     Ending settle(const RowsLeft& node) {
         const std::size_t rows = rowSums_.size();
-        const std::vector<long> totals(node.begin(), node.begin() + static_cast<std::ptrdiff_t>(rows));
+        const std::vector<long> totals(node.begin(),
+                                       node.begin() + static_cast<std::ptrdiff_t>(rows));
         const std::vector<long> lastColumns(colSums_.begin() + static_cast<std::ptrdiff_t>(first_),
                                             colSums_.end());
         // No completion of the node lies outside these.
         const double least = LeastOfTwoColumns(totals, lastColumns[0], lf_) - kSameBound;
         const double most = MostOverVertices(totals, lastColumns, lf_) + kSameBound;
-        const long before = std::accumulate(colSums_.begin(),
-                                            colSums_.begin() + static_cast<std::ptrdiff_t>(first_), 0L);
-        const double logBeforeWays = lf_(static_cast<int>(total_())) - lf_(static_cast<int>(before)) -
+        const long before = std::accumulate(
+            colSums_.begin(), colSums_.begin() + static_cast<std::ptrdiff_t>(first_), 0L);
+        const double logBeforeWays = lf_(static_cast<int>(total_())) -
+                                     lf_(static_cast<int>(before)) -
                                      lf_(static_cast<int>(total_() - before));
         std::vector<Meeting>& meetings = meetings_;
         meetings.clear();
@@ -786,9 +790,8 @@ private:
             const std::vector<long> totals(
                 sorted.begin(), sorted.begin() + static_cast<std::ptrdiff_t>(rowSums_.size()));
             const std::vector<long> columns(colSums_.begin(), colSums_.begin() + 2);
-            beginningBounds_.push_back(
-                {LeastOfTwoColumns(totals, colSums_[0], lf_) - kSameBound,
-                 MostOverVertices(totals, columns, lf_) + kSameBound});
+            beginningBounds_.push_back({LeastOfTwoColumns(totals, colSums_[0], lf_) - kSameBound,
+                                        MostOverVertices(totals, columns, lf_) + kSameBound});
             ++kept_;
         }
         return beginningBounds_[index];

@@ -63,7 +63,8 @@ double EnumeratedP(const Table& observed) {
         const bool lastCol = j + 1 == cols;
         const int low = lastRow || lastCol ? (lastRow ? colLeft[j] : rowLeft[i]) : 0;
         const int high = lastRow || lastCol ? low : std::min(rowLeft[i], colLeft[j]);
-        if (low > rowLeft[i] || low > colLeft[j] || (lastRow && lastCol && rowLeft[i] != colLeft[j]))
+        if (low > rowLeft[i] || low > colLeft[j] ||
+            (lastRow && lastCol && rowLeft[i] != colLeft[j]))
             return;
         for (int x = low; x <= high; ++x) {
             rowLeft[i] -= x;
