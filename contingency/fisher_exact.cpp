@@ -195,24 +195,25 @@ std::vector<SpanningTree> SpanningTrees(std::size_t rows, std::size_t cols) {
     return trees;
 }
 
-const std::vector<SpanningTree>& SpanningTreesOf(std::size_t rows, std::size_t cols) {
+// Those of two columns, the only ones the bounds below ask for.
+const std::vector<SpanningTree>& SpanningTreesOfTwoColumns(std::size_t rows) {
     static const auto all = [] {
-        std::array<std::array<std::vector<SpanningTree>, kMaxSide + 1>, kMaxSide + 1> trees;
+        std::array<std::vector<SpanningTree>, kMaxSide + 1> trees;
         for (std::size_t r = 1; r <= kMaxSide; ++r)
-            for (std::size_t c = 1; c <= kMaxSide; ++c)
-                trees[r][c] = SpanningTrees(r, c);
+            trees[r] = SpanningTrees(r, 2);
         return trees;
     }();
-    return all[rows][cols];
+    return all[rows];
 }
 
-// The largest sum of log(n!) over the cells of any table with these margins (the least
-// probable table): the sum is convex in the cells, so it is largest at a vertex of the polytope
-// of such tables, and each vertex is the one table whose cells outside some spanning tree are 0.
+// The largest sum of log(n!) over the cells of any table of two columns with these margins (the
+// least probable table): the sum is convex in the cells, so it is largest at a vertex of the
+// polytope of such tables, and each vertex is the one table whose cells outside some spanning
+// tree are 0.
 double MostOverVertices(const std::vector<long>& rowSums, const std::vector<long>& colSums,
                         const MdlStats::LogFactorials& lf) {
     double most = 0;
-    for (const SpanningTree& tree : SpanningTreesOf(rowSums.size(), colSums.size())) {
+    for (const SpanningTree& tree : SpanningTreesOfTwoColumns(rowSums.size())) {
         std::array<long, kMaxSide> rowsLeft{};
         std::array<long, kMaxSide> colsLeft{};
         std::copy(rowSums.begin(), rowSums.end(), rowsLeft.begin());
@@ -334,7 +335,8 @@ struct Completions {
 
     std::size_t bucketOf(double sum) const {
         const double at = (sum - lowest) * perSum;
-        return at <= 0 ? 0 : std::min(higher.size() - 1, static_cast<std::size_t>(at));
+        const std::size_t last = higher.size() - 1;
+        return at <= 0 ? 0 : at >= static_cast<double>(last) ? last : static_cast<std::size_t>(at);
     }
 
     // The probability of the completions whose sum reaches `need`: the buckets are the same
