@@ -152,7 +152,7 @@ struct Peel {
 };
 
 struct SpanningTree {
-    std::array<Peel, 2 * kMaxSide - 1> cells{};
+    std::array<Peel, std::size_t{2} * kMaxSide - 1> cells{};
     std::size_t size = 0;
 };
 
@@ -164,7 +164,7 @@ std::vector<SpanningTree> SpanningTrees(std::size_t rows, std::size_t cols) {
     for (unsigned mask = 0; mask < (1U << (rows * cols)); ++mask) {
         if (static_cast<std::size_t>(std::popcount(mask)) != edges)
             continue;
-        std::array<int, 2 * kMaxSide> degree{};
+        std::array<int, std::size_t{2} * kMaxSide> degree{};
         for (std::size_t cell = 0; cell < rows * cols; ++cell)
             if ((mask >> cell) & 1U) {
                 ++degree[cell / cols];
