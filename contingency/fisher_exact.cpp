@@ -24,7 +24,9 @@ namespace {
 constexpr int kMaxSide = 4;
 // The network packs a node's row totals into 16 bits each.
 constexpr long kMaxNetworkTotal = 65535;
-// Sums kept at once, a bound on memory: past it the enumeration gives way as for its budget.
+// Sums kept at once, in 16 bytes each, a bound on memory: past it the enumeration gives way as
+// for its budget. The ways of filling one node, kept while it is settled, take at most a
+// quarter of it.
 constexpr std::size_t kMaxKeptPaths = 2'000'000;
 // The memory of a list of beginnings besides its sums, in sums.
 constexpr std::size_t kBeginningsWeight = 8;
@@ -851,7 +853,8 @@ private:
             if (charge(count) == Ending::Stopped)
                 stopped_ = true;
         }
-        kept_ += found.sums.size() + kBeginningsWeight;
+        // A sum of beginnings, its probability and what it leaves above take 24 bytes.
+        kept_ += found.sums.size() * 3 / 2 + kBeginningsWeight;
         beginnings_.push_back(std::move(found));
         if (kept_ > kMaxKeptPaths)
             return std::nullopt;
@@ -870,7 +873,7 @@ private:
         const std::size_t rows = rowSums_.size();
         const long need = colSums_[first_];
         const TwoColumnTerms terms(a, rows, need, colSums_[first_ + 1], lf_);
-        const std::size_t room = roomLeft();
+        const std::size_t room = std::min(roomLeft(), kMaxKeptPaths / 4);
         std::vector<Way>& ways = ways_;
         ways.clear();
         bool fits = true;
