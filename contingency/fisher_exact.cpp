@@ -895,8 +895,8 @@ private:
             return std::nullopt;
         Completions completions;
         completions.ways = count;
-        // About half an entry a bucket, sorted into them by counting.
-        const std::size_t buckets = std::max<std::size_t>(1, 2 * ways.size());
+        // About an entry a bucket, sorted into them by counting.
+        const std::size_t buckets = std::max<std::size_t>(1, ways.size());
         completions.lowest = lowest;
         completions.perSum =
             highest > lowest ? static_cast<double>(buckets) / (highest - lowest) : 0;
@@ -909,17 +909,17 @@ private:
         completions.sums.resize(ways.size());
         completions.probabilities.resize(ways.size());
         std::vector<std::uint32_t> filled(completions.start.begin(), completions.start.end() - 1);
-        std::vector<double> inBucket(buckets, 0.0);
         for (const Way& way : ways) {
             const std::size_t b = completions.bucketOf(way.sum);
             completions.sums[filled[b]] = way.sum;
             completions.probabilities[filled[b]++] = way.probability;
-            inBucket[b] += way.probability;
         }
+        // From the top down, so that the small probabilities are added first.
         double higher = above;
-        for (std::size_t b = buckets; b-- > 0;) {
+        for (std::size_t b = buckets, i = ways.size(); b-- > 0;) {
             completions.higher[b] = higher;
-            higher += inBucket[b];
+            for (; i > completions.start[b]; --i)
+                higher += completions.probabilities[i - 1];
         }
         return completions;
     }
