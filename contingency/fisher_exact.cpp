@@ -27,11 +27,11 @@ constexpr long kMaxNetworkTotal = 65535;
 // Sums kept at once, in 16 bytes each, a bound on memory: past it the enumeration gives way as
 // for its budget. The ways of filling one node, kept while it is settled, take at most a
 // quarter of it.
-constexpr std::size_t kMaxKeptPaths = 2'000'000;
+constexpr std::size_t kMaxKeptSums = 2'000'000;
 // The memory of a list of beginnings besides its sums, in sums.
 constexpr std::size_t kBeginningsWeight = 8;
 // Partial sums of log-factorials closer than this are one: far inside the tolerance.
-constexpr double kSamePast = 1e-9;
+constexpr double kSameSum = 1e-9;
 // Room left around a bound on sums of log-factorials against their rounding.
 constexpr double kSameBound = 1e-6;
 // How often a long computation reports its progress.
@@ -240,8 +240,8 @@ double MostOverVertices(const std::vector<long>& rowSums, const std::vector<long
 using Key = std::uint64_t;
 using RowsLeft = std::array<long, kMaxSide>;
 
-// Sorts row totals, largest first, by a network of compare-exchanges (the totals past the
-// rows in use are 0): a node does not depend on the order of its rows.
+// Sorts row totals, largest first, by a network of compare-exchanges (the totals after the
+// rows in use are 0): the ways of filling columns do not depend on the order of their rows.
 void SortDescending(RowsLeft& a) {
     const auto order = [&a](std::size_t i, std::size_t j) {
         const long high = std::max(a[i], a[j]);
@@ -353,8 +353,8 @@ struct Completions {
     }
 };
 
-// Node keys to the indices 0, 1, 2, ... in the order they are first met, by open addressing:
-// a stage looks a node up once for every edge into it.
+// Keys of sorted row totals to the indices 0, 1, 2, ... in the order they are first met, by
+// open addressing: the network looks each up once for every arrangement that meets it.
 class KeyIndex {
 public:
     // The index of key, and whether it is new.
@@ -837,9 +837,9 @@ private:
                 return std::nullopt;
             std::sort(ways.begin(), ways.end(),
                       [](const Way& a, const Way& b) { return a.sum < b.sum; });
-            // Sums closer than kSamePast are one.
+            // Sums closer than kSameSum are one.
             for (const Way& way : ways) {
-                if (!found.sums.empty() && way.sum - found.sums.back() <= kSamePast) {
+                if (!found.sums.empty() && way.sum - found.sums.back() <= kSameSum) {
                     found.probabilities.back() += way.probability;
                 } else {
                     found.sums.push_back(way.sum);
@@ -856,13 +856,13 @@ private:
         // A sum of beginnings, its probability and what it leaves above take 24 bytes.
         kept_ += found.sums.size() * 3 / 2 + kBeginningsWeight;
         beginnings_.push_back(std::move(found));
-        if (kept_ > kMaxKeptPaths)
+        if (kept_ > kMaxKeptSums)
             return std::nullopt;
         return index;
     }
 
     std::size_t roomLeft() const {
-        return std::min(kMaxKeptPaths - std::min(kMaxKeptPaths, kept_),
+        return std::min(kMaxKeptSums - std::min(kMaxKeptSums, kept_),
                         static_cast<std::size_t>(std::max(0L, limits_.exactWork - work_)));
     }
 
@@ -873,7 +873,7 @@ private:
         const std::size_t rows = rowSums_.size();
         const long need = colSums_[first_];
         const TwoColumnTerms terms(a, rows, need, colSums_[first_ + 1], lf_);
-        const std::size_t room = std::min(roomLeft(), kMaxKeptPaths / 4);
+        const std::size_t room = std::min(roomLeft(), kMaxKeptSums / 4);
         std::vector<Way>& ways = ways_;
         ways.clear();
         bool fits = true;
@@ -929,7 +929,7 @@ private:
         work_ += work;
         if (stopped_)
             return Ending::Stopped;
-        if (work_ > limits_.exactWork || kept_ > kMaxKeptPaths)
+        if (work_ > limits_.exactWork || kept_ > kMaxKeptSums)
             return Ending::OverBudget;
         if (work_ >= nextReport_) {
             nextReport_ = work_ + kReportEvery;
