@@ -124,7 +124,7 @@ bool IsMostProbable(const WholeTable& t) {
     for (std::size_t i = 0; i < rows; ++i)
         for (std::size_t j = 0; j < t.cols(); ++j) {
             const auto x = static_cast<double>(t.cells[i * t.cols() + j]);
-            arcs.push_back({i, rows + j, std::log(x + 1)});
+            arcs.push_back({i, rows + j, std::log1p(x)});
             if (x > 0)
                 arcs.push_back({rows + j, i, -std::log(x)});
         }
@@ -200,12 +200,12 @@ std::vector<SpanningTree> SpanningTrees(std::size_t rows, std::size_t cols) {
 // Those of two columns, the only ones the bounds below ask for.
 const std::vector<SpanningTree>& SpanningTreesOfTwoColumns(std::size_t rows) {
     static const auto all = [] {
-        std::array<std::vector<SpanningTree>, kMaxSide + 1> trees;
-        for (std::size_t r = 1; r <= kMaxSide; ++r)
-            trees[r] = SpanningTrees(r, 2);
+        std::array<std::vector<SpanningTree>, kMaxSide> trees; // by rows - 1
+        for (std::size_t r = 0; r < kMaxSide; ++r)
+            trees[r] = SpanningTrees(r + 1, 2);
         return trees;
     }();
-    return all[rows];
+    return all[rows - 1];
 }
 
 // The largest sum of log(n!) over the cells of any table of two columns with these margins (the

@@ -61,9 +61,13 @@ double EnumeratedP(const Table& observed) {
         const std::size_t j = cell % cols;
         const bool lastRow = i + 1 == rows;
         const bool lastCol = j + 1 == cols;
-        const int low = lastRow || lastCol ? (lastRow ? colLeft[j] : rowLeft[i]) : 0;
-        const int high = lastRow || lastCol ? low : std::min(rowLeft[i], colLeft[j]);
-        if (low > rowLeft[i] || low > colLeft[j] ||
+        int low = 0;
+        int high = std::min(rowLeft[i], colLeft[j]);
+        if (lastCol)
+            low = high = rowLeft[i]; // the row's last cell takes what is left of it
+        else if (lastRow)
+            low = high = colLeft[j];
+        if (high > rowLeft[i] || high > colLeft[j] ||
             (lastRow && lastCol && rowLeft[i] != colLeft[j]))
             return;
         for (int x = low; x <= high; ++x) {
