@@ -168,6 +168,10 @@ void TestFisherExact::agreesWithEveryTableEnumerated_data() {
     QTest::newRow("3 x 3, far tail") << Table{{9, 0, 1}, {0, 8, 0}, {1, 0, 9}};
     QTest::newRow("2 x 4") << Table{{7, 0, 3, 1}, {0, 6, 2, 8}};
     QTest::newRow("4 x 2") << Table{{5, 1}, {0, 7}, {3, 3}, {9, 0}};
+    // Read with two columns, these once summed no table at all (p = 0).
+    QTest::newRow("2 x 3") << Table{{8, 2, 0}, {3, 0, 2}};
+    QTest::newRow("3 x 2") << Table{{14, 6}, {1, 1}, {3, 0}};
+    QTest::newRow("3 x 3, an empty row") << Table{{0, 0, 0}, {1, 7, 3}, {2, 2, 0}};
 }
 
 void TestFisherExact::agreesWithEveryTableEnumerated() {
