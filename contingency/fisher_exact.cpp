@@ -344,10 +344,16 @@ struct Completions {
     // The probability of the completions whose sum reaches `need`: the buckets are the same
     // monotone function of the sum for both, so those above need's bucket reach it and those
     // below do not.
+    // The first two entries of the bucket, most of them, are taken without a branch on how
+    // many it holds (the lists end with two entries to spare).
     double reaching(double need) const {
         const std::size_t b = bucketOf(need);
+        const std::size_t from = start[b];
+        const std::size_t to = start[b + 1];
         double sum = higher[b];
-        for (std::size_t i = start[b]; i < start[b + 1]; ++i)
+        for (std::size_t i = from; i < from + 2; ++i)
+            sum += probabilities[i] * static_cast<double>((i < to) & (sums[i] >= need));
+        for (std::size_t i = from + 2; i < to; ++i)
             sum += sums[i] >= need ? probabilities[i] : 0;
         return sum;
     }
@@ -906,8 +912,8 @@ private:
             ++completions.start[completions.bucketOf(way.sum) + 1];
         std::partial_sum(completions.start.begin(), completions.start.end(),
                          completions.start.begin());
-        completions.sums.resize(ways.size());
-        completions.probabilities.resize(ways.size());
+        completions.sums.resize(ways.size() + 2, -HUGE_VAL);
+        completions.probabilities.resize(ways.size() + 2, 0.0);
         std::vector<std::uint32_t> filled(completions.start.begin(), completions.start.end() - 1);
         for (const Way& way : ways) {
             const std::size_t b = completions.bucketOf(way.sum);
