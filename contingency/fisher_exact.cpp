@@ -17,7 +17,6 @@ namespace Contingency {
 
 using MdlStats::ExactResult;
 using MdlStats::NotApplicableReason;
-using MdlStats::PMethod;
 
 namespace {
 
@@ -999,13 +998,7 @@ std::optional<ExactResult> MonteCarlo(const WholeTable& table, const FisherLimit
         if (sumOf(cells) >= threshold)
             ++asExtreme;
     }
-    ExactResult result;
-    result.method = PMethod::MonteCarlo;
-    result.draws = tables;
-    // The observed outcome counts among the draws, so that the estimate is never 0.
-    result.p = static_cast<double>(asExtreme + 1) / static_cast<double>(tables + 1);
-    result.standardError = std::sqrt(result.p * (1 - result.p) / static_cast<double>(tables));
-    return result;
+    return ExactResult::MonteCarlo(asExtreme, tables);
 }
 
 } // namespace

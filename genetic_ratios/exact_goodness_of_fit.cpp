@@ -16,7 +16,6 @@ namespace GeneticRatios {
 
 using MdlStats::ExactResult;
 using MdlStats::NotApplicableReason;
-using MdlStats::PMethod;
 
 namespace {
 
@@ -140,13 +139,7 @@ std::optional<ExactResult> MonteCarlo(std::span<const long> observed, std::span<
         if (LogMultinomial(x, logPi, n, lf) <= logThreshold)
             ++asExtreme;
     }
-    ExactResult result;
-    result.method = PMethod::MonteCarlo;
-    result.draws = samples;
-    // The observed outcome counts among the draws, so that the estimate is never 0.
-    result.p = static_cast<double>(asExtreme + 1) / static_cast<double>(samples + 1);
-    result.standardError = std::sqrt(result.p * (1 - result.p) / static_cast<double>(samples));
-    return result;
+    return ExactResult::MonteCarlo(asExtreme, samples);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // so that the window that shows it can name the method. The functions that compute these take
 // a KeepGoing and give no result (std::nullopt) when it asks them to stop.
 
+#include <cmath>
 #include <optional>
 
 namespace MdlStats {
@@ -42,6 +43,18 @@ struct ExactResult {
         ExactResult result;
         result.method = PMethod::NotApplicable;
         result.reason = why;
+        return result;
+    }
+
+    // The estimate from `draws` random tables or samples of which `asExtreme` were at least as
+    // extreme as observed. The observed outcome counts among the draws, so that the estimate is
+    // never 0.
+    static ExactResult MonteCarlo(long asExtreme, long draws) {
+        ExactResult result;
+        result.method = PMethod::MonteCarlo;
+        result.draws = draws;
+        result.p = static_cast<double>(asExtreme + 1) / static_cast<double>(draws + 1);
+        result.standardError = std::sqrt(result.p * (1 - result.p) / static_cast<double>(draws));
         return result;
     }
 };
