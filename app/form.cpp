@@ -115,6 +115,12 @@ void Form::placeForFirstShowing() {
     }
 }
 
+QRect WhollyWithin(QRect area, const QRect& room) {
+    area.moveLeft(std::max(room.left(), std::min(area.left(), room.right() + 1 - area.width())));
+    area.moveTop(std::max(room.top(), std::min(area.top(), room.bottom() + 1 - area.height())));
+    return area;
+}
+
 void Form::placeOver(const QWidget* askedFrom) {
     if (look_.placement != FormLook::Placement::OverWindowAskedFrom || askedFrom == nullptr ||
         askedFrom == this)
@@ -123,11 +129,7 @@ void Form::placeOver(const QWidget* askedFrom) {
     QRect area(QPoint(), size());
     area.moveCenter(askedFrom->geometry().center());
     // Wholly on the screen of the window asked from, where there is room.
-    const QRect screen = askedFrom->screen()->availableGeometry();
-    area.moveLeft(
-        std::max(screen.left(), std::min(area.left(), screen.right() + 1 - area.width())));
-    area.moveTop(std::max(screen.top(), std::min(area.top(), screen.bottom() + 1 - area.height())));
-    setGeometry(area);
+    setGeometry(WhollyWithin(area, askedFrom->screen()->availableGeometry()));
 }
 
 void Form::focusFirstControl() {

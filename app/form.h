@@ -3,6 +3,7 @@
 #include <QAnyStringView>
 #include <QColor>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 #include <QWidget>
 
@@ -35,6 +36,10 @@ FormLook EntryLook(QAnyStringView name, const QString& caption, int clientWidth,
 // The look of a results window: light green, resizable, centred on its first showing.
 FormLook ResultsLook(QAnyStringView name, const QString& caption, int clientWidth,
                      int clientHeight);
+
+// The area moved as little as it takes to lie wholly within `room`, where it fits; a larger one
+// keeps its left or top edge on the room's.
+QRect WhollyWithin(QRect area, const QRect& room);
 
 // A top-level window of the program: titled, without a control box, its controls laid
 // out in twips on its client area. The window model creates, shows and hides it. A close

@@ -208,12 +208,7 @@ void frmChart::showEvent(QShowEvent* event) {
     const QRect outer = frameGeometry();
     const QSize frame = outer.size() - size();
     resize(size().boundedTo(room.size() - frame).expandedTo(minimumSize()));
-    QRect placed(outer.topLeft(), size() + frame);
-    placed.moveLeft(
-        std::max(room.left(), std::min(placed.left(), room.right() + 1 - placed.width())));
-    placed.moveTop(
-        std::max(room.top(), std::min(placed.top(), room.bottom() + 1 - placed.height())));
-    move(placed.topLeft());
+    move(WhollyWithin(QRect(outer.topLeft(), size() + frame), room).topLeft());
 }
 
 void frmChart::setData(const Chart::ChartData& chart) {
