@@ -44,6 +44,15 @@ void AddEntryWindowColumns() {
     QTest::addColumn<Finder>("find");
 }
 
+// Opens the entry window of the test's row (the columns above) and finds its boxes.
+Boxes OpenRowsWindow(Program& program) {
+    QFETCH(int, option);
+    QFETCH(QString, window);
+    QFETCH(Finder, find);
+    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
+    return find(program);
+}
+
 // The windows that take values one by one (or pair by pair), with their Enter buttons.
 void AddSequentialEntryWindows() {
     QTest::newRow("one sample") << 0 << WindowNames::frmInput << Finder([](Program& p) {
@@ -186,12 +195,8 @@ void TestEntryBoxes::enteredValuesCannotBeUndoneBack_data() {
 }
 
 void TestEntryBoxes::enteredValuesCannotBeUndoneBack() {
-    QFETCH(int, option);
-    QFETCH(QString, window);
-    QFETCH(Finder, find);
     Program program;
-    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
-    const Boxes entry = find(program);
+    const Boxes entry = OpenRowsWindow(program);
     for (const QString value : {"12.5", "13.25", "11"}) {
         for (QLineEdit* box : entry.boxes)
             Type(box, value);
@@ -213,16 +218,12 @@ void TestEntryBoxes::textsEmptiedOnShowingCannotBeUndoneBack_data() {
 }
 
 void TestEntryBoxes::textsEmptiedOnShowingCannotBeUndoneBack() {
-    QFETCH(int, option);
-    QFETCH(QString, window);
-    QFETCH(Finder, find);
     Program program;
-    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
-    const Boxes entry = find(program);
+    const Boxes entry = OpenRowsWindow(program);
     for (QLineEdit* box : entry.boxes)
         Type(box, "42");
     Click(entry.enter);
-    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
+    OpenRowsWindow(program);
     for (QLineEdit* box : entry.boxes) {
         QCOMPARE(box->text(), QString());
         PressUndo(box);
@@ -375,12 +376,9 @@ void TestEntryBoxes::aPasteNeverDropsTypedText_data() {
 // A value typed and not entered is neither lost nor counted by a paste of several values: the
 // paste is refused, saying so, and the text stays in its box.
 void TestEntryBoxes::aPasteNeverDropsTypedText() {
-    QFETCH(int, option);
     QFETCH(QString, window);
-    QFETCH(Finder, find);
     Program program;
-    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
-    const Boxes entry = find(program);
+    const Boxes entry = OpenRowsWindow(program);
     Type(entry.boxes.back(), "12");
     Paste(entry.boxes.front(), "1\t2\n3\t4\n5\t6\n");
     QCOMPARE(program.answerer.messages,
@@ -516,12 +514,8 @@ void TestEntryBoxes::overLongTextIsRefusedInEveryEntryBox_data() {
 }
 
 void TestEntryBoxes::overLongTextIsRefusedInEveryEntryBox() {
-    QFETCH(int, option);
-    QFETCH(QString, window);
-    QFETCH(Finder, find);
     Program program;
-    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
-    const Boxes entry = find(program);
+    const Boxes entry = OpenRowsWindow(program);
     SetClipboard("1." + QString(32770, u'0') + "e5");
     for (QLineEdit* box : entry.boxes) {
         box->setFocus();
@@ -542,12 +536,9 @@ void TestEntryBoxes::altKeysThatNoButtonAnswersTypeNothing_data() {
 
 // A missed access key (Q and J belong to no button) is not typed as its letter.
 void TestEntryBoxes::altKeysThatNoButtonAnswersTypeNothing() {
-    QFETCH(int, option);
     QFETCH(QString, window);
-    QFETCH(Finder, find);
     Program program;
-    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
-    for (QLineEdit* box : find(program).boxes) {
+    for (QLineEdit* box : OpenRowsWindow(program).boxes) {
         box->setFocus();
         QTest::keyClick(box, Qt::Key_1);
         QTest::keyClick(box, Qt::Key_Q, Qt::AltModifier);
