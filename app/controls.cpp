@@ -57,25 +57,28 @@ private:
     // Filled rather than stroked, so that each line stays one logical pixel wide on a scaled
     // screen; the outer line leaves out its corners, which rounds them.
     static void DrawRim(QPainter& painter, const QRect& area) {
-        const QColor outer(0, 0, 0, 27);
-        painter.fillRect(area.left() + 1, area.top(), area.width() - 2, 1, outer);
-        painter.fillRect(area.left() + 1, area.bottom(), area.width() - 2, 1, outer);
-        painter.fillRect(area.left(), area.top() + 1, 1, area.height() - 2, outer);
-        painter.fillRect(area.right(), area.top() + 1, 1, area.height() - 2, outer);
+        FillSides(painter, area, QColor(0, 0, 0, 27));
+        FillCorners(painter, area, QColor(0, 0, 0, 11));
         const QRect inner = area.adjusted(1, 1, -1, -1);
         painter.fillRect(inner, QColor(0, 0, 0, 3));
         const QColor line(0, 0, 0, 4);
-        painter.fillRect(inner.left(), inner.top(), inner.width(), 1, line);
-        painter.fillRect(inner.left(), inner.bottom(), inner.width(), 1, line);
-        painter.fillRect(inner.left(), inner.top() + 1, 1, inner.height() - 2, line);
-        painter.fillRect(inner.right(), inner.top() + 1, 1, inner.height() - 2, line);
+        FillSides(painter, inner, line);
+        FillCorners(painter, inner, line);
         // The rounding: a faint outer corner, a darker step just inside it.
-        for (const QRect& corner : {area, inner}) {
-            const QColor shade(0, 0, 0, corner == area ? 11 : 13);
-            for (const QPoint& point :
-                 {corner.topLeft(), corner.topRight(), corner.bottomLeft(), corner.bottomRight()})
-                painter.fillRect(QRect(point, QSize(1, 1)), shade);
-        }
+        FillCorners(painter, inner, QColor(0, 0, 0, 13));
+    }
+
+    // The one-pixel sides of a rectangle, its corners left out.
+    static void FillSides(QPainter& painter, const QRect& r, const QColor& colour) {
+        painter.fillRect(r.left() + 1, r.top(), r.width() - 2, 1, colour);
+        painter.fillRect(r.left() + 1, r.bottom(), r.width() - 2, 1, colour);
+        painter.fillRect(r.left(), r.top() + 1, 1, r.height() - 2, colour);
+        painter.fillRect(r.right(), r.top() + 1, 1, r.height() - 2, colour);
+    }
+
+    static void FillCorners(QPainter& painter, const QRect& r, const QColor& colour) {
+        for (const QPoint& point : {r.topLeft(), r.topRight(), r.bottomLeft(), r.bottomRight()})
+            painter.fillRect(QRect(point, QSize(1, 1)), colour);
     }
 };
 
