@@ -44,15 +44,6 @@ void AddEntryWindowColumns() {
     QTest::addColumn<Finder>("find");
 }
 
-// Opens the entry window of the test's row (the columns above) and finds its boxes.
-Boxes OpenRowsWindow(Program& program) {
-    QFETCH(int, option);
-    QFETCH(QString, window);
-    QFETCH(Finder, find);
-    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
-    return find(program);
-}
-
 // The windows that take values one by one (or pair by pair), with their Enter buttons.
 void AddSequentialEntryWindows() {
     QTest::newRow("one sample") << 0 << WindowNames::frmInput << Finder([](Program& p) {
@@ -161,6 +152,19 @@ enum class PasteRoute { ControlV, ShiftInsert, ContextMenu, MiddleClick, Drop };
 Q_DECLARE_METATYPE(PasteRoute)
 
 Q_DECLARE_METATYPE(Finder)
+
+namespace {
+
+// Opens the entry window of the test's row (AddEntryWindowColumns) and finds its boxes.
+Boxes OpenRowsWindow(Program& program) {
+    QFETCH(int, option);
+    QFETCH(QString, window);
+    QFETCH(Finder, find);
+    program.openAnalysis<Form>(static_cast<std::size_t>(option), window);
+    return find(program);
+}
+
+} // namespace
 
 class TestEntryBoxes : public QObject {
     Q_OBJECT
