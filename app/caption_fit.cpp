@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -193,6 +194,20 @@ struct Fits {
     std::function<double(const QFont&)> overflow;
 };
 
+// A place widened to the width given within the span from left to right, keeping where its text
+// is anchored as far as the span allows: its left edge for a text set left, its right edge for
+// one set right, its middle for a centred one.
+QRect Widened(const QRect& place, int width, int left, int right, Qt::Alignment align) {
+    const int extra = width - place.width();
+    int toLeft = 0;
+    if (align.testFlag(Qt::AlignHCenter))
+        toLeft = extra / 2;
+    else if (align.testFlag(Qt::AlignRight))
+        toLeft = extra;
+    toLeft = std::clamp(toLeft, extra - (right - place.right()), place.left() - left);
+    return {place.left() - toLeft, place.top(), width, place.height()};
+}
+
 class CaptionFit : public QObject {
 public:
     CaptionFit(QWidget* control, Fits fits)
@@ -208,17 +223,17 @@ public:
         // A font set by the window since the last fit is the control's own from now on.
         const bool newFont = !fitted_ || control_->font() != fitted_font_;
         const QString text = Caption();
-        if (!newFont && text == fitted_text_ && control_->size() == fitted_size_)
+        if (!newFont && text == fitted_text_ && control_->geometry() == fitted_geometry_)
             return;
         if (newFont)
             design_ = control_->font();
         fitted_text_ = text;
-        fitted_size_ = control_->size();
-        if (newFont || !designSize_.isValid())
-            designSize_ = control_->size();
-        growOption();
+        // A place the window gave the control since the last fit is its own from now on.
+        if (control_->geometry() != fitted_geometry_)
+            designGeometry_ = control_->geometry();
+        const bool asLaidOut = growIntoFreeRoom();
+        fitted_geometry_ = control_->geometry();
         QFont chosen = design_;
-        const bool asLaidOut = fits_.fits(design_, true);
         if (!asLaidOut)
             chosen = FirstFittingFont(design_, fits_.overflow(design_),
                                       [this](const QFont& f) { return fits_.fits(f, false); });
@@ -254,44 +269,132 @@ protected:
     }
 
 private:
-    // An option too long for its place first takes the free room to its right on its container
-    // (up to the next control beside it, or the container's edge), as wide as its text needs.
-    void growOption() {
-        auto* option = qobject_cast<QAbstractButton*>(control_);
-        if (option == nullptr || qobject_cast<QPushButton*>(control_) != nullptr)
-            return;
-        if (control_->size() != designSize_)
-            control_->resize(designSize_);
+    // A caption too long for its place first takes free room on its container, as wide as its
+    // text needs: an option to its right, as far as the room allows; a label, where that makes
+    // it fit, away from where its text is anchored, and a heading (a label alone on its line)
+    // on its other side as well where it must. A label keeps its place where another control
+    // stands over it, and a caption beside others keeps its anchor, so columns stay aligned.
+    // Whether the caption then fits as the control lays it out.
+    bool growIntoFreeRoom() {
+        if (control_->geometry() != designGeometry_)
+            control_->setGeometry(designGeometry_);
         if (fits_.fits(design_, true))
-            return;
+            return true;
+        if (qobject_cast<QPushButton*>(control_) != nullptr)
+            return false; // a command button keeps its size
+        if (auto* option = qobject_cast<QAbstractButton*>(control_))
+            return growOption(option);
+        if (qobject_cast<QLabel*>(control_) != nullptr)
+            return growLabel();
+        return false;
+    }
+
+    // The span of x its container leaves the control on its line: up to the controls beside it,
+    // a pixel clear of them, and two pixels in from the container's edges; whether the control
+    // is alone on its line, and whether another control stands over it.
+    struct Span {
+        int left;
+        int right;
+        bool alone = true;
+        bool covered = false;
+    };
+    Span FreeSpan() const {
+        const QWidget* surface = control_->parentWidget();
         const QRect place = control_->geometry();
-        int limit = control_->parentWidget()->width() - 2;
-        for (const QWidget* other :
-             control_->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        Span span{2, surface->width() - 3};
+        for (const QWidget* other : surface->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
             const QRect there = other->geometry();
-            if (other == control_ || !other->isVisibleTo(control_->parentWidget()) ||
-                there.left() <= place.right() || there.bottom() < place.top() ||
+            if (other == control_ || !other->isVisibleTo(surface) || there.bottom() < place.top() ||
                 there.top() > place.bottom())
                 continue;
-            limit = std::min(limit, there.left() - 1);
+            span.alone = false;
+            if (there.left() > place.right())
+                span.right = std::min(span.right, there.left() - 2);
+            else if (there.right() < place.left())
+                span.left = std::max(span.left, there.right() + 2);
+            else
+                span.covered = true;
         }
+        span.left = std::min(span.left, place.left());
+        span.right = std::max(span.right, place.right());
+        return span;
+    }
+
+    bool growOption(QAbstractButton* option) {
+        const QRect place = control_->geometry();
+        const int widest = FreeSpan().right + 1 - place.left();
         const int advance = Advance(design_, Drawn(option->text()));
-        const int widest = std::min(limit - place.left(), place.width() + advance + 2);
         // The caption's room grows with the option's width, pixel for pixel: the width it
         // needs is reckoned, and the search one pixel at a time is only the fallback.
         const int reckoned = place.width() + advance - ButtonRoom(option, design_).width();
-        int width = std::clamp(reckoned, place.width() + 1, std::max(widest, place.width() + 1));
-        if (width > place.width() + 1) {
+        const int narrowest = place.width() + 1;
+        const int most = std::max(std::min(widest, place.width() + advance + 2), narrowest);
+        int width = std::clamp(reckoned, narrowest, most);
+        if (width > narrowest) {
             control_->resize(width - 1, place.height());
             if (fits_.fits(design_, true))
-                width = place.width() + 1;
+                width = narrowest;
         }
-        for (; width <= widest; ++width) {
+        for (;; ++width) {
             control_->resize(width, place.height());
-            if (fits_.fits(design_, true) || width == widest)
-                break;
+            if (fits_.fits(design_, true))
+                return true;
+            if (width >= most)
+                return false;
         }
-        fitted_size_ = control_->size();
+    }
+
+    // A heading is widened by the overrun its own font predicts, on the side away from where its
+    // text is anchored (to the right of a text set left, evenly about a centred one); a wrong
+    // prediction is mended by a search up to the whole free room. Where even that is not room
+    // enough (or the text is too tall for the heading), it keeps its place and is condensed.
+    bool growLabel() {
+        const QRect place = control_->geometry();
+        const Span span = FreeSpan();
+        if (span.covered)
+            return false;
+        const Qt::Alignment align = static_cast<const QLabel*>(control_)->alignment();
+        int left = span.left;
+        int right = span.right;
+        // A caption beside others keeps where its text is anchored: its left edge, its right
+        // edge, or its middle.
+        if (!span.alone) {
+            if (align.testFlag(Qt::AlignHCenter)) {
+                const int each = std::min(place.left() - left, right - place.right());
+                left = place.left() - each;
+                right = place.right() + each;
+            } else if (align.testFlag(Qt::AlignRight)) {
+                right = place.right();
+            } else {
+                left = place.left();
+            }
+        }
+        const int most = right - left + 1;
+        if (most <= place.width())
+            return false;
+        const double overflow = fits_.overflow(design_);
+        if (overflow <= 1.0)
+            return false;
+        const auto widen = [&](int width) {
+            control_->setGeometry(Widened(place, width, left, right, align));
+            return fits_.fits(design_, true);
+        };
+        const int predicted = std::clamp(static_cast<int>(std::ceil(place.width() * overflow)),
+                                         place.width() + 1, most);
+        if (widen(predicted))
+            return true;
+        if (predicted == most || !widen(most)) {
+            control_->setGeometry(place);
+            return false;
+        }
+        int narrow = predicted; // too narrow
+        int wide = most;        // wide enough
+        while (wide - narrow > 1) {
+            const int middle = narrow + (wide - narrow) / 2;
+            (widen(middle) ? wide : narrow) = middle;
+        }
+        widen(wide);
+        return true;
     }
 
     QString Caption() const {
@@ -317,8 +420,8 @@ private:
     QFont design_;
     QFont fitted_font_;
     QString fitted_text_;
-    QSize fitted_size_;
-    QSize designSize_;
+    QRect designGeometry_;
+    QRect fitted_geometry_;
 };
 
 } // namespace

@@ -1,5 +1,7 @@
 #include "app/form.h"
 
+#include "app/caption_fit.h"
+
 #include "app/look.h"
 #include "app/twips.h"
 #include "app/window_hints.h"
@@ -95,6 +97,8 @@ void Form::closeEvent(QCloseEvent* event) {
 
 void Form::placeForFirstShowing() {
     shown_ = true;
+    // Fitted now, a caption that takes more room is laid out once, not again at the first paint.
+    FitCaptions(this);
     if (look_.border == FormLook::Border::Fixed)
         adjustSize();
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

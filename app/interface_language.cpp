@@ -1,5 +1,7 @@
 #include "app/interface_language.h"
 
+#include "app/look.h"
+
 #include "stats/number_rules.h"
 
 #include <QCoreApplication>
@@ -90,6 +92,7 @@ QString InstallSystemLanguage() {
     // Numbers are read as the interface's language writes them: a decimal comma in German,
     // for one, and in the program's English wherever no catalogue is installed.
     NumberRules::SetCommaRule(NumberRules::CommaRuleOf(installed ? chosen.toStdString() : ""));
+    Look::SetInterfaceLanguage(installed ? chosen : QString());
     if (!installed)
         return {};
     // The toolkit's own catalogue, where it is installed; its texts stay English otherwise.

@@ -24,5 +24,6 @@ void InstallEnglishTexts();
 // Installs the catalogue ChosenCatalogue() picks for the system's locale, with the toolkit's own
 // texts (the standard context menu, the file dialog) in that language where Qt's catalogue for it
 // is installed, and sets the comma rule of number reading to the catalogue's language
-// (NumberRules::CommaRuleOf). Returns the catalogue's name, empty where the texts stay English.
+// (NumberRules::CommaRuleOf) and the typefaces to it (Look::SetInterfaceLanguage). Returns the
+// catalogue's name, empty where the texts stay English.
 QString InstallSystemLanguage();

@@ -49,6 +49,9 @@ QStringList InstalledFamilies() {
     return families;
 }
 
+// Whether the interface's texts are Chinese, and so set in the Chinese face first.
+bool chineseFirst = false;
+
 bool Installed(const QString& family) {
     static const QStringList installed = InstalledFamilies();
     return installed.contains(family, Qt::CaseInsensitive);
@@ -60,6 +63,8 @@ bool Installed(const QString& family) {
 // faces are named, where any is. Chinese texts take their glyphs from the small sans-serif face
 // (Debian's fonts-wqy-microhei, which the package depends on) rather than from whatever face the
 // font configuration would find; it stands after the Latin faces, so other texts never use it.
+// In the Chinese interface it comes first, letters and figures included, as a Chinese desktop
+// sets them: each font then needs that face alone, not a second one as its fallback.
 QStringList Families(Face face) {
     QStringList families = LatinFamilies(face);
     const QString generic = families.takeLast();
@@ -69,7 +74,11 @@ QStringList Families(Face face) {
             named << family;
     if (named.isEmpty())
         named = families;
-    named << kChineseFace << generic;
+    if (chineseFirst)
+        named.prepend(kChineseFace);
+    else
+        named << kChineseFace;
+    named << generic;
     return named;
 }
 
@@ -85,6 +94,10 @@ int OwnStretch(Face face) {
 }
 
 } // namespace
+
+void SetInterfaceLanguage(const QString& catalogue) {
+    chineseFirst = catalogue.startsWith(QLatin1String("zh"));
+}
 
 QFont Font(Face face, double pointSize, bool bold) {
     QFont font;

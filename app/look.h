@@ -20,6 +20,11 @@ inline const QColor kRed{0xFF, 0x00, 0x00};
 // metric-compatible free face (URW Bookman, P052, Liberation Sans).
 enum class Face { BookmanOldStyle, BookAntiqua, Arial, MSSansSerif, System };
 
+// The typefaces follow the interface's language (its catalogue's name, such as "zh_CN"; empty
+// for English): Chinese texts, letters and figures with them, are set in the Chinese face.
+// Set before the first window is made.
+void SetInterfaceLanguage(const QString& catalogue);
+
 QFont Font(Face face, double pointSize, bool bold = false);
 // The same at a given weight, for headings bolder or lighter than plain bold.
 QFont Font(Face face, double pointSize, QFont::Weight weight);

@@ -9,6 +9,7 @@
 #include "app/startup.h"
 
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
@@ -25,7 +26,8 @@ enum class Kind { Label, Button, Option, Frame };
 QWidget* Make(Kind kind, QWidget* window, const QString& text) {
     const Place place{240, 240, 1200, 255};
     switch (kind) {
-    case Kind::Label:
+    case Kind::Label: // a caption with a box beside it, which keeps its place
+        AddTextBox(window, QStringLiteral("txtBeside"), {1500, 240, 1200, 255});
         return AddLabel(window, QStringLiteral("lblTest"), text, place,
                         Look::Font(Look::Face::Arial, 9.75), Look::kBlack, Look::kWhite);
     case Kind::Button:
@@ -108,6 +110,54 @@ private slots:
         FitCaptions(&window);
         QVERIFY(frame->font() != Look::StandardFont());
         QCOMPARE(option->font(), own);
+    }
+
+    // A label too long for its place takes the free room on its line, keeping where its text
+    // is anchored, and is drawn in its own type; one with no room beside it keeps its place and
+    // is condensed. A text that fits again puts the label back where it was.
+    void aLabelTakesTheFreeRoomOnItsLine_data() {
+        QTest::addColumn<Qt::Alignment>("align");
+        QTest::addColumn<int>("boxLeft"); // twips; none where negative
+        QTest::addColumn<bool>("grows");
+        QTest::newRow("alone, set left") << Qt::Alignment(Qt::AlignLeft) << -1 << true;
+        QTest::newRow("alone, centred") << Qt::Alignment(Qt::AlignHCenter) << -1 << true;
+        QTest::newRow("a box before it") << Qt::Alignment(Qt::AlignLeft) << 240 << true;
+        QTest::newRow("a box close after it") << Qt::Alignment(Qt::AlignLeft) << 3840 << false;
+    }
+
+    void aLabelTakesTheFreeRoomOnItsLine() {
+        QFETCH(Qt::Alignment, align);
+        QFETCH(int, boxLeft);
+        QFETCH(bool, grows);
+        QWidget window;
+        window.resize(Twips(6000), Twips(1000));
+        QLabel* label = AddLabel(&window, QStringLiteral("lblTest"), QStringLiteral("Mean"),
+                                 {2400, 240, 1200, 255}, Look::Font(Look::Face::Arial, 9.75),
+                                 Look::kBlack, Look::kWhite);
+        label->setAlignment(align | Qt::AlignTop);
+        if (boxLeft >= 0)
+            AddTextBox(&window, QStringLiteral("txtTest"), {boxLeft, 240, 1200, 255});
+        const QRect place = label->geometry();
+        const QFont own = label->font();
+        label->setText(QStringLiteral("Mean of the values entered"));
+        window.grab();
+        if (!grows) {
+            QCOMPARE(label->geometry(), place);
+            QVERIFY(label->font() != own);
+        } else {
+            QCOMPARE(label->font(), own);
+            QVERIFY(label->width() > place.width());
+            if (align.testFlag(Qt::AlignHCenter))
+                QVERIFY(qAbs(label->geometry().center().x() - place.center().x()) <= 1);
+            else
+                QCOMPARE(label->x(), place.x());
+            const QFontMetricsF metrics(own);
+            QVERIFY(metrics.horizontalAdvance(label->text()) <= label->width());
+        }
+        label->setText(QStringLiteral("Mean"));
+        window.grab();
+        QCOMPARE(label->geometry(), place);
+        QCOMPARE(label->font(), own);
     }
 
     // An option that takes the free room beside it is drawn whole the first time it is drawn,

@@ -1,5 +1,7 @@
 #include "app/interface_language.h"
+#include "app/look.h"
 
+#include <QFontInfo>
 #include <QTest>
 
 // Which catalogue the desktop's languages choose. The program carries these.
@@ -9,6 +11,8 @@ private slots:
     void chosenCatalogue_data();
     void chosenCatalogue();
     void everyLanguageIsCarried();
+    void chineseIsSetInTheChineseFace_data();
+    void chineseIsSetInTheChineseFace();
 };
 
 void TestInterfaceLanguage::chosenCatalogue_data() {
@@ -47,6 +51,30 @@ void TestInterfaceLanguage::chosenCatalogue() {
 
 void TestInterfaceLanguage::everyLanguageIsCarried() {
     QCOMPARE(AvailableCatalogues(), (QStringList{"de", "es", "fr", "pt_BR", "zh_CN"}));
+}
+
+// In the Chinese interface every font is the Chinese face itself, letters and figures included;
+// in the others it stands behind the Latin faces, for Chinese texts alone.
+void TestInterfaceLanguage::chineseIsSetInTheChineseFace_data() {
+    QTest::addColumn<QString>("catalogue");
+    QTest::addColumn<bool>("chineseFirst");
+    QTest::newRow("English") << QString() << false;
+    QTest::newRow("German") << QStringLiteral("de") << false;
+    QTest::newRow("Chinese") << QStringLiteral("zh_CN") << true;
+}
+
+void TestInterfaceLanguage::chineseIsSetInTheChineseFace() {
+    QFETCH(QString, catalogue);
+    QFETCH(bool, chineseFirst);
+    const QString chinese = QStringLiteral("WenQuanYi Micro Hei");
+    Look::SetInterfaceLanguage(catalogue);
+    for (const QFont& font : {Look::StandardFont(), Look::ButtonFont(),
+                              Look::Font(Look::Face::BookmanOldStyle, 18, true)}) {
+        QVERIFY(font.families().contains(chinese));
+        QCOMPARE(font.families().first() == chinese, chineseFirst);
+        QCOMPARE(QFontInfo(font).family() == chinese, chineseFirst);
+    }
+    Look::SetInterfaceLanguage(QString());
 }
 
 QTEST_MAIN(TestInterfaceLanguage)
