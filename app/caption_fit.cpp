@@ -18,7 +18,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <utility>
 #include <vector>
 
 namespace {
@@ -344,10 +343,10 @@ private:
         }
     }
 
-    // A heading is widened by the overrun its own font predicts, on the side away from where its
+    // A label is widened by the overrun its own font predicts, on the side away from where its
     // text is anchored (to the right of a text set left, evenly about a centred one); a wrong
     // prediction is mended by a search up to the whole free room. Where even that is not room
-    // enough (or the text is too tall for the heading), it keeps its place and is condensed.
+    // enough (or the text is too tall for the label), it keeps its place and is condensed.
     bool growLabel() {
         const QRect place = control_->geometry();
         const Span span = FreeSpan();
