@@ -18,6 +18,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -207,6 +208,24 @@ QRect Widened(const QRect& place, int width, int left, int right, Qt::Alignment 
     return {place.left() - toLeft, place.top(), width, place.height()};
 }
 
+// The first width from `predicted` up to `most` at which the caption fits, as fitting grows
+// easier with width: the prediction is tried first, and a binary search mends a wrong one. None
+// where even `most` is too narrow.
+std::optional<int> FirstFittingWidth(int predicted, int most,
+                                     const std::function<bool(int width)>& fitsAt) {
+    if (fitsAt(predicted))
+        return predicted;
+    if (predicted >= most || !fitsAt(most))
+        return std::nullopt;
+    int narrow = predicted; // too narrow
+    int wide = most;        // wide enough
+    while (wide - narrow > 1) {
+        const int middle = narrow + (wide - narrow) / 2;
+        (fitsAt(middle) ? wide : narrow) = middle;
+    }
+    return wide;
+}
+
 class CaptionFit : public QObject {
 public:
     CaptionFit(QWidget* control, Fits fits)
@@ -323,24 +342,21 @@ private:
         const QRect place = control_->geometry();
         const int widest = FreeSpan().right + 1 - place.left();
         const int advance = Advance(design_, Drawn(option->text()));
-        // The caption's room grows with the option's width, pixel for pixel: the width it
-        // needs is reckoned, and the search one pixel at a time is only the fallback.
-        const int reckoned = place.width() + advance - ButtonRoom(option, design_).width();
         const int narrowest = place.width() + 1;
         const int most = std::max(std::min(widest, place.width() + advance + 2), narrowest);
-        int width = std::clamp(reckoned, narrowest, most);
-        if (width > narrowest) {
-            control_->resize(width - 1, place.height());
-            if (fits_.fits(design_, true))
-                width = narrowest;
-        }
-        for (;; ++width) {
+        const auto widen = [&](int width) {
             control_->resize(width, place.height());
-            if (fits_.fits(design_, true))
-                return true;
-            if (width >= most)
-                return false;
-        }
+            return fits_.fits(design_, true);
+        };
+        // The caption's room grows with the option's width, pixel for pixel: the width it
+        // needs is reckoned, and checked by the pixel less; the search is only the fallback.
+        int reckoned = std::clamp(place.width() + advance - ButtonRoom(option, design_).width(),
+                                  narrowest, most);
+        if (reckoned > narrowest && widen(reckoned - 1))
+            reckoned = narrowest;
+        const std::optional<int> width = FirstFittingWidth(reckoned, most, widen);
+        control_->resize(width.value_or(most), place.height());
+        return width.has_value();
     }
 
     // A label is widened by the overrun its own font predicts, on the side away from where its
@@ -380,20 +396,9 @@ private:
         };
         const int predicted = std::clamp(static_cast<int>(std::ceil(place.width() * overflow)),
                                          place.width() + 1, most);
-        if (widen(predicted))
-            return true;
-        if (predicted == most || !widen(most)) {
-            control_->setGeometry(place);
-            return false;
-        }
-        int narrow = predicted; // too narrow
-        int wide = most;        // wide enough
-        while (wide - narrow > 1) {
-            const int middle = narrow + (wide - narrow) / 2;
-            (widen(middle) ? wide : narrow) = middle;
-        }
-        widen(wide);
-        return true;
+        const std::optional<int> width = FirstFittingWidth(predicted, most, widen);
+        control_->setGeometry(width ? Widened(place, *width, left, right, align) : place);
+        return width.has_value();
     }
 
     QString Caption() const {
