@@ -1,7 +1,6 @@
 #include "app/form.h"
 
 #include "app/caption_fit.h"
-
 #include "app/look.h"
 #include "app/twips.h"
 #include "app/window_hints.h"

@@ -14,6 +14,9 @@ constexpr int kStandardStretch = 93;
 
 const QString kChineseFace = QStringLiteral("WenQuanYi Micro Hei");
 
+// Whether the interface's texts are Chinese, and so set in the Chinese face first.
+bool chineseFirst = false;
+
 QStringList LatinFamilies(Face face) {
     switch (face) {
     case Face::BookmanOldStyle:
@@ -48,9 +51,6 @@ QStringList InstalledFamilies() {
     }
     return families;
 }
-
-// Whether the interface's texts are Chinese, and so set in the Chinese face first.
-bool chineseFirst = false;
 
 bool Installed(const QString& family) {
     static const QStringList installed = InstalledFamilies();

@@ -33,6 +33,11 @@ int WidthNeeded(const QLineEdit* box, const QFont& font) {
     return static_cast<int>(std::ceil(text)) + OwnRoom(box);
 }
 
+// A font's width in percent of its face's own.
+int StretchOf(const QFont& font) {
+    return font.stretch() == QFont::AnyStretch ? 100 : font.stretch();
+}
+
 bool SameRow(const QRect& a, const QRect& b) {
     return a.top() <= b.bottom() && b.top() <= a.bottom();
 }
@@ -139,7 +144,7 @@ std::vector<QFont> NarrowerFonts(const QFont& design) {
     constexpr int kStretchStep = 5;
     constexpr double kPointStep = 0.25;
     std::vector<QFont> fonts;
-    const int from = design.stretch() == QFont::AnyStretch ? 100 : design.stretch();
+    const int from = StretchOf(design);
     for (int stretch = from - kStretchStep; stretch >= kNarrowestResultStretch;
          stretch -= kStretchStep) {
         QFont font = design;
@@ -156,14 +161,6 @@ std::vector<QFont> NarrowerFonts(const QFont& design) {
     }
     return fonts;
 }
-
-namespace {
-
-double StretchOf(const QFont& font) {
-    return font.stretch() == QFont::AnyStretch ? 100.0 : font.stretch();
-}
-
-} // namespace
 
 QFont FirstFittingFont(const QFont& design, double overflow,
                        const std::function<bool(const QFont&)>& fits) {
@@ -198,7 +195,8 @@ QFont FirstFittingFont(const QFont& design, double overflow,
     };
     const auto predicted = [&](std::size_t step) {
         const QFont& font = ladder[step];
-        return overflow * (StretchOf(font) / StretchOf(design)) * (pixels(font) / pixels(design));
+        return overflow * (static_cast<double>(StretchOf(font)) / StretchOf(design)) *
+               (pixels(font) / pixels(design));
     };
     // Advances follow the prediction to within a fraction of a percent; a font predicted to
     // miss by less than this may still fit, and is tried.
