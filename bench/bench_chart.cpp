@@ -15,14 +15,11 @@
 #include "program/run_program.h"
 
 #include <QApplication>
-#include <QEventLoop>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <limits>
 #include <string>
 #include <vector>
 

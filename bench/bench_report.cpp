@@ -16,14 +16,11 @@
 #include "two_sample/t_test_report.h"
 
 #include <QApplication>
-#include <QEventLoop>
 
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <functional>
-#include <limits>
 #include <vector>
 
 namespace {
